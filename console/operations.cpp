@@ -1,0 +1,102 @@
+#include "console/operations.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/number_entry.h"
+#include "console/number_output.h"
+
+namespace console {
+
+double DesignFrequency = 0;
+double Wavelength = 0;
+
+void WriteLine(Console& console, std::string_view line) {
+  console.Write(line);
+  console.Write("\n");
+}
+
+void WriteLines(Console& console, std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) WriteLine(console, line);
+}
+
+void Beep(Console& console) { console.Beep(); }
+
+void NewScreen(Console& console) { console.NewScreen(Background::kBlue); }
+
+void ShowTitle(Console& console) { console.Write("\n Zefna v1.5\n\n"); }
+
+void ShowFreqLambda(Console& console) {
+  std::string text = "\n freq  : ";
+  AppendFixed(text, DesignFrequency, 3, 3);
+  text += " mhz\n lambda: ";
+  AppendFixed(text, Wavelength, 3, 3);
+  text += " meters\n\n";
+  console.Write(text);
+}
+
+void WaitMainMenu(Console& console) {
+  console.Write("\n <enter> for Main Menu...");
+  console.ReadLine();
+}
+
+void WaitMoreData(Console& console) {
+  console.Write("\n <enter> for more data...");
+  console.ReadLine();
+}
+
+void RefuseEntry(Console& console, std::string_view message) {
+  Beep(console);
+  WriteLine(console, message);
+  WriteLine(console, "");
+}
+
+double ReadRealLine(Console& console, std::string_view prompt) {
+  console.Write(prompt);
+  for (;;) {
+    const std::string line = console.ReadLine();
+    const std::string_view token = FirstToken(line);
+    // An empty or blank line does not answer: the prompt stands, the cursor on the next line.
+    if (token.empty()) continue;
+    const RealReading reading = ParseReal(token);
+    if (reading.status == RealReading::Status::kOk) return reading.value;
+    RefuseEntry(console,
+                reading.status == RealReading::Status::kOutOfRange ? kOutOfRange : kNotANumber);
+    console.Write(prompt);
+  }
+}
+
+std::optional<std::int16_t> ReadIntegerLine(Console& console) {
+  for (;;) {
+    const std::string line = console.ReadLine();
+    const std::string_view token = FirstToken(line);
+    if (token.empty()) continue;
+    const std::optional<std::int32_t> whole = ParseWhole(token);
+    if (!whole || *whole < INT16_MIN || *whole > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*whole);
+  }
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (const double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+double ReadDesignFrequency(Console& console, FiniteCheck finite) {
+  for (;;) {
+    DesignFrequency = ReadRealLine(console, " Enter design frequency <mhz>: ");
+    if (!(DesignFrequency < 30)) {
+      RefuseEntry(console, " Entry error!  Must be < 30");
+    } else if (!(DesignFrequency > 0)) {
+      RefuseEntry(console, " Entry error!  Must be > 0");
+    } else if (!finite(DesignFrequency)) {
+      RefuseEntry(console, kOutOfRange);
+    } else {
+      return DesignFrequency;
+    }
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <termios.h>
+
+#include "console/console.h"
+#include "console/line_discipline.h"
+
+namespace console {
+
+// The console on standard input and output. Output is buffered and flushed before the program
+// waits for input that has not yet come. When standard input is a terminal it is read raw and
+// echoed live, key by key; otherwise each finished line is echoed with "\n". SIGINT, SIGTERM and
+// SIGHUP are taken only while the console waits, and surface as Interrupted.
+class PosixConsole : public Console {
+ public:
+  PosixConsole(int in_fd, int out_fd);
+  ~PosixConsole() override;
+  PosixConsole(const PosixConsole&) = delete;
+  PosixConsole& operator=(const PosixConsole&) = delete;
+
+  void Write(std::string_view text) override;
+  std::string ReadLine() override;
+
+  // Puts the terminal back as it was: attributes reset, the cursor on a fresh line, input modes
+  // restored. Safe to call more than once; the destructor calls it too.
+  void Close();
+
+ protected:
+  // What the output needs written at the end besides a fresh line (attributes, the bell).
+  virtual std::string_view Farewell() const { return {}; }
+  // Writes a control sequence, which takes no room on the screen; `homes` when it puts the
+  // cursor at the top left.
+  void WriteControl(std::string_view sequence, bool homes);
+
+ private:
+  void Flush();
+  bool WaitFor(int fd, short events, int timeout_ms);
+  void Echo(const LineDiscipline::Edit& edit);
+  void EraseOne();
+  void TrackColumn(std::string_view text);
+
+  int in_fd_, out_fd_;
+  bool raw_input_ = false;
+  bool closed_ = false;
+  termios saved_modes_{};
+  std::string out_;
+  char in_[65536];
+  std::size_t in_next_ = 0, in_size_ = 0;
+  LineDiscipline discipline_;
+  bool at_line_start_ = true;
+  int column_ = 0, columns_ = 80;
+};
+
+// Plain output for pipes and files: a clear is one form feed, the beep one BEL, and no escape
+// sequence is ever written.
+class PlainConsole final : public PosixConsole {
+ public:
+  using PosixConsole::PosixConsole;
+  void NewScreen(Background colour) override;
+  void Beep() override;
+};
+
+// A terminal: clears in SGR background colours (blue 44, red 41, black 40; the foreground is never
+// set) with ESC [2J ESC [H, the beep is BEL. On the Linux console the bell is tuned to 800 Hz and
+// 50 ms (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10] ESC [11]).
+class TerminalConsole final : public PosixConsole {
+ public:
+  TerminalConsole(int in_fd, int out_fd, bool linux_console);
+  ~TerminalConsole() override { Close(); }
+  void NewScreen(Background colour) override;
+  void Beep() override;
+
+ protected:
+  std::string_view Farewell() const override;
+
+ private:
+  bool linux_console_;
+};
+
+// The console for this process's standard input and output: a terminal when standard output is
+// one, plain output otherwise.
+std::unique_ptr<PosixConsole> OpenStandardConsole();
+
+}  // namespace console

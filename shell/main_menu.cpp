@@ -1,0 +1,96 @@
+#include "shell/main_menu.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "antennas/extended_double_zepp.h"
+#include "console/operations.h"
+#include "shell/hidden_screen.h"
+#include "shell/notice.h"
+#include "shell/title_screen.h"
+
+namespace shell {
+
+namespace {
+
+constexpr MenuEntry kMainMenuEntries[] = {
+    {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {14, Make<TitleScreen>},
+    {99, Make<ExitScreen>},
+    {666, Make<HiddenScreen>},
+};
+
+constexpr bool ChoicesAreUnique(std::span<const MenuEntry> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (entries[i].choice == entries[j].choice) return false;
+    }
+  }
+  return true;
+}
+static_assert(ChoicesAreUnique(kMainMenuEntries));
+
+// clang-format off
+constexpr std::string_view kFrame[] = {
+    "", "", "", "",
+    "          ╔═══════════════════════════════════════════════════════════╗",
+    "          ║                        ZEFNA v1.5                         ║",
+    "          ╠═════════════════════════════╦═════════════════════════════╣",
+    "          ║ <0> Extended Double Zepp    ║ <10> W2PV 3-el Wire Yagi    ║",
+    "          ║ <1> 3-Element Collinear     ║ <11> 3 Element Short Yagi   ║",
+    "          ║ <2> W8JK or Lazy H          ║ <12> Horizontal Rhombic     ║",
+    "          ║ <3> ZL-Special (HB9CV)      ║ <13> Linear Loaded Vertical ║",
+    "          ║ <4> Bobtail Curtain         ╟─────────────────────────────╢",
+    "          ║ <5> Bruce Array             ║ <15> Find Sunrise / Sunset  ║",
+    "          ║ <6> Sterba Curtain          ║ <16> Find 1/4 Wave Z-xfmr   ║",
+    "          ║ <7> 2 x 2 Dipole Curtain    ║ <17> SF <=> Sunspot Number  ║",
+    "          ║ <8> Two Element Quad        ║ <18> LCF Calculations       ║",
+    "          ║ <9> 5-el Log Periodic Yagi  ║ <19> Xmission Line Design   ║",
+    "          ╠═════════════════════════════╬═════════════════════════════╣",
+};
+// clang-format on
+
+constexpr std::size_t kLeftCell = 29;
+static_assert(kCopyright.size() + 2 <= kLeftCell);
+
+// The whole menu screen after its clear, built once: it is shown on every pass.
+std::string MenuText() {
+  std::string text;
+  for (const std::string_view line : kFrame) {
+    text += line;
+    text += '\n';
+  }
+  text += "          ║  ";
+  text += kCopyright;
+  text.append(kLeftCell - 2 - kCopyright.size(), ' ');
+  text += "║ <99> Exit to DOS            ║\n";
+  text += "          ╚═════════════════════════════╩═════════════════════════════╝\n";
+  text += "\n          Selection: ";
+  return text;
+}
+
+const MenuEntry* FindEntry(std::int16_t choice) {
+  for (const MenuEntry& entry : kMainMenuEntries) {
+    if (entry.choice == choice) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const MenuEntry> MainMenuEntries() { return kMainMenuEntries; }
+
+Step MainMenu::Resume(console::Console& console) {
+  static const std::string kText = MenuText();
+  for (;;) {
+    console::NewScreen(console);
+    console.Write(kText);
+    const std::optional<std::int16_t> Selection = console::ReadIntegerLine(console);
+    // A number that is no entry shows the menu again at once, with no message.
+    if (!Selection) continue;
+    if (const MenuEntry* entry = FindEntry(*Selection)) return {Step::Kind::kOpen, entry->open};
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "console/console.h"
+
+namespace shell {
+
+class Screen;
+using ScreenFactory = std::unique_ptr<Screen> (*)();
+
+// What a screen asks of the shell when it gives control back.
+struct Step {
+  enum class Kind {
+    kEnd,       // this screen ends; the one beneath it carries on
+    kOpen,      // `open` goes on top; this screen carries on when it ends
+    kHandOver,  // this screen ends and `open` takes its place: it would only end as well
+    kMainMenu,  // every screen above the main menu ends; the main menu shows itself again
+    kQuit,      // the program ends
+  };
+  Kind kind;
+  ScreenFactory open = nullptr;
+};
+
+// One screen of the program. Resume runs it until it ends or opens another screen; a screen that
+// opens another midway keeps its place in a member and carries on from there when resumed.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual Step Resume(console::Console& console) = 0;
+  // A screen that never ends: nothing beneath it but the main menu can ever carry on again, so the
+  // shell lets those go when it comes on top.
+  virtual bool NeverEnds() const { return false; }
+};
+
+template <class T>
+std::unique_ptr<Screen> Make() {
+  return std::make_unique<T>();
+}
+
+}  // namespace shell

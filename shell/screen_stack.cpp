@@ -1,0 +1,37 @@
+#include "shell/screen_stack.h"
+
+#include <vector>
+
+namespace shell {
+
+void RunScreens(console::Console& console, std::unique_ptr<Screen> bottom,
+                std::unique_ptr<Screen> first) {
+  std::vector<std::unique_ptr<Screen>> open;
+  open.push_back(std::move(bottom));
+  if (first) open.push_back(std::move(first));
+  for (;;) {
+    const Step step = open.back()->Resume(console);
+    switch (step.kind) {
+      case Step::Kind::kEnd:
+        if (open.size() > 1) open.pop_back();
+        break;
+      case Step::Kind::kOpen:
+        open.push_back(step.open());
+        break;
+      case Step::Kind::kHandOver:
+        if (open.size() > 1) open.pop_back();
+        open.push_back(step.open());
+        break;
+      case Step::Kind::kMainMenu:
+        open.resize(1);
+        break;
+      case Step::Kind::kQuit:
+        return;
+    }
+    if (open.back()->NeverEnds() && open.size() > 2) {
+      open.erase(open.begin() + 1, open.end() - 1);
+    }
+  }
+}
+
+}  // namespace shell
