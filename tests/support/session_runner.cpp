@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,16 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-Run RunProgram(const std::string& input) {
+Run RunProgram(const std::string& input) { return RunProgram(input, {}, {"LC_ALL=C"}); }
+
+Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment) {
+  std::vector<char*> argv{const_cast<char*>("zefna")};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
   const pid_t pid = fork();
@@ -29,7 +39,7 @@ Run RunProgram(const std::string& input) {
     close(to_child[1]);
     close(from_child[0]);
     close(from_child[1]);
-    execl(ZEFNA_BINARY, "zefna", static_cast<char*>(nullptr));
+    execve(ZEFNA_BINARY, argv.data(), envp.data());
     _exit(127);
   }
   close(to_child[0]);
@@ -66,7 +76,9 @@ Run RunProgram(const std::string& input) {
   if (writing) close(to_child[1]);
   close(from_child[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.peak_kib = usage.ru_maxrss;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }
