@@ -1,6 +1,7 @@
 #include "console/number_output.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -31,6 +32,40 @@ void AppendMagnitude(std::string& out, double value, int decimals) {
   out.append(large.data(), static_cast<std::size_t>(size));
 }
 
+// The common case without printf: a magnitude below 2^53 with at most 3 decimals is m * 2^e
+// exactly, so magnitude * 10^decimals = m * 10^decimals * 2^e stays below 2^63 and is rounded in
+// whole numbers, a remainder of one half or more going up (away from zero). False when the value
+// is out of this range.
+bool AppendExactly(std::string& out, double magnitude, int decimals) {
+  constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000};
+  if (decimals < 0 || decimals > 3 || !(magnitude < 0x1p53)) return false;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  const std::uint64_t scaled = mantissa * kPowers[decimals];
+  std::uint64_t rounded = 0;
+  if (exponent >= 0) {
+    rounded = scaled << exponent;
+  } else if (exponent > -64) {
+    const int shift = -exponent;
+    rounded = scaled >> shift;
+    const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+    if (remainder >= (std::uint64_t{1} << (shift - 1))) ++rounded;
+  }
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  } while (rounded != 0 || count <= decimals);
+  while (count > 0) {
+    out.push_back(digits[--count]);
+    if (count == decimals && decimals > 0) out.push_back('.');
+  }
+  return true;
+}
+
 // Adds one unit in the last place to the digits from `start` on ("9.99" becomes "10.00").
 void IncrementDigits(std::string& out, std::size_t start) {
   std::size_t at = out.size();
@@ -46,11 +81,9 @@ void IncrementDigits(std::string& out, std::size_t start) {
   out.insert(start, 1, '1');
 }
 
-}  // namespace
-
-void AppendFixed(std::string& out, double value, int width, int decimals) {
-  const std::size_t start = out.size();
-  if (std::signbit(value) && value != 0) out.push_back('-');
+// Any other finite value through printf, which writes the exact binary value correctly rounded,
+// ties to even; an exact tie is mended to go away from zero.
+void AppendByPrintf(std::string& out, double value, int decimals) {
   const std::size_t digits = out.size();
   if (IsExactTie(value, decimals)) {
     // The tie has exactly one decimal more, a 5: drop it and round the rest away from zero.
@@ -61,6 +94,14 @@ void AppendFixed(std::string& out, double value, int width, int decimals) {
   } else {
     AppendMagnitude(out, value, decimals);
   }
+}
+
+}  // namespace
+
+void AppendFixed(std::string& out, double value, int width, int decimals) {
+  const std::size_t start = out.size();
+  if (std::signbit(value) && value != 0) out.push_back('-');
+  if (!AppendExactly(out, std::fabs(value), decimals)) AppendByPrintf(out, value, decimals);
   const std::size_t written = out.size() - start;
   if (written < static_cast<std::size_t>(width)) {
     out.insert(start, static_cast<std::size_t>(width) - written, ' ');

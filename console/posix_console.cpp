@@ -47,6 +47,7 @@ void ThrowIfSignalled() {
 }  // namespace
 
 PosixConsole::PosixConsole(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+  out_.reserve(2 * kFlushAt);
   TakeSignalsWhileWaiting();
   if (isatty(in_fd_) && tcgetattr(in_fd_, &saved_modes_) == 0) {
     termios raw = saved_modes_;

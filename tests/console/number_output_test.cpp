@@ -35,6 +35,12 @@ TEST(FormatFixed, RoundsTheExactBinaryValue) {
       {-0.0, 3, 2, "0.00"},        // negative zero has none
       {32.8, 3, 2, "32.80"},       //
       {1e20, 3, 1, "100000000000000000000.0"},  // 1e20 is exact in binary
+      {0x1p53 - 1, 3, 3, "9007199254740991.000"},  // the largest magnitude with 3 decimals in 64 bits
+      {0x1p53 + 2, 3, 3, "9007199254740994.000"},  // and just past it
+      {0x1p-60, 3, 3, "0.000"},                    // far below the last decimal
+      {0.0005, 3, 3, "0.001"},   // stored as 0.000500000000000000010408...: just above the tie
+      {0.015625, 1, 5, "0.01563"},  // 1/64, a tie at 5 decimals
+      {-0.015625, 1, 5, "-0.01563"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.value);
