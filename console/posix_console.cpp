@@ -225,7 +225,7 @@ std::string_view TerminalConsole::Farewell() const {
   return linux_console_ ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m";
 }
 
-std::unique_ptr<PosixConsole> OpenStandardConsole() {
+std::unique_ptr<StandardConsole> OpenStandardConsole() {
   if (!isatty(STDOUT_FILENO)) return std::make_unique<PlainConsole>(STDIN_FILENO, STDOUT_FILENO);
   const char* term = std::getenv("TERM");
   const bool linux_console = term != nullptr && std::strcmp(term, "linux") == 0;

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/line_discipline.h"
+#include "console/standard_console.h"
 
 namespace console {
 
@@ -14,7 +15,7 @@ namespace console {
 // waits for input that has not yet come. When standard input is a terminal it is read raw and
 // echoed live, key by key; otherwise each finished line is echoed with "\n". SIGINT, SIGTERM and
 // SIGHUP are taken only while the console waits, and surface as Interrupted.
-class PosixConsole : public Console {
+class PosixConsole : public StandardConsole {
  public:
   PosixConsole(int in_fd, int out_fd);
   ~PosixConsole() override;
@@ -26,7 +27,7 @@ class PosixConsole : public Console {
 
   // Puts the terminal back as it was: attributes reset, the cursor on a fresh line, input modes
   // restored. Safe to call more than once; the destructor calls it too.
-  void Close();
+  void Close() override;
 
  protected:
   // What the output needs written at the end besides a fresh line (attributes, the bell).
@@ -79,9 +80,5 @@ class TerminalConsole final : public PosixConsole {
  private:
   bool linux_console_;
 };
-
-// The console for this process's standard input and output: a terminal when standard output is
-// one, plain output otherwise.
-std::unique_ptr<PosixConsole> OpenStandardConsole();
 
 }  // namespace console

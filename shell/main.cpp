@@ -1,12 +1,12 @@
 #include <memory>
 
-#include "console/posix_console.h"
+#include "console/standard_console.h"
 #include "shell/main_menu.h"
 #include "shell/screen_stack.h"
 #include "shell/title_screen.h"
 
 int main() {
-  const std::unique_ptr<console::PosixConsole> console = console::OpenStandardConsole();
+  const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();
   int status = 0;
   try {
     shell::RunScreens(*console, shell::Make<shell::MainMenu>(), shell::Make<shell::TitleScreen>());
