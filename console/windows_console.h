@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+#include "console/line_discipline.h"
+#include "console/standard_console.h"
+#include "console/utf16_decoder.h"
+
+namespace console {
+
+// The console on a Windows process's standard handles.
+//
+// Standard output a pipe or a file: plain output, byte for byte as on other systems: a clear is
+// one form feed, the beep one BEL, no escape sequence is ever written.
+//
+// Standard output a console: it is switched to UTF-8 (code page 65001) and to virtual-terminal
+// processing, and written with the same sequences as a terminal elsewhere: SGR background 44, 41
+// and 40 (the foreground is never set), ESC [2J ESC [H for a clear, ESC [0m at the end. Where the
+// console takes no sequences, the same is done with console calls, in UTF-16. The beep is the
+// system's 800 Hz, 50 ms tone.
+//
+// Standard input a console: keys are read as key events and echoed live; a key that types no
+// character (cursor and function keys) is ignored, Esc wipes the line at once, and Ctrl-D or
+// Ctrl-Z on an empty line ends the input. Otherwise bytes are read and each finished line is
+// echoed with "\n".
+//
+// Ctrl-C, Ctrl-Break and closing the window surface at the next wait as Interrupted (see
+// console/windows_control.h): exit status 130 for the first two, 129 for the last, as for SIGINT
+// and SIGHUP elsewhere. Modes, code page and attributes are put back at every way out.
+class WindowsConsole final : public StandardConsole {
+ public:
+  WindowsConsole(HANDLE in, HANDLE out);
+  ~WindowsConsole() override;
+  WindowsConsole(const WindowsConsole&) = delete;
+  WindowsConsole& operator=(const WindowsConsole&) = delete;
+
+  void Write(std::string_view text) override;
+  void NewScreen(Background colour) override;
+  void Beep() override;
+  std::string ReadLine() override;
+  void Close() override;
+
+ private:
+  // How the screen is driven.
+  enum class Output { kPlain, kSequences, kConsoleCalls };
+
+  void WriteControl(std::string_view sequence, bool homes);
+  void Flush();
+  void WriteBytes();
+  void WriteWide();
+  void ClearByConsoleCalls(Background colour);
+  void Echo(const LineDiscipline::Edit& edit);
+  void EraseOne();
+  void EraseByConsoleCalls();
+  void TrackColumn(std::string_view text);
+  // Refill `in_text_` with the text of the next key that types one, or with the next bytes of a
+  // pipe or file; false at the end of the input.
+  bool ReadKey();
+  bool ReadBytes();
+  std::string EndOfInput();
+
+  HANDLE in_handle_, out_handle_;
+  Output output_ = Output::kPlain;
+  bool key_input_ = false;
+  bool closed_ = false;
+  std::string out_;
+  std::string in_text_;
+  std::size_t in_next_ = 0;
+  LineDiscipline discipline_;
+  Utf16Decoder decoder_;
+  bool at_line_start_ = true;
+  int column_ = 0, columns_ = 80;
+  WORD attributes_ = 0;  // as the console had them, for clears by console calls and the end
+};
+
+}  // namespace console
