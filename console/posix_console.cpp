@@ -199,22 +199,24 @@ void PlainConsole::NewScreen(Background) { WriteControl("\f", true); }
 
 void PlainConsole::Beep() { WriteControl("\a", false); }
 
-TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console)
-    : PosixConsole(in_fd, out_fd), linux_console_(linux_console) {
+TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour)
+    : PosixConsole(in_fd, out_fd), linux_console_(linux_console), colour_(colour) {
   if (linux_console_) WriteControl("\x1b[10;800]\x1b[11;50]", false);
 }
 
 void TerminalConsole::NewScreen(Background colour) {
-  switch (colour) {
-    case Background::kBlack:
-      WriteControl("\x1b[40m", false);
-      break;
-    case Background::kBlue:
-      WriteControl("\x1b[44m", false);
-      break;
-    case Background::kRed:
-      WriteControl("\x1b[41m", false);
-      break;
+  if (colour_) {
+    switch (colour) {
+      case Background::kBlack:
+        WriteControl("\x1b[40m", false);
+        break;
+      case Background::kBlue:
+        WriteControl("\x1b[44m", false);
+        break;
+      case Background::kRed:
+        WriteControl("\x1b[41m", false);
+        break;
+    }
   }
   WriteControl("\x1b[2J\x1b[H", true);
 }
@@ -229,7 +231,9 @@ std::unique_ptr<PosixConsole> OpenStandardConsole() {
   if (!isatty(STDOUT_FILENO)) return std::make_unique<PlainConsole>(STDIN_FILENO, STDOUT_FILENO);
   const char* term = std::getenv("TERM");
   const bool linux_console = term != nullptr && std::strcmp(term, "linux") == 0;
-  return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, linux_console);
+  const char* no_colour = std::getenv("NO_COLOR");
+  const bool colour = no_colour == nullptr || no_colour[0] == '\0';
+  return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, linux_console, colour);
 }
 
 }  // namespace console

@@ -64,11 +64,12 @@ class PlainConsole final : public PosixConsole {
 };
 
 // A terminal: clears in SGR background colours (blue 44, red 41, black 40; the foreground is never
-// set) with ESC [2J ESC [H, the beep is BEL. On the Linux console the bell is tuned to 800 Hz and
-// 50 ms (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10] ESC [11]).
+// set) with ESC [2J ESC [H, the beep is BEL. Without `colour` (NO_COLOR) no colour is ever set and
+// the screens only clear. On the Linux console the bell is tuned to 800 Hz and 50 ms
+// (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10] ESC [11]).
 class TerminalConsole final : public PosixConsole {
  public:
-  TerminalConsole(int in_fd, int out_fd, bool linux_console);
+  TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour);
   ~TerminalConsole() override { Close(); }
   void NewScreen(Background colour) override;
   void Beep() override;
@@ -78,10 +79,12 @@ class TerminalConsole final : public PosixConsole {
 
  private:
   bool linux_console_;
+  bool colour_;
 };
 
 // The console for this process's standard input and output: a terminal when standard output is
-// one, plain output otherwise.
+// one (in colour unless NO_COLOR is set and not empty; TERM=linux tunes the bell), plain output
+// otherwise.
 std::unique_ptr<PosixConsole> OpenStandardConsole();
 
 }  // namespace console

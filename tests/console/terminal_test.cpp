@@ -11,12 +11,13 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 class Terminal {
  public:
-  Terminal() {
+  explicit Terminal(std::vector<std::string> environment = {"TERM=xterm"}) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -30,11 +31,12 @@ class Terminal {
       dup2(slave_, STDOUT_FILENO);
       close(master_);
       close(slave_);
-      char term[] = "TERM=xterm";
-      char* const environment[] = {term, nullptr};
+      std::vector<char*> variables;
+      for (std::string& variable : environment) variables.push_back(variable.data());
+      variables.push_back(nullptr);
       char name[] = "zefna";
       char* const arguments[] = {name, nullptr};
-      execve(ZEFNA_BINARY, arguments, environment);
+      execve(ZEFNA_BINARY, arguments, variables.data());
       _exit(127);
     }
   }
@@ -146,6 +148,28 @@ TEST(Terminal, CtrlDOnAnEmptyLineIsTheEndOfInput) {
   terminal.Type("\x7f\x04");
   EXPECT_EQ(terminal.Status(), 0);
   EXPECT_TRUE(terminal.ModesAsBefore());
+}
+
+TEST(Terminal, NoColorClearsWithoutSettingAnyColour) {
+  Terminal terminal({"TERM=xterm", "NO_COLOR=1"});
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r666\r\r99\r");
+  EXPECT_EQ(terminal.Status(), 0);
+  const std::string& output = terminal.Output();
+  EXPECT_EQ(output.rfind("\x1b[2J\x1b[H", 0), 0u);
+  for (const char* colour : {"\x1b[40m", "\x1b[41m", "\x1b[44m"}) {
+    EXPECT_EQ(output.find(colour), std::string::npos) << colour;
+  }
+  EXPECT_NE(output.find("GOTCHA"), std::string::npos);
+  EXPECT_TRUE(terminal.ModesAsBefore());
+}
+
+TEST(Terminal, TunesTheLinuxConsoleBellAndPutsItBack) {
+  Terminal terminal({"TERM=linux"});
+  EXPECT_EQ(terminal.WaitFor("<enter> to continue...").rfind("\x1b[10;800]\x1b[11;50]", 0), 0u);
+  terminal.Type("\r99\r");
+  EXPECT_EQ(terminal.Status(), 0);
+  EXPECT_NE(terminal.Output().find("\x1b[0m\x1b[10]\x1b[11]"), std::string::npos);
 }
 
 }  // namespace
