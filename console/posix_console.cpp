@@ -1,12 +1,13 @@
 #include "console/posix_console.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace console {
 

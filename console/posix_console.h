@@ -1,9 +1,10 @@
 #pragma once
 
+#include <termios.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-#include <termios.h>
 
 #include "console/console.h"
 #include "console/line_discipline.h"

@@ -1,16 +1,16 @@
 // The program on a pseudo-terminal: colours, live editing, and the terminal put back as it was.
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,7 +49,9 @@ class Terminal {
     close(slave_);
   }
 
-  void Type(const std::string& keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void Type(const std::string& keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
 
   // Reads the output until it holds `text`, for up to five seconds; returns all read so far.
   const std::string& WaitFor(const std::string& text) {
