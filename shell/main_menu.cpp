@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "antennas/extended_double_zepp.h"
+#include "antennas/rhombic.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {12, Make<antennas::RhombicDesign>},
     {14, Make<TitleScreen>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
