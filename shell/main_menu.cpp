@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "antennas/extended_double_zepp.h"
+#include "antennas/linear_loaded_vertical.h"
+#include "antennas/rhombic.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {12, Make<antennas::RhombicDesign>},
+    {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
