@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "antennas/bruce_array.h"
 #include "antennas/extended_double_zepp.h"
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/rhombic.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {5, Make<antennas::BruceArrayDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
