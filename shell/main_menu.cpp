@@ -8,6 +8,7 @@
 #include "antennas/extended_double_zepp.h"
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/rhombic.h"
+#include "antennas/sterba_curtain.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
     {5, Make<antennas::BruceArrayDesign>},
+    {6, Make<antennas::SterbaCurtainDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
