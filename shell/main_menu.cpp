@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "antennas/bruce_array.h"
+#include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/rhombic.h"
@@ -22,6 +23,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
     {5, Make<antennas::BruceArrayDesign>},
     {6, Make<antennas::SterbaCurtainDesign>},
+    {7, Make<antennas::DipoleCurtainDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
