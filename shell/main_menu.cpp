@@ -10,6 +10,7 @@
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/rhombic.h"
 #include "antennas/sterba_curtain.h"
+#include "antennas/two_element_quad.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -24,6 +25,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {5, Make<antennas::BruceArrayDesign>},
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
+    {8, Make<antennas::TwoElementQuadDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
