@@ -71,8 +71,8 @@ void PosixConsole::Close() {
   if (!at_line_start_) Write("\n");
   try {
     Flush();
-  } catch (const Interrupted&) {
-    // Leaving anyway; the modes below are put back all the same.
+  } catch (const std::runtime_error&) {
+    // Interrupted or the output lost: leaving anyway, the modes are put back all the same.
   }
   if (raw_input_) tcsetattr(in_fd_, TCSANOW, &saved_modes_);
 }
@@ -114,7 +114,8 @@ void PosixConsole::Flush() {
     } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
       WaitFor(out_fd_, POLLOUT, -1);
     } else {
-      break;  // the output is gone; what is left has nowhere to go
+      out_.clear();
+      throw OutputLost();
     }
   }
   out_.clear();

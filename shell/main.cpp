@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     console->Write("\n");
   } catch (const console::Interrupted& interrupted) {
     status = 128 + interrupted.SignalNumber();
+  } catch (const console::OutputLost&) {
+    status = 1;
   }
   console->Close();
   return status;
