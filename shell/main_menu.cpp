@@ -9,6 +9,7 @@
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
 #include "shell/title_screen.h"
+#include "utilities/solar_flux.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ namespace {
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
     {14, Make<TitleScreen>},
+    {17, Make<utilities::SolarFluxMenu>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
 };
