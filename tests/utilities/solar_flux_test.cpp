@@ -26,9 +26,7 @@ TEST(SunspotNumber, FollowsTheFormulaInItsOrder) {
   };
   constexpr Case kCases[] = {
       {65, 1.7086618531889144},  // the least accepted flux: about 1.7
-      {100, 47.079133847051764},
-      {150, 104.99304918353096},
-      {300, 248.82238575143913},
+      {100, 47.079133847051764}, {150, 104.99304918353096}, {300, 248.82238575143913},
       {1e20, 335199999591.0101},  // 85.12 is lost in the sum; sqrt gives exactly 1e10
   };
   for (const Case& c : kCases) {
@@ -42,10 +40,10 @@ TEST(SolarFlux, FollowsTheFormulaInItsOrder) {
     double sunspot_number, want;
   };
   constexpr Case kCases[] = {
-      {1, 64.47888999999999},     // the least converted number: about 64.5; 63.75 + (0.728 + 0.00089)
-                                  // would give 64.47889
-      {37.3, 92.1426481},         // 0.00089 * (37.3 * 37.3) would give 92.14264809999999
-      {50, 102.375},              // exactly 102.375
+      {1, 64.47888999999999},  // the least converted number, about 64.5; summed the other
+                               // way round, 63.75 + (0.728 + 0.00089) is 64.47889
+      {37.3, 92.1426481},      // 0.00089 * (37.3 * 37.3) would give 92.14264809999999
+      {50, 102.375},           // exactly 102.375
       {100, 145.45000000000002},
       {175, 218.40624999999997},
   };
@@ -152,7 +150,7 @@ TEST(ConverterScreens, ShowTheConversionThenStartAgainOnAFreshScreen) {
     std::string_view entered, computed;
   };
   const Case kCases[] = {
-      {&kFlux, "65", " Solar Flux     = 65.00", " Sunspot Number = 1.71"},  // 1.70866...
+      {&kFlux, "65", " Solar Flux     = 65.00", " Sunspot Number = 1.71"},      // 1.70866...
       {&kFlux, "150", " Solar Flux     = 150.00", " Sunspot Number = 104.99"},  // 104.99304...
       {&kFlux, "1e20", " Solar Flux     = 100000000000000000000.00",
        " Sunspot Number = 335199999591.01"},  // large numbers are written whole
@@ -184,15 +182,13 @@ TEST(FluxToSunspot, OpensTheMenuOnZeroAndRefusesTheZeroWhenTheMenuHasEnded) {
     ASSERT_TRUE(opened.step);
     EXPECT_EQ(opened.step->kind, Step::Kind::kOpen);
     EXPECT_EQ(opened.step->open, shell::Make<utilities::SolarFluxMenu>);
-    EXPECT_EQ(opened.transcript,
-              std::string(kFluxScreen) + std::string(kFluxPrompt) + zero + "\n");
+    EXPECT_EQ(opened.transcript, std::string(kFluxScreen) + std::string(kFluxPrompt) + zero + "\n");
     // Carried on below the menu's lines: no fresh screen, the refusal and the prompt; the next
     // 0 opens the menu again.
     const Outcome carried_on = ResumeOnce(screen, "0\n");
     ASSERT_TRUE(carried_on.step);
     EXPECT_EQ(carried_on.step->kind, Step::Kind::kOpen);
-    EXPECT_EQ(carried_on.transcript,
-              Refusal(" Entry error!  Must be >= 65", kFluxPrompt) + "0\n");
+    EXPECT_EQ(carried_on.transcript, Refusal(" Entry error!  Must be >= 65", kFluxPrompt) + "0\n");
   }
   EXPECT_TRUE(utilities::FluxToSunspot().NeverEnds());
 }
@@ -204,10 +200,8 @@ TEST(SunspotToFlux, HandsOverToTheMenuOnZeroAndEndsBelowOne) {
   };
   constexpr Case kCases[] = {
       {"0", Step::Kind::kHandOver},  // once its menu ends it would only end as well
-      {"-0", Step::Kind::kHandOver},
-      {"0.5", Step::Kind::kEnd},
-      {"0.9999999", Step::Kind::kEnd},
-      {"1e-300", Step::Kind::kEnd},
+      {"-0", Step::Kind::kHandOver},   {"0.5", Step::Kind::kEnd},
+      {"0.9999999", Step::Kind::kEnd}, {"1e-300", Step::Kind::kEnd},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
@@ -274,6 +268,7 @@ TEST(SolarFluxInfo, StatesWhereTheFluxComesFromInItsLayout) {
   // The title, the heading, three lines of text, three more, the unit, its value and the wait,
   // with the empty lines between them; nullopt marks a line of text.
   const std::optional<std::string_view> kText;
+  // clang-format off
   const std::optional<std::string_view> kLayout[] = {
       "\f", " Zefna v1.5", "", " Solar Flux Information", "",
       kText, kText, kText, "",
@@ -282,6 +277,7 @@ TEST(SolarFluxInfo, StatesWhereTheFluxComesFromInItsLayout) {
       "         10E-22   Joules/second/square meter/hertz", "", "",
       " <enter> for Solar Flux Menu...words",
   };
+  // clang-format on
   const std::vector<std::string> lines = Lines(outcome.transcript);
   ASSERT_EQ(lines.size(), std::size(kLayout));
   EXPECT_EQ(outcome.transcript.back(), '\n');
