@@ -15,6 +15,7 @@
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
 #include "shell/title_screen.h"
+#include "utilities/solar_flux.h"
 
 namespace shell {
 
@@ -29,6 +30,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
+    {17, Make<utilities::SolarFluxMenu>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
 };
