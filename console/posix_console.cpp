@@ -64,11 +64,11 @@ PosixConsole::PosixConsole(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
 
 PosixConsole::~PosixConsole() { Close(); }
 
-void PosixConsole::Close() {
+void PosixConsole::Close() noexcept {
   if (closed_) return;
   closed_ = true;
-  out_ += Farewell();
-  if (!at_line_start_) Write("\n");
+  out_ += farewell_;
+  if (!at_line_start_) out_ += '\n';
   try {
     Flush();
   } catch (const std::runtime_error&) {
@@ -202,8 +202,9 @@ void PlainConsole::NewScreen(Background) { WriteControl("\f", true); }
 void PlainConsole::Beep() { WriteControl("\a", false); }
 
 TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour)
-    : PosixConsole(in_fd, out_fd), linux_console_(linux_console), colour_(colour) {
-  if (linux_console_) WriteControl("\x1b[10;800]\x1b[11;50]", false);
+    : PosixConsole(in_fd, out_fd), colour_(colour) {
+  if (linux_console) WriteControl("\x1b[10;800]\x1b[11;50]", false);
+  SetFarewell(linux_console ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m");
 }
 
 void TerminalConsole::NewScreen(Background colour) {
@@ -224,10 +225,6 @@ void TerminalConsole::NewScreen(Background colour) {
 }
 
 void TerminalConsole::Beep() { WriteControl("\a", false); }
-
-std::string_view TerminalConsole::Farewell() const {
-  return linux_console_ ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m";
-}
 
 std::unique_ptr<PosixConsole> OpenStandardConsole() {
   if (!isatty(STDOUT_FILENO)) return std::make_unique<PlainConsole>(STDIN_FILENO, STDOUT_FILENO);

@@ -27,11 +27,11 @@ class PosixConsole : public Console {
 
   // Puts the terminal back as it was: attributes reset, the cursor on a fresh line, input modes
   // restored. Safe to call more than once; the destructor calls it too.
-  void Close();
+  void Close() noexcept;
 
  protected:
   // What the output needs written at the end besides a fresh line (attributes, the bell).
-  virtual std::string_view Farewell() const { return {}; }
+  void SetFarewell(std::string_view sequence) { farewell_ = sequence; }
   // Writes a control sequence, which takes no room on the screen; `homes` when it puts the
   // cursor at the top left.
   void WriteControl(std::string_view sequence, bool homes);
@@ -46,6 +46,7 @@ class PosixConsole : public Console {
   int in_fd_, out_fd_;
   bool raw_input_ = false;
   bool closed_ = false;
+  std::string_view farewell_;
   termios saved_modes_{};
   std::string out_;
   char in_[65536];
@@ -71,15 +72,10 @@ class PlainConsole final : public PosixConsole {
 class TerminalConsole final : public PosixConsole {
  public:
   TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour);
-  ~TerminalConsole() override { Close(); }
   void NewScreen(Background colour) override;
   void Beep() override;
 
- protected:
-  std::string_view Farewell() const override;
-
  private:
-  bool linux_console_;
   bool colour_;
 };
 

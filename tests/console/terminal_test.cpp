@@ -87,9 +87,19 @@ class Terminal {
     return (now.c_lflag & (ICANON | ECHO)) == 0;
   }
   const std::string& Output() const { return output_; }
+  void Signal(int signal_number) const { kill(pid_, signal_number); }
+  // The terminal goes away, as when its window is closed.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+  }
 
  private:
   void Drain() {
+    if (master_ < 0) {
+      usleep(10'000);
+      return;
+    }
     pollfd ready{master_, POLLIN, 0};
     if (poll(&ready, 1, 10) > 0) {
       char buffer[4096];
@@ -172,6 +182,43 @@ TEST(Terminal, TunesTheLinuxConsoleBellAndPutsItBack) {
   terminal.Type("\r99\r");
   EXPECT_EQ(terminal.Status(), 0);
   EXPECT_NE(terminal.Output().find("\x1b[0m\x1b[10]\x1b[11]"), std::string::npos);
+}
+
+TEST(Terminal, TerminatingSignalsPutTheTerminalBack) {
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    Terminal terminal;
+    terminal.WaitFor("<enter> to continue...");
+    terminal.Type("\r0\r");
+    terminal.WaitFor("<mhz>: ");
+    terminal.Signal(signal_number);
+    EXPECT_EQ(terminal.Status(), 128 + signal_number);
+    EXPECT_NE(terminal.Output().find("\x1b[0m"), std::string::npos);
+    EXPECT_TRUE(terminal.ModesAsBefore());
+  }
+}
+
+TEST(Terminal, AHangUpEndsTheProgramInsteadOfSpinning) {
+  Terminal terminal;
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r0\r");
+  terminal.WaitFor("<mhz>: ");
+  terminal.HangUp();
+  const int status = terminal.Status();
+  EXPECT_TRUE(status == 0 || status == 128 + SIGHUP) << status;
+}
+
+TEST(Terminal, CursorAndFunctionKeysInsertAndEraseNothing) {
+  Terminal terminal;
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r0\r");
+  terminal.WaitFor("<mhz>: ");
+  // Cursor keys, Home, End, Delete, F1 to F12 in their common forms, and the Linux console's F1.
+  terminal.Type(
+      "1\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[3~\x1bOP\x1bOS\x1b[15~\x1b[24~\x1b[[A4\r");
+  const std::string& output = terminal.WaitFor("<enter> for Main Menu...");
+  EXPECT_NE(output.find("<mhz>: 14\r\n"), std::string::npos);
+  EXPECT_NE(output.find(" freq  : 14.000 mhz"), std::string::npos);
 }
 
 }  // namespace
