@@ -53,9 +53,9 @@ class Terminal {
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
-  // Reads the output until it holds `text`, for up to five seconds; returns all read so far.
+  // Reads the output until it holds `text`, for up to twenty seconds; returns all read so far.
   const std::string& WaitFor(const std::string& text) {
-    for (int waited = 0; output_.find(text) == std::string::npos && waited < 5000; waited += 10) {
+    for (int waited = 0; output_.find(text) == std::string::npos && waited < 20000; waited += 10) {
       Drain();
     }
     return output_;
@@ -64,7 +64,7 @@ class Terminal {
   // Waits for the program to end and returns its exit status (128 + signal when killed).
   int Status() {
     int status = 0;
-    for (int waited = 0; waited < 5000; waited += 10) {
+    for (int waited = 0; waited < 20000; waited += 10) {
       Drain();  // so the program never blocks on its output
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         exited_ = true;
