@@ -8,6 +8,7 @@
 #include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
 #include "antennas/linear_loaded_vertical.h"
+#include "antennas/log_periodic_yagi.h"
 #include "antennas/rhombic.h"
 #include "antennas/sterba_curtain.h"
 #include "antennas/two_element_quad.h"
@@ -27,6 +28,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
     {8, Make<antennas::TwoElementQuadDesign>},
+    {9, Make<antennas::LogPeriodicYagiDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
