@@ -12,6 +12,7 @@
 #include "antennas/rhombic.h"
 #include "antennas/sterba_curtain.h"
 #include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -29,6 +30,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {7, Make<antennas::DipoleCurtainDesign>},
     {8, Make<antennas::TwoElementQuadDesign>},
     {9, Make<antennas::LogPeriodicYagiDesign>},
+    {10, Make<antennas::W2PVWireYagiDesign>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
