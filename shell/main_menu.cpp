@@ -10,6 +10,7 @@
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/log_periodic_yagi.h"
 #include "antennas/rhombic.h"
+#include "antennas/short_yagi.h"
 #include "antennas/sterba_curtain.h"
 #include "antennas/two_element_quad.h"
 #include "antennas/w2pv_wire_yagi.h"
@@ -31,6 +32,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {8, Make<antennas::TwoElementQuadDesign>},
     {9, Make<antennas::LogPeriodicYagiDesign>},
     {10, Make<antennas::W2PVWireYagiDesign>},
+    {11, Make<antennas::ShortYagiNotes>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
