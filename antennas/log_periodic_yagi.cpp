@@ -157,9 +157,7 @@ double PhasingLineImpedanceOhms(double element_ohms) {
   return std::sqrt(k2 * k2 + 1) * 208 + k1;
 }
 
-double PhasingLineSpacingInches(double line_ohms) {
-  return std::exp(line_ohms / 118.68) * 0.0404;
-}
+double PhasingLineSpacingInches(double line_ohms) { return std::exp(line_ohms / 118.68) * 0.0404; }
 
 LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
   LogPeriodicYagi yagi;
@@ -175,7 +173,8 @@ LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
   for (int i = 2; i >= 0; --i) spacing[i] = kTau * spacing[i + 1];
   yagi.array_length_feet = ((spacing[3] + spacing[2]) + spacing[1]) + spacing[0];
 
-  yagi.line_impedance_ohms = PhasingLineImpedanceOhms(ShortestElementImpedanceOhms(full_feet[0]));
+  yagi.shortest_element_ohms = ShortestElementImpedanceOhms(full_feet[0]);
+  yagi.line_impedance_ohms = PhasingLineImpedanceOhms(yagi.shortest_element_ohms);
   yagi.line_spacing_inches = PhasingLineSpacingInches(yagi.line_impedance_ohms);
   yagi.line_spacing_cm = yagi.line_spacing_inches * 2.54;
   for (int i = 0; i < 5; ++i) yagi.half_lengths_feet[i] = full_feet[i] / 2;
@@ -187,8 +186,9 @@ bool AllFiguresFinite(const LogPeriodicYagi& yagi) {
   const auto& spacing = yagi.spacings_feet;
   return console::AllFinite({yagi.operating_bandwidth, yagi.structure_bandwidth, half[0], half[1],
                              half[2], half[3], half[4], spacing[0], spacing[1], spacing[2],
-                             spacing[3], yagi.array_length_feet, yagi.line_impedance_ohms,
-                             yagi.line_spacing_inches, yagi.line_spacing_cm});
+                             spacing[3], yagi.array_length_feet, yagi.shortest_element_ohms,
+                             yagi.line_impedance_ohms, yagi.line_spacing_inches,
+                             yagi.line_spacing_cm});
 }
 
 // Both frequencies stay on this screen: the shared design frequency is left as it was, and no

@@ -14,8 +14,9 @@ struct LogPeriodicYagi {
   std::array<double, 5> half_lengths_feet;  // A to E, one side of the centre
   std::array<double, 4> spacings_feet;      // S1 (A to B) to S4 (D to E)
   double array_length_feet;
-  double line_impedance_ohms;  // the phasing line through the element centres
-  double line_spacing_inches;  // between the two conductors of the phasing line
+  double shortest_element_ohms;  // not shown, but the phasing line is worked out from it
+  double line_impedance_ohms;    // the phasing line through the element centres
+  double line_spacing_inches;    // between the two conductors of the phasing line
   double line_spacing_cm;
 };
 
@@ -38,7 +39,8 @@ double PhasingLineSpacingInches(double line_ohms);
 // working lowest is 13.3 MHz and E is 492 / 13.3 / 2 = 18.496... ft.
 LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz);
 
-// Whether every figure is finite, so that the screens can write them.
+// Whether every figure is finite. The element impedance counts too: were it to overflow, the
+// phasing line would come out finite but wrong (208 ohms flat).
 bool AllFiguresFinite(const LogPeriodicYagi& yagi);
 
 // Five-element log-periodic array of wire dipoles for a band between two frequencies.
