@@ -45,8 +45,8 @@ constexpr NotesPage kNotes[] = {
 
 bool Finite(double frequency_mhz) {
   return console::AllFinite({FreeSpaceWavelength(frequency_mhz), W2PVDirectorFeet(frequency_mhz),
-                             W2PVDrivenElementFeet(frequency_mhz),
-                             W2PVReflectorFeet(frequency_mhz), W2PVSpacingFeet(frequency_mhz)});
+                             W2PVDrivenElementFeet(frequency_mhz), W2PVReflectorFeet(frequency_mhz),
+                             W2PVSpacingFeet(frequency_mhz)});
 }
 
 void Result(console::Console& console, double frequency_mhz) {
@@ -68,9 +68,7 @@ constexpr FrequencyDesign kDesign = {
 
 double W2PVFootWavelength(double frequency_mhz) { return 984 / frequency_mhz; }
 
-double W2PVReflectorFeet(double frequency_mhz) {
-  return 0.498 * W2PVFootWavelength(frequency_mhz);
-}
+double W2PVReflectorFeet(double frequency_mhz) { return 0.498 * W2PVFootWavelength(frequency_mhz); }
 
 double W2PVDrivenElementFeet(double frequency_mhz) {
   return 0.4896 * W2PVFootWavelength(frequency_mhz);
