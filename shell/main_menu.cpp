@@ -8,9 +8,12 @@
 #include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
 #include "antennas/linear_loaded_vertical.h"
+#include "antennas/log_periodic_yagi.h"
 #include "antennas/rhombic.h"
+#include "antennas/short_yagi.h"
 #include "antennas/sterba_curtain.h"
 #include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -27,6 +30,9 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
     {8, Make<antennas::TwoElementQuadDesign>},
+    {9, Make<antennas::LogPeriodicYagiDesign>},
+    {10, Make<antennas::W2PVWireYagiDesign>},
+    {11, Make<antennas::ShortYagiNotes>},
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
