@@ -52,7 +52,9 @@ TEST(HostileInput, ATenMegabyteLineCountsOnlyItsFirst126CharactersInConstantMemo
   EXPECT_EQ(large.output.find(std::string(127, '7')), std::string::npos);
   EXPECT_EQ(large.output, small.output);
   EXPECT_EQ(large.status, 0);
-  EXPECT_LE(large.peak_kib, small.peak_kib + 256);
+  if (testing_support::kPeakMemoryCounts) {
+    EXPECT_LE(large.peak_kib, small.peak_kib + 256);
+  }
 }
 
 TEST(HostileInput, AMillionEmptyLinesWaitAtOnePrompt) {
@@ -68,13 +70,13 @@ TEST(HostileInput, AMillionEmptyLinesWaitAtOnePrompt) {
 }
 
 TEST(HostileInput, NulBytesAndBrokenUtf8AreDroppedLikeControlCharacters) {
-  // "\0" and "\xff" vanish, so the lines read "0", "14.2" and "99".
-  const std::string input = std::string(
+  // NUL, bytes that are never UTF-8 and cut sequences vanish: the lines read "0", "14.2", "99".
+  constexpr char kTyped[] =
       "\n\0"
       "0\xff\n1\xc3"
       "4.2\x80\n\n9\xe2\x94"
-      "9\n",
-      22);
+      "9\n";
+  const std::string input(kTyped, sizeof kTyped - 1);
   const testing_support::Run run = RunProgram(input);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find(std::string(kPrompt) + "0\n"), std::string::npos);
@@ -132,7 +134,9 @@ TEST(HostileInput, AMillionRandomSelectionsNeverShowANonFiniteNumber) {
   EXPECT_EQ(run.status, 0);
   EXPECT_FALSE(tally.non_finite);
   EXPECT_GT(tally.bytes, input.size());
-  EXPECT_LT(run.peak_kib, 16 * 1024);
+  if (testing_support::kPeakMemoryCounts) {
+    EXPECT_LT(run.peak_kib, 16 * 1024);
+  }
 }
 
 TEST(HostileInput, AClosedOutputEndsTheProgramPromptly) {

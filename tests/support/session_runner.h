@@ -7,6 +7,14 @@
 
 namespace testing_support {
 
+// Under the sanitizers the program's memory is the sanitizers' (shadow memory, quarantine), so
+// peak memory says nothing about the program itself and is not checked.
+#ifdef ZEFNA_SANITIZED
+inline constexpr bool kPeakMemoryCounts = false;
+#else
+inline constexpr bool kPeakMemoryCounts = true;
+#endif
+
 // What one run of the built program gave: everything it wrote to standard output and its exit
 // status (128 + the signal number when a signal ended it).
 struct Run {
