@@ -18,7 +18,9 @@
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
 #include "shell/title_screen.h"
+#include "utilities/quarter_wave.h"
 #include "utilities/solar_flux.h"
+#include "utilities/sunrise_sunset.h"
 
 namespace shell {
 
@@ -36,6 +38,8 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {12, Make<antennas::RhombicDesign>},
     {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
+    {15, Make<utilities::SunriseSunset>},
+    {16, Make<utilities::QuarterWaveMatchingSection>},
     {17, Make<utilities::SolarFluxMenu>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
