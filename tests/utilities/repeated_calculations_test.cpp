@@ -114,8 +114,11 @@ long RunAndCheck(const Script& script, int repeats) {
 void ExpectFlatRepeats(const Script& script) {
   const long peak_1k_kib = RunAndCheck(script, 1'000);
   const long peak_100k_kib = RunAndCheck(script, 100'000);
-  EXPECT_LE(std::labs(peak_100k_kib - peak_1k_kib), 1024)
-      << "peak " << peak_1k_kib << " KiB at 1,000 repeats, " << peak_100k_kib << " KiB at 100,000";
+  if (testing_support::kPeakMemoryCounts) {
+    EXPECT_LE(std::labs(peak_100k_kib - peak_1k_kib), 1024)
+        << "peak " << peak_1k_kib << " KiB at 1,000 repeats, " << peak_100k_kib
+        << " KiB at 100,000";
+  }
 }
 
 // Load 1 and source 1 give a 1 Ω section (sqrt(1) by hand); answer 0 starts afresh. At the end a
