@@ -12,6 +12,7 @@
 #include "antennas/rhombic.h"
 #include "antennas/short_yagi.h"
 #include "antennas/sterba_curtain.h"
+#include "antennas/three_half_waves.h"
 #include "antennas/two_element_quad.h"
 #include "antennas/w2pv_wire_yagi.h"
 #include "console/operations.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {1, Make<antennas::ThreeHalfWavesDesign>},
     {5, Make<antennas::BruceArrayDesign>},
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
