@@ -16,6 +16,7 @@
 #include "antennas/two_element_quad.h"
 #include "antennas/w2pv_wire_yagi.h"
 #include "antennas/w8jk_lazy_h.h"
+#include "antennas/zl_special.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
@@ -32,6 +33,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
     {1, Make<antennas::ThreeHalfWavesDesign>},
     {2, Make<antennas::W8JKLazyHDesign>},
+    {3, Make<antennas::ZLSpecialDesign>},
     {5, Make<antennas::BruceArrayDesign>},
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
