@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "antennas/bobtail_curtain.h"
 #include "antennas/bruce_array.h"
 #include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
@@ -34,6 +35,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {1, Make<antennas::ThreeHalfWavesDesign>},
     {2, Make<antennas::W8JKLazyHDesign>},
     {3, Make<antennas::ZLSpecialDesign>},
+    {4, Make<antennas::BobtailCurtainDesign>},
     {5, Make<antennas::BruceArrayDesign>},
     {6, Make<antennas::SterbaCurtainDesign>},
     {7, Make<antennas::DipoleCurtainDesign>},
