@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/fake_console.h"
+#include "tests/support/screen_session.h"
 
 namespace {
 
@@ -145,23 +146,11 @@ constexpr std::string_view kChoices =
     " Selection: ";
 // clang-format on
 
-struct Session {
-  std::string transcript;
-  shell::Step step;
-};
+using testing_support::Refusal;
+using Session = testing_support::ScreenRun;
 
 Session RunScreen(const std::string& typed) {
-  console::FakeConsole fake(typed);
-  utilities::SunriseSunset screen;
-  const shell::Step step = screen.Resume(fake);
-  return {fake.Transcript(), step};
-}
-
-std::string Refusal(std::string_view message) {
-  std::string text = "\a";
-  text += message;
-  text += "\n\n";
-  return text;
+  return testing_support::RunScreen<utilities::SunriseSunset>(typed);
 }
 
 TEST(SunriseSunset, ShowsBothTimesThenTheChoices) {
