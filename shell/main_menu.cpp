@@ -22,9 +22,11 @@
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
 #include "shell/title_screen.h"
+#include "utilities/lcf.h"
 #include "utilities/quarter_wave.h"
 #include "utilities/solar_flux.h"
 #include "utilities/sunrise_sunset.h"
+#include "utilities/transmission_line.h"
 
 namespace shell {
 
@@ -49,6 +51,8 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {15, Make<utilities::SunriseSunset>},
     {16, Make<utilities::QuarterWaveMatchingSection>},
     {17, Make<utilities::SolarFluxMenu>},
+    {18, Make<utilities::LcfMenu>},
+    {19, Make<utilities::TransmissionLineMenu>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
 };
