@@ -28,7 +28,9 @@ report() {
     /Elapsed \(wall clock\)/ { wall = $2 }
     /Maximum resident set size/ { peak = $2 }
     /Exit status/ { status = $2 }
-    END { printf "%-18s %9d round trips  wall %s  peak %d KiB  exit %d\n", name, n, wall, peak, status }
+    END {
+      printf "%-18s %9d round trips  wall %s  peak %d KiB  exit %d\n", name, n, wall, peak, status
+    }
   ' <<<"$stats"
 }
 

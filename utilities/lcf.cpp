@@ -35,8 +35,8 @@ constexpr SubMenuChoice kMenuChoices[] = {
 constexpr std::string_view kFirstNotPositive = " Entry error!  Must be > 0";
 constexpr std::string_view kSecondNotPositive = "Entry error!  Must be > 0";
 
-// A second value this large makes the computed quantity as small as it can be, so when even it
-// gives no finite result, no second value does.
+// Every computed quantity falls as the second value grows, and this one is still finite in every
+// working unit: a first value that gives no finite result with it gives none with any.
 constexpr double kLargestHelpfulSecond = 1e300;
 
 // One result line: label, value as width:decimals, unit.
@@ -49,9 +49,12 @@ struct QuantityLine {
 };
 
 // clang-format off
-constexpr QuantityLine kInductanceLine  = {" Inductance  <L> = ", &Resonance::inductance_uh,  6, 6, " µH"};
-constexpr QuantityLine kCapacitanceLine = {" Capacitance <C> = ", &Resonance::capacitance_pf, 6, 6, " pF"};
-constexpr QuantityLine kFrequencyLine   = {" Frequency   <F> = ", &Resonance::frequency_khz,  6, 3, " kHz"};
+constexpr QuantityLine kInductanceLine =
+    {" Inductance  <L> = ", &Resonance::inductance_uh, 6, 6, " µH"};
+constexpr QuantityLine kCapacitanceLine =
+    {" Capacitance <C> = ", &Resonance::capacitance_pf, 6, 6, " pF"};
+constexpr QuantityLine kFrequencyLine =
+    {" Frequency   <F> = ", &Resonance::frequency_khz, 6, 3, " kHz"};
 // clang-format on
 
 // What tells the three calculators apart.
@@ -84,9 +87,9 @@ bool AllShownFinite(const Resonance& shown) {
 // Reads a value at `prompt` until it is above 0 and `finite(value)` says the results can be
 // finite. A value not above 0 gets the beep and `not_positive`, and the prompt stands on the
 // very next line.
-template <class FiniteCheck>
+template <class Check>
 double ReadPositive(console::Console& console, std::string_view prompt,
-                    std::string_view not_positive, FiniteCheck finite) {
+                    std::string_view not_positive, Check finite) {
   for (;;) {
     const double value = console::ReadRealLine(console, prompt);
     if (!(value > 0)) {

@@ -86,9 +86,11 @@ struct ElectricalLength {
 
 // clang-format off
 constexpr ElectricalLength kQuarterWave = {
-    " Electrical Quarter-Wave Calculation", " 1/4 Wave   = ", 0.25, shell::Make<ElectricalQuarterWave>};
+    " Electrical Quarter-Wave Calculation", " 1/4 Wave   = ", 0.25,
+    shell::Make<ElectricalQuarterWave>};
 constexpr ElectricalLength kHalfWave = {
-    " Electrical Half-Wave Calculation",    " Half Wave  = ", 0.5,  shell::Make<ElectricalHalfWave>};
+    " Electrical Half-Wave Calculation", " Half Wave  = ", 0.5,
+    shell::Make<ElectricalHalfWave>};
 // clang-format on
 
 // No fraction is above one half and no velocity factor above 1, so no number on the screen is
