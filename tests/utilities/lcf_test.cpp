@@ -4,11 +4,16 @@
 
 #include <string>
 
-#include "console/fake_console.h"
+#include "tests/support/screen_session.h"
 
 namespace {
 
 using shell::Step;
+using testing_support::RunScreen;
+using testing_support::ScreenRun;
+
+// Runs one screen: the rows of a table name theirs.
+using ScreenRunner = ScreenRun (*)(const std::string& typed);
 
 constexpr char kTitle[] = "\f\n Zefna v1.5\n\n";
 
@@ -32,17 +37,6 @@ constexpr char kSelection[] =
     "\n"
     " Selection: ";
 // clang-format on
-
-struct Ran {
-  std::string transcript;
-  Step step;
-};
-
-Ran RunScreen(shell::ScreenFactory make, const std::string& typed) {
-  console::FakeConsole fake(typed);
-  const Step step = make()->Resume(fake);
-  return {fake.Transcript(), step};
-}
 
 // The three shown quantities, worked out in Python's float arithmetic with the same conversions
 // (µH / 1e6, (pF / 1e9) / 1000 and so on) and printed with repr.
@@ -72,8 +66,7 @@ TEST(LcfFormulas, MatchTheWorkedExampleAndAnIndependentCalculation) {
 }
 
 TEST(LcfMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
-  EXPECT_EQ(RunScreen(shell::Make<utilities::LcfMenu>, "3\n").transcript,
-            kMenuScreen + std::string("3\n"));
+  EXPECT_EQ(RunScreen<utilities::LcfMenu>("3\n").transcript, kMenuScreen + std::string("3\n"));
   struct Case {
     const char* typed;
     Step::Kind kind;
@@ -92,7 +85,7 @@ TEST(LcfMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const Ran ran = RunScreen(shell::Make<utilities::LcfMenu>, c.typed);
+    const ScreenRun ran = RunScreen<utilities::LcfMenu>(c.typed);
     EXPECT_EQ(ran.step.kind, c.kind);
     EXPECT_EQ(ran.step.open, c.open);
     EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
@@ -103,12 +96,12 @@ TEST(LcfMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
 // rounding half away from zero on the exact binary value).
 TEST(LcfCalculators, ShowTheEnteredValuesFirstAndTheComputedOneLast) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     std::string want;
   };
   const Case kCases[] = {
-      {shell::Make<utilities::FindFFromLC>, "10\n100\n9\n",
+      {RunScreen<utilities::FindFFromLC>, "10\n100\n9\n",
        kTitle +
            std::string(" Find F from L and C\n"
                        "\n"
@@ -120,7 +113,7 @@ TEST(LcfCalculators, ShowTheEnteredValuesFirstAndTheComputedOneLast) {
                        " Frequency   <F> = 5032.921 kHz\n") +
            kSelection + "9\n"},
       // The frequency line comes before the capacitance line although C is asked for first.
-      {shell::Make<utilities::FindLFromCF>, "330\n7.15\n9\n",
+      {RunScreen<utilities::FindLFromCF>, "330\n7.15\n9\n",
        kTitle +
            std::string(" Find L from C and F\n"
                        "\n"
@@ -131,7 +124,7 @@ TEST(LcfCalculators, ShowTheEnteredValuesFirstAndTheComputedOneLast) {
                        " Capacitance <C> = 330.000000 pF\n"
                        " Inductance  <L> = 1501461.635411 µH\n") +
            kSelection + "9\n"},
-      {shell::Make<utilities::FindCFromLF>, "10\n5000\n9\n",
+      {RunScreen<utilities::FindCFromLF>, "10\n5000\n9\n",
        kTitle +
            std::string(" Find C from L and F\n"
                        "\n"
@@ -145,7 +138,7 @@ TEST(LcfCalculators, ShowTheEnteredValuesFirstAndTheComputedOneLast) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(RunScreen(c.make, c.typed).transcript, c.want);
+    EXPECT_EQ(c.run(c.typed).transcript, c.want);
   }
 }
 
@@ -153,31 +146,31 @@ TEST(LcfCalculators, ShowTheEnteredValuesFirstAndTheComputedOneLast) {
 // too small a result is zeros, and a huge one is written whole (Python and Decimal as above).
 TEST(LcfCalculators, PadSmallFrequenciesAndWriteTinyAndHugeResultsAsTheyAre) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     const char* want_lines;
   };
   const Case kCases[] = {
-      {shell::Make<utilities::FindCFromLF>, "22\n1\n9\n",
+      {RunScreen<utilities::FindCFromLF>, "22\n1\n9\n",
        " Inductance  <L> = 22.000000 µH\n"
        " Frequency   <F> =  1.000 kHz\n"
        " Capacitance <C> = 1151377086.844596 pF\n"},
-      {shell::Make<utilities::FindFFromLC>, "1e6\n1e6\n9\n",
+      {RunScreen<utilities::FindFFromLC>, "1e6\n1e6\n9\n",
        " Inductance  <L> = 1000000.000000 µH\n"
        " Capacitance <C> = 1000000.000000 pF\n"
        " Frequency   <F> =  0.159 kHz\n"},
-      {shell::Make<utilities::FindCFromLF>, "1e6\n1e9\n9\n",
+      {RunScreen<utilities::FindCFromLF>, "1e6\n1e9\n9\n",
        " Inductance  <L> = 1000000.000000 µH\n"
        " Frequency   <F> = 1000000000.000 kHz\n"
        " Capacitance <C> = 0.000000 pF\n"},
-      {shell::Make<utilities::FindFFromLC>, "1e-20\n1e-20\n9\n",
+      {RunScreen<utilities::FindFFromLC>, "1e-20\n1e-20\n9\n",
        " Inductance  <L> = 0.000000 µH\n"
        " Capacitance <C> = 0.000000 pF\n"
        " Frequency   <F> = 15915494309188484447862784.000 kHz\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::string transcript = RunScreen(c.make, c.typed).transcript;
+    const std::string transcript = c.run(c.typed).transcript;
     EXPECT_NE(transcript.find(std::string("\n\n") + c.want_lines + kSelection), std::string::npos)
         << transcript;
   }
@@ -189,7 +182,7 @@ TEST(LcfCalculators, PadSmallFrequenciesAndWriteTinyAndHugeResultsAsTheyAre) {
 // makes itself, and those of values whose results would not be finite, have one.
 TEST(LcfCalculators, RefuseEachEntryWithItsOwnMessage) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     std::string want;
   };
@@ -201,30 +194,30 @@ TEST(LcfCalculators, RefuseEachEntryWithItsOwnMessage) {
   const std::string kNan = "\a Entry error!  Not a number\n\n";
   const std::string kRange = "\a Entry error!  Out of range\n\n";
   const Case kCases[] = {
-      {shell::Make<utilities::FindFFromLC>, "0\n-1\nten\n1e999\n\n10\n0\n-100\n1e-999\n100\n",
+      {RunScreen<utilities::FindFFromLC>, "0\n-1\nten\n1e999\n\n10\n0\n-100\n1e-999\n100\n",
        " Find F from L and C\n\n" + kL + "0\n" + kFirst + kL + "-1\n" + kFirst + kL + "ten\n" +
            kNan + kL + "1e999\n" + kRange + kL + "\n10\n" + kC + "0\n" + kSecond + kC + "-100\n" +
            kSecond + kC + "1e-999\n" + kSecond + kC + "100\n"},
       // 1e-320 µH is 0 H, which no capacitance can resonate; 1e-200 µH can, but not with
       // 1e-200 pF, whose product with it is 0: that is refused at the capacitance, and the
       // inductance stands.
-      {shell::Make<utilities::FindFFromLC>, "1e-320\n1e-200\n1e-200\n1e20\n",
+      {RunScreen<utilities::FindFFromLC>, "1e-320\n1e-200\n1e-200\n1e20\n",
        " Find F from L and C\n\n" + kL + "1e-320\n" + kRange + kL + "1e-200\n" + kC + "1e-200\n" +
            kRange + kC + "1e20\n"},
       // 1e-303 µH gives 1 / L beyond the reals; 1e-302 µH does not, but with 1 kHz the
       // capacitance does, and 1e-320 kHz squares to 0 MHz².
-      {shell::Make<utilities::FindCFromLF>, "1e-303\n1e-302\n0\n1\n1e-320\n1e160\n",
+      {RunScreen<utilities::FindCFromLF>, "1e-303\n1e-302\n0\n1\n1e-320\n1e160\n",
        " Find C from L and F\n\n" + kL + "1e-303\n" + kRange + kL + "1e-302\n" + kF + "0\n" +
            kSecond + kF + "1\n" + kRange + kF + "1e-320\n" + kRange + kF + "1e160\n"},
       // 1e-297 pF gives 1 / C beyond the reals; 1e306 kHz is beyond them in hertz.
-      {shell::Make<utilities::FindLFromCF>, "-5\n1e-297\n100\n-5\n1e306\n1e-320\nx\n5000\n",
+      {RunScreen<utilities::FindLFromCF>, "-5\n1e-297\n100\n-5\n1e306\n1e-320\nx\n5000\n",
        " Find L from C and F\n\n" + kC + "-5\n" + kFirst + kC + "1e-297\n" + kRange + kC + "100\n" +
            kF + "-5\n" + kSecond + kF + "1e306\n" + kRange + kF + "1e-320\n" + kRange + kF + "x\n" +
            kNan + kF + "5000\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::string transcript = RunScreen(c.make, std::string(c.typed) + "9\n").transcript;
+    const std::string transcript = c.run(std::string(c.typed) + "9\n").transcript;
     const std::string want = kTitle + c.want + "\n ";
     EXPECT_EQ(transcript.substr(0, want.size()), want);
     EXPECT_EQ(transcript.find("inf"), std::string::npos);
@@ -234,31 +227,31 @@ TEST(LcfCalculators, RefuseEachEntryWithItsOwnMessage) {
 
 TEST(LcfCalculators, FollowTheSelectionAnswer) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* answer;
     Step::Kind kind;
     shell::ScreenFactory open;
   };
   const Case kCases[] = {
       // 0 repeats the same calculator afresh, whichever it is.
-      {shell::Make<utilities::FindLFromCF>, "0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::FindLFromCF>, "0\n", Step::Kind::kHandOver,
        shell::Make<utilities::FindLFromCF>},
-      {shell::Make<utilities::FindCFromLF>, "0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::FindCFromLF>, "0\n", Step::Kind::kHandOver,
        shell::Make<utilities::FindCFromLF>},
-      {shell::Make<utilities::FindFFromLC>, "0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::FindFFromLC>, "0\n", Step::Kind::kHandOver,
        shell::Make<utilities::FindFFromLC>},
-      {shell::Make<utilities::FindFFromLC>, "1\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::FindFFromLC>, "1\n", Step::Kind::kHandOver,
        shell::Make<utilities::LcfMenu>},
-      {shell::Make<utilities::FindCFromLF>, "9\n", Step::Kind::kMainMenu, nullptr},
+      {RunScreen<utilities::FindCFromLF>, "9\n", Step::Kind::kMainMenu, nullptr},
       // 2 and 3 are not the other calculators here: they name no choice.
-      {shell::Make<utilities::FindFFromLC>, "2\n", Step::Kind::kEnd, nullptr},
-      {shell::Make<utilities::FindLFromCF>, "3\n", Step::Kind::kEnd, nullptr},
-      {shell::Make<utilities::FindLFromCF>, "65536\n", Step::Kind::kEnd, nullptr},
-      {shell::Make<utilities::FindLFromCF>, "1.0\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::FindFFromLC>, "2\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::FindLFromCF>, "3\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::FindLFromCF>, "65536\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::FindLFromCF>, "1.0\n", Step::Kind::kEnd, nullptr},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.answer);
-    const Ran ran = RunScreen(c.make, std::string("10\n100\n") + c.answer);
+    const ScreenRun ran = c.run(std::string("10\n100\n") + c.answer);
     EXPECT_EQ(ran.step.kind, c.kind);
     EXPECT_EQ(ran.step.open, c.open);
     EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);

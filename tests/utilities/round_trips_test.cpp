@@ -215,9 +215,11 @@ void ExpectRoundTrips(std::string_view main_menu_answer, Visit (*visit)(int, std
   EXPECT_TRUE(run.output == s.want);
 
   // A hundred times the round trips may not take more memory: the open screens stay few.
-  EXPECT_LE(run.peak_kib, short_run.peak_kib + 64)
-      << "peak at " << kShort << ": " << short_run.peak_kib << " KiB, at " << kLong << ": "
-      << run.peak_kib << " KiB";
+  if (testing_support::kPeakMemoryCounts) {
+    EXPECT_LE(run.peak_kib, short_run.peak_kib + 64)
+        << "peak at " << kShort << ": " << short_run.peak_kib << " KiB, at " << kLong << ": "
+        << run.peak_kib << " KiB";
+  }
 }
 
 TEST(RoundTrips, LcfScreensRunInConstantMemory) { ExpectRoundTrips("18", LcfVisit); }

@@ -5,12 +5,17 @@
 #include <cmath>
 #include <string>
 
-#include "console/fake_console.h"
 #include "console/operations.h"
+#include "tests/support/screen_session.h"
 
 namespace {
 
 using shell::Step;
+using testing_support::RunScreen;
+using testing_support::ScreenRun;
+
+// Runs one screen: the rows of a table name theirs.
+using ScreenRunner = ScreenRun (*)(const std::string& typed);
 
 constexpr char kTitle[] = "\f\n Zefna v1.5\n\n";
 
@@ -34,17 +39,6 @@ constexpr char kSelection[] =
     " Selection: ";
 // clang-format on
 
-struct Ran {
-  std::string transcript;
-  Step step;
-};
-
-Ran RunScreen(shell::ScreenFactory make, const std::string& typed) {
-  console::FakeConsole fake(typed);
-  const Step step = make()->Resume(fake);
-  return {fake.Transcript(), step};
-}
-
 // Python's float arithmetic, in the same order, printed with repr.
 TEST(TransmissionLineFormulas, MatchAnIndependentCalculation) {
   EXPECT_EQ(utilities::OpenWireSpacingInches(450, 0.051), 2.260936596142552);  // exp(x) * r
@@ -56,7 +50,7 @@ TEST(TransmissionLineFormulas, MatchAnIndependentCalculation) {
 }
 
 TEST(TransmissionLineMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
-  EXPECT_EQ(RunScreen(shell::Make<utilities::TransmissionLineMenu>, "1\n").transcript,
+  EXPECT_EQ(RunScreen<utilities::TransmissionLineMenu>("1\n").transcript,
             kMenuScreen + std::string("1\n"));
   struct Case {
     const char* typed;
@@ -75,7 +69,7 @@ TEST(TransmissionLineMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const Ran ran = RunScreen(shell::Make<utilities::TransmissionLineMenu>, c.typed);
+    const ScreenRun ran = RunScreen<utilities::TransmissionLineMenu>(c.typed);
     EXPECT_EQ(ran.step.kind, c.kind);
     EXPECT_EQ(ran.step.open, c.open);
     EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
@@ -84,7 +78,7 @@ TEST(TransmissionLineMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
 
 // The worked example: 450 Ω from #10 to #20.
 TEST(OpenWireLineDesign, ShowsTheSpacingForEveryGauge) {
-  EXPECT_EQ(RunScreen(shell::Make<utilities::OpenWireLineDesign>, "450\n9\n").transcript,
+  EXPECT_EQ(RunScreen<utilities::OpenWireLineDesign>("450\n9\n").transcript,
             kTitle +
                 std::string(" Open-Wire Transmission Line Design\n"
                             "\n"
@@ -116,8 +110,7 @@ TEST(OpenWireLineDesign, RefusesImpedancesNotAboveZeroOrTooLarge) {
       kPrompt + "fifty\n\a Entry error!  Not a number\n\n" + kPrompt +
       "1e999\n\a Entry error!  Out of range\n\n" + kPrompt +
       "84238\n\a Entry error!  Out of range\n\n" + kPrompt + "84237\n\n Data for: 84237.00 Ω\n";
-  const std::string transcript =
-      RunScreen(shell::Make<utilities::OpenWireLineDesign>, typed).transcript;
+  const std::string transcript = RunScreen<utilities::OpenWireLineDesign>(typed).transcript;
   EXPECT_EQ(transcript.substr(0, want.size()), want);
   EXPECT_EQ(transcript.find("inf"), std::string::npos);
 }
@@ -126,12 +119,12 @@ TEST(OpenWireLineDesign, RefusesImpedancesNotAboveZeroOrTooLarge) {
 // rounded with Decimal half away from zero.
 TEST(ElectricalLength, ShowsFrequencyWavelengthFactorAndLength) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     std::string want;
   };
   const Case kCases[] = {
-      {shell::Make<utilities::ElectricalQuarterWave>, "14.2\n0.66\n9\n",
+      {RunScreen<utilities::ElectricalQuarterWave>, "14.2\n0.66\n9\n",
        kTitle +
            std::string(" Electrical Quarter-Wave Calculation\n"
                        "\n"
@@ -144,7 +137,7 @@ TEST(ElectricalLength, ShowsFrequencyWavelengthFactorAndLength) {
                        " 1/4 Wave   = 11.434 ft  <3.486 m>\n"
                        "\n") +
            kSelection + "9\n"},
-      {shell::Make<utilities::ElectricalHalfWave>, "7.05\n.8\n9\n",
+      {RunScreen<utilities::ElectricalHalfWave>, "7.05\n.8\n9\n",
        kTitle +
            std::string(" Electrical Half-Wave Calculation\n"
                        "\n"
@@ -158,7 +151,7 @@ TEST(ElectricalLength, ShowsFrequencyWavelengthFactorAndLength) {
                        "\n") +
            kSelection + "9\n"},
       // The factor is shown to two decimals but the length uses it as typed: 0.666, not 0.67.
-      {shell::Make<utilities::ElectricalQuarterWave>, "3.5\n0.666\n9\n",
+      {RunScreen<utilities::ElectricalQuarterWave>, "3.5\n0.666\n9\n",
        kTitle +
            std::string(" Electrical Quarter-Wave Calculation\n"
                        "\n"
@@ -174,7 +167,7 @@ TEST(ElectricalLength, ShowsFrequencyWavelengthFactorAndLength) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(RunScreen(c.make, c.typed).transcript, c.want);
+    EXPECT_EQ(c.run(c.typed).transcript, c.want);
   }
 }
 
@@ -185,17 +178,17 @@ TEST(ElectricalLength, RefusesFrequenciesAndFactorsOutsideTheirBounds) {
   const std::string kFreq = " Enter design frequency <mhz>: ";
   const std::string kVf = " Enter velocity factor <0.1 to 1.0>: ";
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     std::string want;
   };
   const Case kCases[] = {
-      {shell::Make<utilities::ElectricalQuarterWave>, "30\n0\n-1\n1e-306\n29.99\n1.0\n",
+      {RunScreen<utilities::ElectricalQuarterWave>, "30\n0\n-1\n1e-306\n29.99\n1.0\n",
        " Electrical Quarter-Wave Calculation\n\n" + kFreq +
            "30\n\a Entry error!  Must be < 30\n\n" + kFreq + "0\n\a Entry error!  Must be > 0\n\n" +
            kFreq + "-1\n\a Entry error!  Must be > 0\n\n" + kFreq +
            "1e-306\n\a Entry error!  Out of range\n\n" + kFreq + "29.99\n" + kVf + "1.0\n"},
-      {shell::Make<utilities::ElectricalHalfWave>, "1e-305\n1.01\n2\n0\n0.09\n-1\nfast\n\n0.1\n",
+      {RunScreen<utilities::ElectricalHalfWave>, "1e-305\n1.01\n2\n0\n0.09\n-1\nfast\n\n0.1\n",
        " Electrical Half-Wave Calculation\n\n" + kFreq + "1e-305\n" + kVf +
            "1.01\n\a Entry error!  Must be <= 1.0\n\n" + kVf +
            "2\n\a Entry error!  Must be <= 1.0\n\n" + kVf +
@@ -206,7 +199,7 @@ TEST(ElectricalLength, RefusesFrequenciesAndFactorsOutsideTheirBounds) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::string transcript = RunScreen(c.make, std::string(c.typed) + "9\n").transcript;
+    const std::string transcript = c.run(std::string(c.typed) + "9\n").transcript;
     const std::string want = kTitle + c.want + "\n Frequency  = ";
     EXPECT_EQ(transcript.substr(0, want.size()), want);
     EXPECT_EQ(transcript.find("inf"), std::string::npos);
@@ -215,32 +208,32 @@ TEST(ElectricalLength, RefusesFrequenciesAndFactorsOutsideTheirBounds) {
 
 TEST(TransmissionLineCalculators, FollowTheSelectionAnswer) {
   struct Case {
-    shell::ScreenFactory make;
+    ScreenRunner run;
     const char* typed;
     Step::Kind kind;
     shell::ScreenFactory open;
   };
   const Case kCases[] = {
       // 0 repeats the same calculator afresh, whichever it is.
-      {shell::Make<utilities::OpenWireLineDesign>, "450\n0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::OpenWireLineDesign>, "450\n0\n", Step::Kind::kHandOver,
        shell::Make<utilities::OpenWireLineDesign>},
-      {shell::Make<utilities::ElectricalQuarterWave>, "14\n1\n0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n0\n", Step::Kind::kHandOver,
        shell::Make<utilities::ElectricalQuarterWave>},
-      {shell::Make<utilities::ElectricalHalfWave>, "14\n1\n0\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n0\n", Step::Kind::kHandOver,
        shell::Make<utilities::ElectricalHalfWave>},
-      {shell::Make<utilities::ElectricalHalfWave>, "14\n1\n1\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n1\n", Step::Kind::kHandOver,
        shell::Make<utilities::TransmissionLineMenu>},
-      {shell::Make<utilities::OpenWireLineDesign>, "450\n1\n", Step::Kind::kHandOver,
+      {RunScreen<utilities::OpenWireLineDesign>, "450\n1\n", Step::Kind::kHandOver,
        shell::Make<utilities::TransmissionLineMenu>},
-      {shell::Make<utilities::ElectricalQuarterWave>, "14\n1\n9\n", Step::Kind::kMainMenu, nullptr},
+      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n9\n", Step::Kind::kMainMenu, nullptr},
       // 2 and 3 are not the other calculators here: they name no choice.
-      {shell::Make<utilities::OpenWireLineDesign>, "450\n2\n", Step::Kind::kEnd, nullptr},
-      {shell::Make<utilities::ElectricalQuarterWave>, "14\n1\n3\n", Step::Kind::kEnd, nullptr},
-      {shell::Make<utilities::ElectricalHalfWave>, "14\n1\nback\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::OpenWireLineDesign>, "450\n2\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n3\n", Step::Kind::kEnd, nullptr},
+      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\nback\n", Step::Kind::kEnd, nullptr},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const Ran ran = RunScreen(c.make, c.typed);
+    const ScreenRun ran = c.run(c.typed);
     EXPECT_EQ(ran.step.kind, c.kind);
     EXPECT_EQ(ran.step.open, c.open);
     EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
@@ -249,7 +242,7 @@ TEST(TransmissionLineCalculators, FollowTheSelectionAnswer) {
 
 // The design frequency is left where the standard entry puts it.
 TEST(ElectricalLength, LeavesTheFrequencyInDesignFrequency) {
-  RunScreen(shell::Make<utilities::ElectricalHalfWave>, "21.1\n0.5\n9\n");
+  RunScreen<utilities::ElectricalHalfWave>("21.1\n0.5\n9\n");
   EXPECT_EQ(console::DesignFrequency, 21.1);
 }
 
