@@ -49,7 +49,7 @@ class PosixConsole : public Console {
   std::string_view farewell_;
   termios saved_modes_{};
   std::string out_;
-  char in_[65536];
+  char in_[4096];
   std::size_t in_next_ = 0, in_size_ = 0;
   LineDiscipline discipline_;
   bool at_line_start_ = true;
