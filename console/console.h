@@ -26,6 +26,13 @@ class Interrupted : public std::runtime_error {
   int signal_number_;
 };
 
+// Thrown by Write when the output can no longer be written (a full disk, or a closed pipe while
+// SIGPIPE is ignored): nobody would see what comes next, so the program ends.
+class OutputLost : public std::runtime_error {
+ public:
+  OutputLost() : std::runtime_error("output lost") {}
+};
+
 // What every screen talks to: text out, a clear in a background colour, the beep and one typed
 // line in. Text is UTF-8; a line end is "\n".
 class Console {

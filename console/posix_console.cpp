@@ -1,12 +1,13 @@
 #include "console/posix_console.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace console {
 
@@ -63,15 +64,15 @@ PosixConsole::PosixConsole(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
 
 PosixConsole::~PosixConsole() { Close(); }
 
-void PosixConsole::Close() {
+void PosixConsole::Close() noexcept {
   if (closed_) return;
   closed_ = true;
-  out_ += Farewell();
-  if (!at_line_start_) Write("\n");
+  out_ += farewell_;
+  if (!at_line_start_) out_ += '\n';
   try {
     Flush();
-  } catch (const Interrupted&) {
-    // Leaving anyway; the modes below are put back all the same.
+  } catch (const std::runtime_error&) {
+    // Interrupted or the output lost: leaving anyway, the modes are put back all the same.
   }
   if (raw_input_) tcsetattr(in_fd_, TCSANOW, &saved_modes_);
 }
@@ -113,7 +114,8 @@ void PosixConsole::Flush() {
     } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
       WaitFor(out_fd_, POLLOUT, -1);
     } else {
-      break;  // the output is gone; what is left has nowhere to go
+      out_.clear();
+      throw OutputLost();
     }
   }
   out_.clear();
@@ -199,37 +201,38 @@ void PlainConsole::NewScreen(Background) { WriteControl("\f", true); }
 
 void PlainConsole::Beep() { WriteControl("\a", false); }
 
-TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console)
-    : PosixConsole(in_fd, out_fd), linux_console_(linux_console) {
-  if (linux_console_) WriteControl("\x1b[10;800]\x1b[11;50]", false);
+TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour)
+    : PosixConsole(in_fd, out_fd), colour_(colour) {
+  if (linux_console) WriteControl("\x1b[10;800]\x1b[11;50]", false);
+  SetFarewell(linux_console ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m");
 }
 
 void TerminalConsole::NewScreen(Background colour) {
-  switch (colour) {
-    case Background::kBlack:
-      WriteControl("\x1b[40m", false);
-      break;
-    case Background::kBlue:
-      WriteControl("\x1b[44m", false);
-      break;
-    case Background::kRed:
-      WriteControl("\x1b[41m", false);
-      break;
+  if (colour_) {
+    switch (colour) {
+      case Background::kBlack:
+        WriteControl("\x1b[40m", false);
+        break;
+      case Background::kBlue:
+        WriteControl("\x1b[44m", false);
+        break;
+      case Background::kRed:
+        WriteControl("\x1b[41m", false);
+        break;
+    }
   }
   WriteControl("\x1b[2J\x1b[H", true);
 }
 
 void TerminalConsole::Beep() { WriteControl("\a", false); }
 
-std::string_view TerminalConsole::Farewell() const {
-  return linux_console_ ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m";
-}
-
 std::unique_ptr<StandardConsole> OpenStandardConsole() {
   if (!isatty(STDOUT_FILENO)) return std::make_unique<PlainConsole>(STDIN_FILENO, STDOUT_FILENO);
   const char* term = std::getenv("TERM");
   const bool linux_console = term != nullptr && std::strcmp(term, "linux") == 0;
-  return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, linux_console);
+  const char* no_colour = std::getenv("NO_COLOR");
+  const bool colour = no_colour == nullptr || no_colour[0] == '\0';
+  return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, linux_console, colour);
 }
 
 }  // namespace console

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <termios.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-#include <termios.h>
 
 #include "console/console.h"
 #include "console/line_discipline.h"
@@ -27,11 +28,11 @@ class PosixConsole : public StandardConsole {
 
   // Puts the terminal back as it was: attributes reset, the cursor on a fresh line, input modes
   // restored. Safe to call more than once; the destructor calls it too.
-  void Close() override;
+  void Close() noexcept final;
 
  protected:
   // What the output needs written at the end besides a fresh line (attributes, the bell).
-  virtual std::string_view Farewell() const { return {}; }
+  void SetFarewell(std::string_view sequence) { farewell_ = sequence; }
   // Writes a control sequence, which takes no room on the screen; `homes` when it puts the
   // cursor at the top left.
   void WriteControl(std::string_view sequence, bool homes);
@@ -46,9 +47,10 @@ class PosixConsole : public StandardConsole {
   int in_fd_, out_fd_;
   bool raw_input_ = false;
   bool closed_ = false;
+  std::string_view farewell_;
   termios saved_modes_{};
   std::string out_;
-  char in_[65536];
+  char in_[4096];
   std::size_t in_next_ = 0, in_size_ = 0;
   LineDiscipline discipline_;
   bool at_line_start_ = true;
@@ -65,20 +67,17 @@ class PlainConsole final : public PosixConsole {
 };
 
 // A terminal: clears in SGR background colours (blue 44, red 41, black 40; the foreground is never
-// set) with ESC [2J ESC [H, the beep is BEL. On the Linux console the bell is tuned to 800 Hz and
-// 50 ms (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10] ESC [11]).
+// set) with ESC [2J ESC [H, the beep is BEL. Without `colour` (NO_COLOR) no colour is ever set and
+// the screens only clear. On the Linux console the bell is tuned to 800 Hz and 50 ms
+// (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10] ESC [11]).
 class TerminalConsole final : public PosixConsole {
  public:
-  TerminalConsole(int in_fd, int out_fd, bool linux_console);
-  ~TerminalConsole() override { Close(); }
+  TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour);
   void NewScreen(Background colour) override;
   void Beep() override;
 
- protected:
-  std::string_view Farewell() const override;
-
  private:
-  bool linux_console_;
+  bool colour_;
 };
 
 }  // namespace console

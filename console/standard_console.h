@@ -11,12 +11,13 @@ namespace console {
 class StandardConsole : public Console {
  public:
   // Puts the terminal back as it was: attributes reset, the cursor on a fresh line, input and
-  // output modes restored. Safe to call more than once.
-  virtual void Close() = 0;
+  // output modes restored. Safe to call more than once; throws nothing.
+  virtual void Close() noexcept = 0;
 };
 
 // The console for this process's standard input and output: a terminal when standard output is
-// one, plain output otherwise. Each platform's console file defines it.
+// one (in colour unless NO_COLOR is set and not empty), plain output otherwise. Each platform's
+// console file defines it.
 std::unique_ptr<StandardConsole> OpenStandardConsole();
 
 }  // namespace console

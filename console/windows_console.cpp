@@ -1,9 +1,11 @@
 #include "console/windows_console.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "console/windows_control.h"
@@ -13,9 +15,19 @@ namespace console {
 namespace {
 
 constexpr std::size_t kFlushAt = 1 << 16;
-constexpr std::size_t kReadSize = 1 << 16;
+constexpr std::size_t kReadSize = 1 << 12;
 constexpr unsigned char kEndOfText = 0x04, kSubstitute = 0x1A;  // Ctrl-D, Ctrl-Z
 constexpr DWORD kToneHz = 800, kToneMs = 50;
+
+// The console writes through the handles, but main answers the command line through the C
+// runtime's streams before any console is made: they are put in binary mode while the program
+// starts, so that nothing written or read through them gains or loses a carriage return.
+bool MakeStreamsBinary() {
+  const bool in = _setmode(_fileno(stdin), _O_BINARY) != -1;
+  const bool out = _setmode(_fileno(stdout), _O_BINARY) != -1;
+  return in && out;
+}
+const bool g_streams_binary = MakeStreamsBinary();
 
 WORD BackgroundBits(Background colour) {
   switch (colour) {
@@ -39,7 +51,8 @@ bool TypesText(const KEY_EVENT_RECORD& key) {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole(HANDLE in, HANDLE out) : in_handle_(in), out_handle_(out) {
+WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
+    : in_handle_(in), out_handle_(out), colour_(colour) {
   out_.reserve(2 * kFlushAt);
   SavedConsole saved;
   saved.in = in;
@@ -70,10 +83,10 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out) : in_handle_(in), out_hand
     saved.in_mode = mode;
     saved.in_mode_set = true;
     // Keys come one at a time and unechoed; Ctrl-C still goes to the control handler.
-    SetConsoleMode(in, (mode | ENABLE_PROCESSED_INPUT) &
-                           ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                                               ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
-                                               ENABLE_VIRTUAL_TERMINAL_INPUT));
+    SetConsoleMode(
+        in, (mode | ENABLE_PROCESSED_INPUT) &
+                ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_WINDOW_INPUT |
+                                    ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT));
     key_input_ = true;
   }
   TakeControlEvents(saved);
@@ -81,7 +94,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out) : in_handle_(in), out_hand
 
 WindowsConsole::~WindowsConsole() { Close(); }
 
-void WindowsConsole::Close() {
+void WindowsConsole::Close() noexcept {
   if (closed_) return;
   closed_ = true;
   if (output_ == Output::kSequences) out_ += "\x1b[0m";
@@ -90,10 +103,10 @@ void WindowsConsole::Close() {
       Flush();
       SetConsoleTextAttribute(out_handle_, attributes_);
     }
-    if (!at_line_start_) Write("\n");
+    if (!at_line_start_) out_ += '\n';
     Flush();
-  } catch (const Interrupted&) {
-    // Leaving anyway; the console is put back all the same.
+  } catch (const std::runtime_error&) {
+    // Interrupted or the output lost: leaving anyway, the console is put back all the same.
   }
   PutConsoleBack();
 }
@@ -140,7 +153,8 @@ void WindowsConsole::WriteBytes() {
     } else if (!ok && GetLastError() == ERROR_OPERATION_ABORTED) {
       ThrowIfInterrupted();
     } else {
-      return;  // the output is gone; what is left has nowhere to go
+      out_.clear();
+      throw OutputLost();
     }
   }
 }
@@ -157,7 +171,8 @@ void WindowsConsole::WriteWide() {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(wide.size() - done);
     if (!WriteConsoleW(out_handle_, wide.data() + done, size, &written, nullptr) || written == 0) {
-      return;
+      out_.clear();
+      throw OutputLost();
     }
     done += written;
   }
@@ -169,6 +184,10 @@ void WindowsConsole::NewScreen(Background colour) {
       WriteControl("\f", true);
       return;
     case Output::kSequences:
+      if (!colour_) {
+        WriteControl("\x1b[2J\x1b[H", true);
+        return;
+      }
       switch (colour) {
         case Background::kBlack:
           WriteControl("\x1b[40m", false);
@@ -191,9 +210,11 @@ void WindowsConsole::NewScreen(Background colour) {
 // The background bits join the foreground the console started with; the whole buffer is filled.
 void WindowsConsole::ClearByConsoleCalls(Background colour) {
   Flush();
-  constexpr WORD kForeground = FOREGROUND_BLUE | FOREGROUND_GREEN | FOREGROUND_RED |
-                               FOREGROUND_INTENSITY;
-  const WORD attributes = static_cast<WORD>((attributes_ & kForeground) | BackgroundBits(colour));
+  constexpr WORD kForeground =
+      FOREGROUND_BLUE | FOREGROUND_GREEN | FOREGROUND_RED | FOREGROUND_INTENSITY;
+  const WORD attributes =
+      colour_ ? static_cast<WORD>((attributes_ & kForeground) | BackgroundBits(colour))
+              : attributes_;
   SetConsoleTextAttribute(out_handle_, attributes);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleScreenBufferInfo(out_handle_, &info)) {
@@ -353,12 +374,10 @@ std::string WindowsConsole::EndOfInput() {
 }
 
 std::unique_ptr<StandardConsole> OpenStandardConsole() {
-  // Everything goes through the handles, but the C runtime's own streams are made binary as
-  // well, so that nothing written or read through them gains or loses a carriage return.
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
+  const char* no_colour = std::getenv("NO_COLOR");
+  const bool colour = no_colour == nullptr || no_colour[0] == '\0';
   return std::make_unique<WindowsConsole>(GetStdHandle(STD_INPUT_HANDLE),
-                                          GetStdHandle(STD_OUTPUT_HANDLE));
+                                          GetStdHandle(STD_OUTPUT_HANDLE), colour);
 }
 
 }  // namespace console

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 #include "console/line_discipline.h"
 #include "console/standard_console.h"
@@ -18,8 +19,11 @@ namespace console {
 // Standard output a console: it is switched to UTF-8 (code page 65001) and to virtual-terminal
 // processing, and written with the same sequences as a terminal elsewhere: SGR background 44, 41
 // and 40 (the foreground is never set), ESC [2J ESC [H for a clear, ESC [0m at the end. Where the
-// console takes no sequences, the same is done with console calls, in UTF-16. The beep is the
-// system's 800 Hz, 50 ms tone.
+// console takes no sequences, the same is done with console calls, in UTF-16. Without `colour`
+// (NO_COLOR) no colour is ever set and the screens only clear. The beep is the system's 800 Hz,
+// 50 ms tone.
+//
+// An output that can no longer be written (a closed pipe, a full disk) throws OutputLost.
 //
 // Standard input a console: keys are read as key events and echoed live; a key that types no
 // character (cursor and function keys) is ignored, Esc wipes the line at once, and Ctrl-D or
@@ -31,7 +35,7 @@ namespace console {
 // and SIGHUP elsewhere. Modes, code page and attributes are put back at every way out.
 class WindowsConsole final : public StandardConsole {
  public:
-  WindowsConsole(HANDLE in, HANDLE out);
+  WindowsConsole(HANDLE in, HANDLE out, bool colour);
   ~WindowsConsole() override;
   WindowsConsole(const WindowsConsole&) = delete;
   WindowsConsole& operator=(const WindowsConsole&) = delete;
@@ -40,7 +44,7 @@ class WindowsConsole final : public StandardConsole {
   void NewScreen(Background colour) override;
   void Beep() override;
   std::string ReadLine() override;
-  void Close() override;
+  void Close() noexcept override;
 
  private:
   // How the screen is driven.
@@ -63,6 +67,7 @@ class WindowsConsole final : public StandardConsole {
 
   HANDLE in_handle_, out_handle_;
   Output output_ = Output::kPlain;
+  bool colour_;
   bool key_input_ = false;
   bool closed_ = false;
   std::string out_;

@@ -41,7 +41,8 @@ Step ExitScreen::Resume(console::Console& console) {
   console::WriteLine(console, "");
   console::WriteLine(console, " Thank you for choosing Zefna...");
   console::WriteLine(console, "");
-  console::WriteLine(console, " Zefna is free software, distributed under the MIT License by its developers.");
+  console::WriteLine(
+      console, " Zefna is free software, distributed under the MIT License by its developers.");
   console::WriteLine(console, std::string(" ") + std::string(kCopyright));
   console::WriteLine(console, "");
   return {Step::Kind::kQuit};

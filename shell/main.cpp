@@ -1,11 +1,23 @@
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "console/standard_console.h"
+#include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/screen_stack.h"
 #include "shell/title_screen.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::optional<shell::CommandLineAnswer> answer =
+      shell::AnswerCommandLine(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
+  if (answer) {
+    std::FILE* stream = answer->to_error ? stderr : stdout;
+    std::fwrite(answer->text.data(), 1, answer->text.size(), stream);
+    return std::fflush(stream) == 0 ? answer->status : 1;
+  }
+
   const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();
   int status = 0;
   try {
@@ -14,6 +26,8 @@ int main() {
     console->Write("\n");
   } catch (const console::Interrupted& interrupted) {
     status = 128 + interrupted.SignalNumber();
+  } catch (const console::OutputLost&) {
+    status = 1;
   }
   console->Close();
   return status;

@@ -4,11 +4,29 @@
 #include <string>
 #include <string_view>
 
+#include "antennas/bobtail_curtain.h"
+#include "antennas/bruce_array.h"
+#include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
+#include "antennas/linear_loaded_vertical.h"
+#include "antennas/log_periodic_yagi.h"
+#include "antennas/rhombic.h"
+#include "antennas/short_yagi.h"
+#include "antennas/sterba_curtain.h"
+#include "antennas/three_half_waves.h"
+#include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
+#include "antennas/w8jk_lazy_h.h"
+#include "antennas/zl_special.h"
 #include "console/operations.h"
 #include "shell/hidden_screen.h"
 #include "shell/notice.h"
 #include "shell/title_screen.h"
+#include "utilities/lcf.h"
+#include "utilities/quarter_wave.h"
+#include "utilities/solar_flux.h"
+#include "utilities/sunrise_sunset.h"
+#include "utilities/transmission_line.h"
 
 namespace shell {
 
@@ -16,7 +34,25 @@ namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {0, Make<antennas::ExtendedDoubleZeppDesign>},
+    {1, Make<antennas::ThreeHalfWavesDesign>},
+    {2, Make<antennas::W8JKLazyHDesign>},
+    {3, Make<antennas::ZLSpecialDesign>},
+    {4, Make<antennas::BobtailCurtainDesign>},
+    {5, Make<antennas::BruceArrayDesign>},
+    {6, Make<antennas::SterbaCurtainDesign>},
+    {7, Make<antennas::DipoleCurtainDesign>},
+    {8, Make<antennas::TwoElementQuadDesign>},
+    {9, Make<antennas::LogPeriodicYagiDesign>},
+    {10, Make<antennas::W2PVWireYagiDesign>},
+    {11, Make<antennas::ShortYagiNotes>},
+    {12, Make<antennas::RhombicDesign>},
+    {13, Make<antennas::LinearLoadedVerticalDesign>},
     {14, Make<TitleScreen>},
+    {15, Make<utilities::SunriseSunset>},
+    {16, Make<utilities::QuarterWaveMatchingSection>},
+    {17, Make<utilities::SolarFluxMenu>},
+    {18, Make<utilities::LcfMenu>},
+    {19, Make<utilities::TransmissionLineMenu>},
     {99, Make<ExitScreen>},
     {666, Make<HiddenScreen>},
 };

@@ -60,9 +60,10 @@ TEST(ReadIntegerLine, NamesAChoiceOnlyWithin16Bits) {
     std::optional<std::int16_t> want;
   };
   const Case kCases[] = {
-      {"7 and words\n", 7},  {"\n  007\n", 7}, {"+7\n", 7},          {"$63\n", 99},
-      {"-$10\n", -16},       {"32767\n", 32767}, {"-32768\n", -32768}, {"32768\n", std::nullopt},
-      {"65536\n", std::nullopt}, {"7.\n", std::nullopt}, {"abc\n", std::nullopt},
+      {"7 and words\n", 7},   {"\n  007\n", 7},          {"+7\n", 7},
+      {"$63\n", 99},          {"-$10\n", -16},           {"32767\n", 32767},
+      {"-32768\n", -32768},   {"32768\n", std::nullopt}, {"65536\n", std::nullopt},
+      {"7.\n", std::nullopt}, {"abc\n", std::nullopt},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);

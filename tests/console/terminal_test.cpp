@@ -1,22 +1,23 @@
 // The program on a pseudo-terminal: colours, live editing, and the terminal put back as it was.
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 
 class Terminal {
  public:
-  Terminal() {
+  explicit Terminal(std::vector<std::string> environment = {"TERM=xterm"}) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -30,11 +31,12 @@ class Terminal {
       dup2(slave_, STDOUT_FILENO);
       close(master_);
       close(slave_);
-      char term[] = "TERM=xterm";
-      char* const environment[] = {term, nullptr};
+      std::vector<char*> variables;
+      for (std::string& variable : environment) variables.push_back(variable.data());
+      variables.push_back(nullptr);
       char name[] = "zefna";
       char* const arguments[] = {name, nullptr};
-      execve(ZEFNA_BINARY, arguments, environment);
+      execve(ZEFNA_BINARY, arguments, variables.data());
       _exit(127);
     }
   }
@@ -47,11 +49,13 @@ class Terminal {
     close(slave_);
   }
 
-  void Type(const std::string& keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void Type(const std::string& keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
 
-  // Reads the output until it holds `text`, for up to five seconds; returns all read so far.
+  // Reads the output until it holds `text`, for up to twenty seconds; returns all read so far.
   const std::string& WaitFor(const std::string& text) {
-    for (int waited = 0; output_.find(text) == std::string::npos && waited < 5000; waited += 10) {
+    for (int waited = 0; output_.find(text) == std::string::npos && waited < 20000; waited += 10) {
       Drain();
     }
     return output_;
@@ -60,7 +64,7 @@ class Terminal {
   // Waits for the program to end and returns its exit status (128 + signal when killed).
   int Status() {
     int status = 0;
-    for (int waited = 0; waited < 5000; waited += 10) {
+    for (int waited = 0; waited < 20000; waited += 10) {
       Drain();  // so the program never blocks on its output
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         exited_ = true;
@@ -83,9 +87,19 @@ class Terminal {
     return (now.c_lflag & (ICANON | ECHO)) == 0;
   }
   const std::string& Output() const { return output_; }
+  void Signal(int signal_number) const { kill(pid_, signal_number); }
+  // The terminal goes away, as when its window is closed.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+  }
 
  private:
   void Drain() {
+    if (master_ < 0) {
+      usleep(10'000);
+      return;
+    }
     pollfd ready{master_, POLLIN, 0};
     if (poll(&ready, 1, 10) > 0) {
       char buffer[4096];
@@ -146,6 +160,65 @@ TEST(Terminal, CtrlDOnAnEmptyLineIsTheEndOfInput) {
   terminal.Type("\x7f\x04");
   EXPECT_EQ(terminal.Status(), 0);
   EXPECT_TRUE(terminal.ModesAsBefore());
+}
+
+TEST(Terminal, NoColorClearsWithoutSettingAnyColour) {
+  Terminal terminal({"TERM=xterm", "NO_COLOR=1"});
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r666\r\r99\r");
+  EXPECT_EQ(terminal.Status(), 0);
+  const std::string& output = terminal.Output();
+  EXPECT_EQ(output.rfind("\x1b[2J\x1b[H", 0), 0u);
+  for (const char* colour : {"\x1b[40m", "\x1b[41m", "\x1b[44m"}) {
+    EXPECT_EQ(output.find(colour), std::string::npos) << colour;
+  }
+  EXPECT_NE(output.find("GOTCHA"), std::string::npos);
+  EXPECT_TRUE(terminal.ModesAsBefore());
+}
+
+TEST(Terminal, TunesTheLinuxConsoleBellAndPutsItBack) {
+  Terminal terminal({"TERM=linux"});
+  EXPECT_EQ(terminal.WaitFor("<enter> to continue...").rfind("\x1b[10;800]\x1b[11;50]", 0), 0u);
+  terminal.Type("\r99\r");
+  EXPECT_EQ(terminal.Status(), 0);
+  EXPECT_NE(terminal.Output().find("\x1b[0m\x1b[10]\x1b[11]"), std::string::npos);
+}
+
+TEST(Terminal, TerminatingSignalsPutTheTerminalBack) {
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    Terminal terminal;
+    terminal.WaitFor("<enter> to continue...");
+    terminal.Type("\r0\r");
+    terminal.WaitFor("<mhz>: ");
+    terminal.Signal(signal_number);
+    EXPECT_EQ(terminal.Status(), 128 + signal_number);
+    EXPECT_NE(terminal.Output().find("\x1b[0m"), std::string::npos);
+    EXPECT_TRUE(terminal.ModesAsBefore());
+  }
+}
+
+TEST(Terminal, AHangUpEndsTheProgramInsteadOfSpinning) {
+  Terminal terminal;
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r0\r");
+  terminal.WaitFor("<mhz>: ");
+  terminal.HangUp();
+  const int status = terminal.Status();
+  EXPECT_TRUE(status == 0 || status == 128 + SIGHUP) << status;
+}
+
+TEST(Terminal, CursorAndFunctionKeysInsertAndEraseNothing) {
+  Terminal terminal;
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r0\r");
+  terminal.WaitFor("<mhz>: ");
+  // Cursor keys, Home, End, Delete, F1 to F12 in their common forms, and the Linux console's F1.
+  terminal.Type(
+      "1\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[3~\x1bOP\x1bOS\x1b[15~\x1b[24~\x1b[[A4\r");
+  const std::string& output = terminal.WaitFor("<enter> for Main Menu...");
+  EXPECT_NE(output.find("<mhz>: 14\r\n"), std::string::npos);
+  EXPECT_NE(output.find(" freq  : 14.000 mhz"), std::string::npos);
 }
 
 }  // namespace

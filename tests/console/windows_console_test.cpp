@@ -1,16 +1,17 @@
 // The program on a real Windows console: keys typed as key events and echoed, the console's modes
-// and code page while it runs and after it ends, what the screen shows, and Ctrl-C. Each test
-// starts the built program on this process's console and skips when there is none (under Wine:
-// when it was not started on a terminal).
-#include <windows.h>
-
+// and code page while it runs and after it ends, what the screen shows, and Ctrl-C. Each console
+// test starts the built program on this process's console and skips when there is none (under
+// Wine: when it was not started on a terminal). Last, a closed output pipe.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "tests/support/session_runner.h"
 
 namespace {
 
@@ -262,9 +263,8 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
     Type(Joined({Typed(L"\r0\r"), c.keys, Typed(L"\r99\r")}));
     Start(false);
     EXPECT_EQ(Status(), 0);
-    const std::string want =
-        std::string(kPrompt) + std::string(c.echo) + std::string(kResultScreen) +
-        std::string(c.frequency) + " mhz\n";
+    const std::string want = std::string(kPrompt) + std::string(c.echo) +
+                             std::string(kResultScreen) + std::string(c.frequency) + " mhz\n";
     EXPECT_NE(Output().find(want), std::string::npos) << Output();
   }
 }
@@ -331,7 +331,7 @@ TEST_F(WindowsConsoleTest, ClearsInTheNamedColoursAndPutsTheAttributesBack) {
   Type(Typed(L"\r99\r"));
   EXPECT_EQ(Status(), 0);
   EXPECT_EQ(CellAttributes(0, 0) & kBackground, 0);  // black
-  EXPECT_EQ(CellText(1, 1), L'T');                    // " Thank you for choosing Zefna..."
+  EXPECT_EQ(CellText(1, 1), L'T');                   // " Thank you for choosing Zefna..."
   EXPECT_EQ(Info().wAttributes, before);
 }
 
@@ -369,6 +369,18 @@ TEST_F(WindowsConsoleTest, CtrlCEndsAPipedSessionWith130) {
   const std::string want = std::string(kPrompt) + "\n";
   ASSERT_GE(Output().size(), want.size());
   EXPECT_EQ(Output().substr(Output().size() - want.size()), want);
+}
+
+// Through a pipe that its reader has closed, a write fails (there is no SIGPIPE to end the
+// program): the session ends there with status 1 instead of running on to the end of its input.
+TEST(WindowsPipes, AClosedOutputEndsTheProgramWithStatus1) {
+  std::string input = "\n";
+  for (int i = 0; i < 200'000; ++i) input += "0\n14.2\n\n";
+  testing_support::RunOptions options;
+  options.read_limit = 100;
+  const testing_support::Run run = testing_support::RunProgram(input, options);
+  EXPECT_EQ(run.output.size(), 100u);
+  EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

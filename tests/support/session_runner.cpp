@@ -1,14 +1,15 @@
 #include "tests/support/session_runner.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <signal.h>
-#include <sstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
 
 namespace testing_support {
 
@@ -19,18 +20,36 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-Run RunProgram(const std::string& input) { return RunProgram(input, {}, {"LC_ALL=C"}); }
+Run RunProgram(const std::string& input) { return RunProgram(input, RunOptions{}); }
 
 Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment) {
+  RunOptions options;
+  options.arguments = arguments;
+  options.environment = environment;
+  return RunProgram(input, options);
+}
+
+Run RunProgram(const std::string& input, const RunOptions& options) {
+  const std::vector<std::string>& arguments = options.arguments;
+  const std::vector<std::string>& environment = options.environment;
   std::vector<char*> argv{const_cast<char*>("zefna")};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
-  for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+  for (const std::string& variable : environment)
+    envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
+  // The program runs under a small launcher, so that its peak memory is its own.
+  char report[] = "/tmp/zefna-run-XXXXXX";
+  const int report_fd = mkstemp(report);
+  if (report_fd < 0) return {};
+  close(report_fd);
+  std::vector<char*> launch{const_cast<char*>(ZEFNA_LAUNCHER), report,
+                            const_cast<char*>(ZEFNA_BINARY)};
+  launch.insert(launch.end(), argv.begin() + 1, argv.end());
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(to_child[0], STDIN_FILENO);
@@ -39,7 +58,9 @@ Run RunProgram(const std::string& input, const std::vector<std::string>& argumen
     close(to_child[1]);
     close(from_child[0]);
     close(from_child[1]);
-    execve(ZEFNA_BINARY, argv.data(), envp.data());
+    // As a shell starts it, whatever this test does with the signal, unless asked otherwise.
+    signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    execve(ZEFNA_LAUNCHER, launch.data(), envp.data());
     _exit(127);
   }
   close(to_child[0]);
@@ -70,16 +91,20 @@ Run RunProgram(const std::string& input, const std::vector<std::string>& argumen
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       const ssize_t n = read(from_child[0], buffer, sizeof buffer);
       if (n <= 0) break;
-      run.output.append(buffer, static_cast<std::size_t>(n));
+      const auto got = static_cast<std::size_t>(n);
+      if (options.sink != nullptr) {
+        options.sink(std::string_view(buffer, got), options.context);
+      } else {
+        run.output.append(buffer, std::min(got, options.read_limit - run.output.size()));
+      }
+      if (run.output.size() >= options.read_limit) break;
     }
   }
   if (writing) close(to_child[1]);
   close(from_child[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.peak_kib = usage.ru_maxrss;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  waitpid(pid, nullptr, 0);
+  std::istringstream(ReadFile(report)) >> run.status >> run.peak_kib;
+  unlink(report);
   return run;
 }
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
+
+// Under the sanitizers the program's memory is the sanitizers' (shadow memory, quarantine), so
+// peak memory says nothing about the program itself and is not checked.
+#ifdef ZEFNA_SANITIZED
+inline constexpr bool kPeakMemoryCounts = false;
+#else
+inline constexpr bool kPeakMemoryCounts = true;
+#endif
 
 // What one run of the built program gave: everything it wrote to standard output and its exit
 // status (128 + the signal number when a signal ended it).
@@ -21,6 +31,18 @@ Run RunProgram(const std::string& input);
 // ("NAME=value" strings).
 Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment);
+
+// How a run may differ from the plain one: output handed to `sink` as it comes instead of being
+// kept, or the program's output closed after `read_limit` bytes, as `| head -c N` does.
+struct RunOptions {
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment = {"LC_ALL=C"};
+  void (*sink)(std::string_view chunk, void* context) = nullptr;
+  void* context = nullptr;
+  std::size_t read_limit = static_cast<std::size_t>(-1);
+  bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored
+};
+Run RunProgram(const std::string& input, const RunOptions& options);
 
 std::string ReadFile(const std::string& path);
 

@@ -1,10 +1,11 @@
 #include <windows.h>
-
+// psapi.h builds on the types windows.h declares.
 #include <psapi.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "tests/support/session_runner.h"
@@ -53,10 +54,18 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-Run RunProgram(const std::string& input) { return RunProgram(input, {}, {"LC_ALL=C"}); }
+Run RunProgram(const std::string& input) { return RunProgram(input, RunOptions{}); }
 
 Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment) {
+  RunOptions options;
+  options.arguments = arguments;
+  options.environment = environment;
+  return RunProgram(input, options);
+}
+
+// Windows has no SIGPIPE: a write to a pipe nobody reads fails, whatever `ignore_sigpipe` asks.
+Run RunProgram(const std::string& input, const RunOptions& options) {
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE child_in = nullptr, to_child = nullptr, from_child = nullptr, child_out = nullptr;
   if (!CreatePipe(&child_in, &to_child, &inherited, 0)) return {};
@@ -66,11 +75,11 @@ Run RunProgram(const std::string& input, const std::vector<std::string>& argumen
   SetHandleInformation(from_child, HANDLE_FLAG_INHERIT, 0);
 
   std::string command_line = Quoted("zefna");
-  for (const std::string& argument : arguments) {
+  for (const std::string& argument : options.arguments) {
     command_line += ' ';
     command_line += Quoted(argument);
   }
-  std::string block = EnvironmentBlock(environment);
+  std::string block = EnvironmentBlock(options.environment);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -100,13 +109,22 @@ Run RunProgram(const std::string& input, const std::vector<std::string>& argumen
     CloseHandle(to_child);
   });
   Run run;
+  std::size_t read = 0;
   char buffer[65536];
   DWORD got = 0;
-  while (::ReadFile(from_child, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-    run.output.append(buffer, got);
+  while (read < options.read_limit) {
+    const auto wanted = static_cast<DWORD>(std::min(sizeof buffer, options.read_limit - read));
+    if (!::ReadFile(from_child, buffer, wanted, &got, nullptr) || got == 0) break;
+    read += got;
+    if (options.sink != nullptr) {
+      options.sink(std::string_view(buffer, got), options.context);
+    } else {
+      run.output.append(buffer, got);
+    }
   }
-  feeder.join();
+  // Closed early, as `| head -c N` does: the program's next write fails.
   CloseHandle(from_child);
+  feeder.join();
 
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;

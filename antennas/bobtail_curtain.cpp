@@ -1,0 +1,96 @@
+#include "antennas/bobtail_curtain.h"
+
+#include <string>
+
+#include "antennas/design_screen.h"
+#include "console/number_output.h"
+
+namespace antennas {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSketch[] = {
+    "    ┌────────<A>─────────┬─────────<A>────────┐",
+    "    │                    │                    │",
+    "    │                    │                    │",
+    "    │                    │                    │",
+    "    │ <= B               │                    │",
+    "    │                    │                    │",
+    "    │                    │                    │",
+    "    │                    │                    │",
+    "    │                    │                    │",
+    "   <1>                 <feed>                <2>",
+    "",
+};
+
+constexpr std::string_view kGroundLines[] = {
+    "             Ends 1 and 2 are insulated from ground.",
+    "             Array is fed against a ground and/or radial system.",
+};
+
+constexpr std::string_view kNotes[] = {
+    "",
+    " The array is three top-fed quarter-wave verticals spaced A apart, as computed",
+    " on the previous screen. The top wire acts as a non-radiating feed system. The",
+    " gain is typically 5 dB over a quarter-wave vertical monopole, and over average",
+    " ground the TOA (take-off angle) is 25 to 35 degrees.",
+    "",
+    " The feed-point impedance is on the order of 2000 to 3000 ohms. A radial system",
+    " is not needed for the return currents, but it helps to lower the TOA. Match",
+    " the feed point with a parallel-tuned L/C network of low L/C ratio. A good",
+    " starting point is a capacitor of 100 to 150 pF, with L then determined from C",
+    " and the operating frequency.",
+    "",
+    " <<<<< WARNING >>>>>",
+    "",
+    "   The lower ends of vertical sections 1 and 2 are at VERY high voltage points!",
+    "   EXTREME caution and protective measures must be employed to prevent",
+    "   personal injury.",
+};
+// clang-format on
+
+constexpr NotesPage kNotesPages[] = {{" Bobtail Curtain Design cont.", kNotes}};
+
+bool Finite(double frequency_mhz) {
+  const double top_feet = BobtailTopSectionFeet(frequency_mhz);
+  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), top_feet,
+                             console::FeetToMetres(top_feet), vertical_feet,
+                             console::FeetToMetres(vertical_feet)});
+}
+
+void Result(console::Console& console, double frequency_mhz) {
+  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
+  console::WriteLines(console, kSketch);
+  WriteDimension(console, " Dimensions: A = ", BobtailTopSectionFeet(frequency_mhz));
+  // The vertical's feet are written 2:2; two decimals never take fewer than four columns, so it
+  // reads as the other lengths do.
+  std::string vertical = "             B = ";
+  console::AppendFixed(vertical, vertical_feet, 2, 2);
+  vertical += " ft  <";
+  console::AppendFixed(vertical, console::FeetToMetres(vertical_feet), 3, 2);
+  vertical += " m>";
+  console::WriteLine(console, vertical);
+  console::WriteLines(console, kGroundLines);
+}
+
+constexpr FrequencyDesign kDesign = {
+    .heading = " Bobtail Curtain Design",
+    .finite = Finite,
+    .result = Result,
+    .notes = kNotesPages,
+};
+
+}  // namespace
+
+double BobtailTopSectionFeet(double frequency_mhz) { return 473 / frequency_mhz; }
+
+double BobtailVerticalFeet(double frequency_mhz) { return 225 / frequency_mhz; }
+
+shell::Step BobtailCurtainDesign::Resume(console::Console& console) {
+  RunFrequencyDesign(console, kDesign);
+  return {shell::Step::Kind::kEnd};
+}
+
+}  // namespace antennas

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// The bobtail curtain: three quarter-wave verticals hanging from a top wire, the centre one fed
+// at its lower end against ground. Lengths in feet.
+
+// Each section of the top wire between neighbouring verticals, about a half wave: 473 / f.
+double BobtailTopSectionFeet(double frequency_mhz);
+// Each vertical, about a quarter wave: 225 / f.
+double BobtailVerticalFeet(double frequency_mhz);
+
+class BobtailCurtainDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

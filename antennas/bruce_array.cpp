@@ -1,0 +1,74 @@
+#include "antennas/bruce_array.h"
+
+#include <string>
+
+#include "antennas/design_screen.h"
+#include "console/number_output.h"
+
+namespace antennas {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSketch[] = {
+    "         ┌───────<A>───────┐                  ┌───────<A>───────┐",
+    "         │                 │                  │                 │",
+    "         │                 │                  │                 │",
+    "         │                 │                  │                 │",
+    "   ∙∙∙   │ <= B            │                  │                 │  ∙∙∙",
+    "         │                 │                  │                 │",
+    "         │                 │                  │                 │",
+    "         │                 │                  │                 │",
+    "         │                 └────────┐┌────────┘                 │",
+    "                                   feed                          ",
+};
+
+constexpr std::string_view kNotes[] = {
+    " The Bruce array gives a bi-directional broadside pattern. It may be extended",
+    " on both ends with further sections for more gain and sharper directivity.",
+    " For proper operation the lower (horizontal) portion of the array should be",
+    " 1/2 wavelength above ground. The preferred feed is a quarter-wave matching",
+    " stub at the feed point.",
+};
+// clang-format on
+
+constexpr NotesPage kNotesPages[] = {{" Bruce Array cont.", kNotes}};
+
+bool Finite(double frequency_mhz) {
+  const double section_feet = BruceSectionFeet(frequency_mhz);
+  return console::AllFinite(
+      {FreeSpaceWavelength(frequency_mhz), section_feet, console::FeetToMetres(section_feet)});
+}
+
+void Result(console::Console& console, double frequency_mhz) {
+  const double section_feet = BruceSectionFeet(frequency_mhz);
+  console::WriteLines(console, kSketch);
+  console::WriteLine(console, "");
+  WriteDimension(console, " Dimensions: A = ", section_feet);
+  // The vertical sections are the same quarter wave; their feet are written 2:2.
+  std::string vertical = "             B = ";
+  console::AppendFixed(vertical, section_feet, 2, 2);
+  vertical += " ft  <";
+  console::AppendFixed(vertical, console::FeetToMetres(section_feet), 3, 2);
+  vertical += " m>";
+  console::WriteLine(console, vertical);
+  console::WriteLine(console, "             Array may be extended on both ends.");
+}
+
+constexpr FrequencyDesign kDesign = {
+    .heading = " Bruce Array Design",
+    .finite = Finite,
+    .result = Result,
+    .notes = kNotesPages,
+};
+
+}  // namespace
+
+double BruceSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+
+shell::Step BruceArrayDesign::Resume(console::Console& console) {
+  RunFrequencyDesign(console, kDesign);
+  return {shell::Step::Kind::kEnd};
+}
+
+}  // namespace antennas

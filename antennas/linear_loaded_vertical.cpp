@@ -1,0 +1,97 @@
+#include "antennas/linear_loaded_vertical.h"
+
+#include <string>
+#include <string_view>
+
+#include "antennas/design_screen.h"
+#include "console/number_output.h"
+
+namespace antennas {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSketchTop[] = {
+    "    ─",
+    "    ∙     │",
+    "    ∙     │",
+    "    ∙     │",
+    "    ∙     C",
+    "   63°    │",
+    "    ∙     │",
+};
+// Each of these rows ends in a dimension: A, B (the same wire length) and C.
+constexpr std::string_view kRowA = "    ∙     │ ┌─┐      ─      Dimensions: A = ";
+constexpr std::string_view kRowB = "    ∙     │ │ │      ∙                  B = ";
+constexpr std::string_view kRowC = "    ∙     │ B A     13.5°               C = ";
+constexpr std::string_view kSketchBottom[] = {
+    "    ∙     │ │ │      ∙      Horiz spacing = 3.0 in  <7.5 cm>",
+    "    ∙     │ │ │      ∙",
+    "    ─     └─┘ │      ─",
+    "            feed",
+};
+
+constexpr std::string_view kNotes[] = {
+    " Total effective height = 38.33°",
+    " Radiation resistance   = 32.87 Ω",
+    "",
+    "    * Linear loading gives a slightly higher radiation resistance than",
+    "      inductive loading with a coil at the base of the radiator.",
+    "",
+    "    * Linear loading also avoids the loss of inductive loading coils,",
+    "      whose wire resistance turns some of the power into heat.",
+    "",
+};
+// clang-format on
+
+constexpr NotesPage kNotesPages[] = {
+    {.heading = " Linear Loaded Vertical cont.", .lines = kNotes},
+};
+
+bool Finite(double frequency_mhz) {
+  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
+  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), hairpin_feet,
+                             console::FeetToMetres(hairpin_feet), radiator_feet,
+                             console::FeetToMetres(radiator_feet)});
+}
+
+// A sketch row with a length after it, feet and metres both to three decimals.
+void WriteRowWithLength(console::Console& console, std::string_view row, double feet) {
+  std::string line(row);
+  console::AppendFixed(line, feet, 3, 3);
+  line += " ft  <";
+  console::AppendFixed(line, console::FeetToMetres(feet), 3, 3);
+  line += " m>";
+  console::WriteLine(console, line);
+}
+
+void Result(console::Console& console, double frequency_mhz) {
+  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
+  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
+  console::WriteLines(console, kSketchTop);
+  WriteRowWithLength(console, kRowA, hairpin_feet);
+  WriteRowWithLength(console, kRowB, hairpin_feet);
+  WriteRowWithLength(console, kRowC, radiator_feet);
+  console::WriteLines(console, kSketchBottom);
+}
+
+constexpr FrequencyDesign kDesign = {
+    .heading = " Linear Loaded Vertical Design",
+    .finite = Finite,
+    .result = Result,
+    .notes = kNotesPages,
+};
+
+}  // namespace
+
+double HairpinWireFeet(double frequency_mhz) { return 35.1 / frequency_mhz; }
+
+double LoadedRadiatorFeet(double frequency_mhz) { return 163.8 / frequency_mhz; }
+
+shell::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
+  RunFrequencyDesign(console, kDesign);
+  return {shell::Step::Kind::kEnd};
+}
+
+}  // namespace antennas

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// Each wire of the hairpin in feet (13.5 electrical degrees); A and B are the same length.
+double HairpinWireFeet(double frequency_mhz);
+// The vertical radiator above the hairpin's foot in feet (63 electrical degrees).
+double LoadedRadiatorFeet(double frequency_mhz);
+
+class LinearLoadedVerticalDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

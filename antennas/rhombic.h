@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// Everything the rhombic's result screen writes but the frequency: the side and the height in
+// metres and in feet, and the two corner angles in degrees.
+struct RhombicDimensions {
+  double side_metres;
+  double side_feet;
+  double angle_a_degrees;
+  double angle_b_degrees;
+  double height_metres;
+  double height_feet;
+};
+
+// The corner angle at the top, between the two legs that meet there: twice the complement of the
+// wave angle, so RhombicAngleA(30) is 120.
+double RhombicAngleA(double wave_angle_degrees);
+// The corner angle at the terminated end, the supplement of angle a (twice the wave angle).
+double RhombicAngleB(double angle_a_degrees);
+double WaveAngleRadians(double wave_angle_degrees);
+// A quarter wavelength over the sine of the wave angle: 0.5 at 30 degrees.
+double RhombicHeightWavelengths(double wave_angle_radians);
+// Half a wavelength over the square of the sine of the wave angle: 2 at 30 degrees.
+double RhombicSideWavelengths(double wave_angle_radians);
+// The rhombic works in metres; its feet are the metres times 3.28.
+double RhombicFeet(double metres);
+RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees);
+
+// Asks for the frequency and the wave angle; a wave angle out of its bounds sends the user back to
+// the frequency.
+class RhombicDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

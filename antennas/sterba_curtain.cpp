@@ -1,0 +1,77 @@
+#include "antennas/sterba_curtain.h"
+
+#include "antennas/design_screen.h"
+#include "console/number_output.h"
+
+namespace antennas {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSketch[] = {
+    "  ┌───<A>─────┐┌─────────<B>───────────┐┌──────────<B>──────────┐┌───<A>─────┐",
+    "  │           ││                       ││                       ││           │",
+    "  │           ││                       ││                       ││           │",
+    "  │           ││                       ││                       ││           │",
+    "  │ <= C      ││                       ││                       ││           │",
+    "  │           ││                       ││                       ││           │",
+    "  │           ││                       ││                       ││           │",
+    "  │           └┐                       └┐                       └┐           │",
+    "  │           ││                       ││                       ││           │",
+    "  └───────────┘└───────────────────────┤├───────────────────────┘└───────────┘",
+    "                                      feed",
+};
+
+constexpr std::string_view kNotes[] = {
+    " The Sterba curtain combines collinear and parallel half-wave elements with",
+    " 1/2-wave spacing and gives a bi-directional broadside pattern. Its gain",
+    " depends on the number of elements, and the array may be extended as space",
+    " permits. For maximum efficiency the lower elements should be mounted at",
+    " least 1/2 wavelength above ground. The array pictured has a calculated gain",
+    " of approximately 7.1 dBd.",
+    "",
+    " Being a closed loop, the array has additional immunity to noise, and heating",
+    " currents can be applied to it to melt the ice that builds up on the wires",
+    " in winter.",
+};
+// clang-format on
+
+constexpr NotesPage kNotesPages[] = {{" Sterba Curtain cont.", kNotes}};
+
+bool Finite(double frequency_mhz) {
+  const double end_feet = SterbaEndSectionFeet(frequency_mhz);
+  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), end_feet,
+                             console::FeetToMetres(end_feet), half_wave_feet,
+                             console::FeetToMetres(half_wave_feet)});
+}
+
+void Result(console::Console& console, double frequency_mhz) {
+  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
+  console::WriteLines(console, kSketch);
+  console::WriteLine(console, "");
+  WriteDimension(console, " Dimensions: A = ", SterbaEndSectionFeet(frequency_mhz));
+  WriteDimension(console, "             B = ", half_wave_feet);
+  // The vertical sides are a half wave high, so C is B again.
+  WriteDimension(console, "             C = ", half_wave_feet);
+}
+
+constexpr FrequencyDesign kDesign = {
+    .heading = " Sterba Curtain Design",
+    .finite = Finite,
+    .result = Result,
+    .notes = kNotesPages,
+};
+
+}  // namespace
+
+double SterbaEndSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+
+double SterbaHalfWaveSectionFeet(double frequency_mhz) { return 468 / frequency_mhz; }
+
+shell::Step SterbaCurtainDesign::Resume(console::Console& console) {
+  RunFrequencyDesign(console, kDesign);
+  return {shell::Step::Kind::kEnd};
+}
+
+}  // namespace antennas

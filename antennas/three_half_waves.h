@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// The three-element collinear: two outer half-wave elements and a centre half wave fed between
+// its two quarter-wave halves, the elements joined by shorted quarter-wave stubs of twinlead.
+// Lengths in feet.
+
+// Each outer element, a half wave: 468 / f.
+double ThreeHalfWavesOuterFeet(double frequency_mhz);
+// Each half of the centre element, a quarter wave: 234 / f. The phasing stubs are the same
+// electrical quarter wave, so their line shows this value too.
+double ThreeHalfWavesCentreHalfFeet(double frequency_mhz);
+
+class ThreeHalfWavesDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

@@ -1,0 +1,79 @@
+#include "antennas/w8jk_lazy_h.h"
+
+#include "antennas/design_screen.h"
+#include "console/number_output.h"
+
+namespace antennas {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSketch[] = {
+    "     o───────<A>───────┐┌───────<A>───────o",
+    "                       ││                  ",
+    "                       ││                  ",
+    "                       ││                  ",
+    "                  B => ││ feed             ",
+    "                       ││                  ",
+    "                       ││                  ",
+    "                       └┐                  ",
+    "     o───────<A>───────┘└───────<A>───────o",
+    "",
+};
+
+constexpr std::string_view kPhasingLine[] = {
+    "",
+    " Phasing line: electrical 1/8 wavelength twinlead with",
+    "               a half-twist between dipoles.",
+};
+
+constexpr std::string_view kNotes[] = {
+    " Connect the feed line halfway between the two dipoles, at the centre of the",
+    " phasing line, with twinlead or with a balun and coax. For best performance",
+    " put the array up horizontally, at least 1/2 wavelength above ground.",
+    "",
+    " Fed in the centre, the array has a bi-directional pattern. It becomes",
+    " directional when the feed line is attached to one of the dipoles instead:",
+    " the pattern then points towards the other dipole. Built of self-supporting",
+    " materials, the array can be mounted on a rotatable mast as a small but",
+    " effective two-element beam.",
+    "",
+};
+// clang-format on
+
+constexpr NotesPage kNotesPages[] = {{" W8JK array cont.", kNotes}};
+
+bool Finite(double frequency_mhz) {
+  const double half_feet = W8JKDipoleHalfFeet(frequency_mhz);
+  const double spacing_feet = W8JKSpacingFeet(frequency_mhz);
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), half_feet,
+                             console::FeetToMetres(half_feet), spacing_feet,
+                             console::FeetToMetres(spacing_feet)});
+}
+
+void Result(console::Console& console, double frequency_mhz) {
+  console::WriteLines(console, kSketch);
+  WriteDimension(console, " Dimensions: A = ", W8JKDipoleHalfFeet(frequency_mhz));
+  WriteDimension(console, "             B = ", W8JKSpacingFeet(frequency_mhz), " <see below>");
+  console::WriteLines(console, kPhasingLine);
+}
+
+constexpr FrequencyDesign kDesign = {
+    .heading = " W8JK or Lazy H Design",
+    .finite = Finite,
+    .result = Result,
+    .notes = kNotesPages,
+};
+
+}  // namespace
+
+double W8JKDipoleHalfFeet(double frequency_mhz) { return 413 / frequency_mhz; }
+
+double W8JKSpacingFeet(double frequency_mhz) { return 119 / frequency_mhz; }
+
+shell::Step W8JKLazyHDesign::Resume(console::Console& console) {
+  RunFrequencyDesign(console, kDesign);
+  return {shell::Step::Kind::kEnd};
+}
+
+}  // namespace antennas

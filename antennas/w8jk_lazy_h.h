@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// The W8JK or lazy H: two parallel dipoles, one above the other, joined at their centres by a
+// phasing line with a half twist and fed halfway along it. Lengths in feet.
+
+// Each half of a dipole: 413 / f.
+double W8JKDipoleHalfFeet(double frequency_mhz);
+// The spacing between the dipoles, which is also the length of the phasing line, about an eighth
+// of a wave: 119 / f.
+double W8JKSpacingFeet(double frequency_mhz);
+
+class W8JKLazyHDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace antennas {
+
+// The ZL-Special: two folded dipoles fed through a phasing line with one crossover, the main lobe
+// towards the shorter element. Lengths in feet.
+
+// The upper folded dipole, the element on the side of the main lobe: 447.3 / f.
+double ZLSpecialUpperFeet(double frequency_mhz);
+// The lower folded dipole, which carries the feed point at its centre: 475.7 / f.
+double ZLSpecialLowerFeet(double frequency_mhz);
+// The spacing between the two elements, an eighth of a wave: 119.3 / f.
+double ZLSpecialSpacingFeet(double frequency_mhz);
+
+class ZLSpecialDesign final : public shell::Screen {
+ public:
+  shell::Step Resume(console::Console& console) override;
+};
+
+}  // namespace antennas

@@ -1,0 +1,46 @@
+#include "shell/command_line.h"
+
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: zefna [--help | --version]\n";
+
+constexpr std::string_view kHelp =
+    "usage: zefna [--help | --version]\n"
+    "\n"
+    "Zefna is a full-screen antenna calculator for the HF bands (below 30 MHz). From a\n"
+    "frequency it designs fourteen antennas (dimensions in feet and metres, a sketch and\n"
+    "construction notes), and it offers radio utilities: sunrise and sunset in UTC, a\n"
+    "quarter-wave matching section, solar flux and sunspot number, L-C-F resonance,\n"
+    "open-wire lines and electrical quarter and half waves. Pick an entry from the main\n"
+    "menu by its number; entry 99 leaves.\n"
+    "\n"
+    "Keys: Enter ends a line, Backspace erases a character, Esc erases the line, cursor\n"
+    "and function keys are ignored, Ctrl-D on an empty line ends the input, Ctrl-C quits.\n"
+    "\n"
+    "Plain mode: when standard output is not a terminal, each clear of the screen is one\n"
+    "form feed, each beep one BEL, no escape sequence is written, and every line read is\n"
+    "echoed, so a script can drive Zefna through a pipe:\n"
+    "    printf '\\n0\\n14.2\\n\\n99\\n' | zefna\n"
+    "\n"
+    "Set NO_COLOR to keep the terminal's own colours.\n"
+    "\n"
+    "Exit status: 0 after entry 99 or at the end of the input, 2 for a bad argument,\n"
+    "130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
+
+}  // namespace
+
+std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments) {
+  if (arguments.size() <= 1) return std::nullopt;
+  const std::string_view first = arguments[1];
+  if (arguments.size() == 2 && first == "--help") return CommandLineAnswer{std::string(kHelp)};
+  if (arguments.size() == 2 && first == "--version") {
+    return CommandLineAnswer{"zefna " ZEFNA_VERSION "\n"};
+  }
+  return CommandLineAnswer{std::string(kUsage), true, 2};
+}
+
+}  // namespace shell

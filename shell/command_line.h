@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace shell {
+
+// What the command line asks for: nothing (the program runs as usual), or a text to write and
+// the status to end with, before the terminal is touched at all.
+struct CommandLineAnswer {
+  std::string text;
+  bool to_error = false;  // standard error rather than standard output
+  int status = 0;
+};
+
+// "--help" and "--version" answer on standard output with status 0; any other argument gets a
+// one-line usage message on standard error and status 2. No argument: nullopt.
+std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments);
+
+}  // namespace shell

@@ -1,0 +1,293 @@
+#include "antennas/log_periodic_yagi.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/number_output.h"
+#include "console/operations.h"
+#include "tests/support/design_screens.h"
+
+namespace {
+
+using testing_support::Columns;
+using testing_support::ScreenLines;
+
+// The screens of one pass through the design with `typed` as the keyboard; element 1 is the
+// entry screen.
+std::vector<std::string> Screens(const std::string& typed) {
+  return testing_support::RunScreens<antennas::LogPeriodicYagiDesign>(typed);
+}
+
+TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
+  struct Case {
+    double lowest_mhz, highest_mhz;
+    double operating, structure;
+    std::array<double, 5> half_feet;
+    std::array<double, 4> spacing_feet;
+    double array_feet, element_ohms, line_ohms, inches, cm;
+  };
+  // Worked out in Python floats step by step in the order the design gives (F = lo - lo * 0.05,
+  // LE = 492 / F, ..., Za = (ln(LA / 0.0808) - 2.25) * 120, ...). By hand for the first row:
+  // F = 13.3, E = 492 / 13.3 / 2 = 18.496, S4 = 0.1 * 36.992 = 3.699, op BW = 21.45 / 13.3.
+  // clang-format off
+  const Case kCases[] = {
+      {14, 21.45, 1.612781954887218, 2.0224285714285712,
+       {12.135383458646617, 13.48375939849624, 14.981954887218043, 16.64661654135338,
+        18.496240601503757},
+       {2.696751879699248, 2.996390977443609, 3.3293233082706766, 3.6992481203007515},
+       12.721714285714285, 414.6061118506059, 570.7728062262028, 4.955099899457472,
+       12.585953744621978},
+      {3.5, 4.0, 1.2030075187969924, 1.5085714285714285,
+       {48.54153383458647, 53.93503759398496, 59.92781954887217, 66.58646616541353,
+        73.98496240601503},
+       {10.787007518796992, 11.985563909774436, 13.317293233082706, 14.796992481203006},
+       50.88685714285714, 580.9614351849928, 449.4915779174659, 1.7833601835863788,
+       4.529734866309402},
+      {28, 29.7, 1.1165413533834585, 1.400142857142857,
+       {6.067691729323308, 6.74187969924812, 7.4909774436090215, 8.32330827067669,
+        9.248120300751879},
+       {1.348375939849624, 1.4981954887218045, 1.6646616541353383, 1.8496240601503757},
+       6.360857142857142, 331.42845018341245, 682.5791287672799, 12.711404571786932,
+       32.286967612338806},
+      {1.8, 29.9, 17.485380116959064, 21.926666666666666,
+       {94.3863157894737, 104.87368421052633, 116.5263157894737, 129.47368421052633,
+        143.859649122807},
+       {20.97473684210524, 23.30526315789471, 25.89473684210523, 28.77192982456137},
+       98.94666666666656, 660.7585916161826, 414.86554984771146, 1.3320774804668416,
+       3.3834768003857776},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.lowest_mhz);
+    const antennas::LogPeriodicYagi yagi =
+        antennas::LogPeriodicYagiFigures(c.lowest_mhz, c.highest_mhz);
+    EXPECT_DOUBLE_EQ(yagi.operating_bandwidth, c.operating);
+    EXPECT_DOUBLE_EQ(yagi.structure_bandwidth, c.structure);
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], c.half_feet[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(yagi.spacings_feet[i], c.spacing_feet[i]) << i;
+    EXPECT_DOUBLE_EQ(yagi.array_length_feet, c.array_feet);
+    EXPECT_DOUBLE_EQ(yagi.shortest_element_ohms, c.element_ohms);
+    EXPECT_DOUBLE_EQ(antennas::ShortestElementImpedanceOhms(2 * c.half_feet[0]), c.element_ohms);
+    EXPECT_DOUBLE_EQ(yagi.line_impedance_ohms, c.line_ohms);
+    EXPECT_DOUBLE_EQ(antennas::PhasingLineImpedanceOhms(c.element_ohms), c.line_ohms);
+    EXPECT_DOUBLE_EQ(yagi.line_spacing_inches, c.inches);
+    EXPECT_DOUBLE_EQ(antennas::PhasingLineSpacingInches(c.line_ohms), c.inches);
+    EXPECT_DOUBLE_EQ(yagi.line_spacing_cm, c.cm);
+  }
+}
+
+TEST(LogPeriodicYagiFigures, EachElementAndSpacingIsTauOfTheNextLonger) {
+  for (const double lowest_mhz : {1.8, 7.0, 14.0, 29.5}) {
+    SCOPED_TRACE(lowest_mhz);
+    const antennas::LogPeriodicYagi yagi = antennas::LogPeriodicYagiFigures(lowest_mhz, 29.9);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], 0.9 * yagi.half_lengths_feet[i + 1]) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(yagi.spacings_feet[i], 0.9 * yagi.spacings_feet[i + 1]) << i;
+    }
+    // The widest spacing is a tenth of the longest element's full length (sigma 0.05 times two).
+    const double longest_feet = 2 * yagi.half_lengths_feet[4];
+    EXPECT_NEAR(yagi.spacings_feet[3], 0.1 * longest_feet, 1e-12 * longest_feet);
+    // The longest element is a half wave (492 / f) at 95 % of the lowest frequency.
+    EXPECT_NEAR(longest_feet, 492 / (0.95 * lowest_mhz), 1e-12 * longest_feet);
+  }
+}
+
+TEST(LogPeriodicYagiFigures, TheHighestFrequencyChangesOnlyTheBandwidths) {
+  const antennas::LogPeriodicYagi narrow = antennas::LogPeriodicYagiFigures(7, 7.3);
+  const antennas::LogPeriodicYagi wide = antennas::LogPeriodicYagiFigures(7, 29.7);
+  EXPECT_EQ(narrow.half_lengths_feet, wide.half_lengths_feet);
+  EXPECT_EQ(narrow.spacings_feet, wide.spacings_feet);
+  EXPECT_EQ(narrow.array_length_feet, wide.array_length_feet);
+  EXPECT_EQ(narrow.line_impedance_ohms, wide.line_impedance_ohms);
+  EXPECT_EQ(narrow.line_spacing_inches, wide.line_spacing_inches);
+  EXPECT_LT(narrow.operating_bandwidth, wide.operating_bandwidth);
+}
+
+TEST(LogPeriodicYagiFigures, EqualFrequenciesGiveTheNarrowestBands) {
+  // highest / (0.95 * highest) = 1.0526..., times 1.254 = 1.32 (1.3199999999999998 in floats).
+  for (const double frequency_mhz : {0.5, 3.5, 14.0, 21.0, 29.99}) {
+    SCOPED_TRACE(frequency_mhz);
+    const antennas::LogPeriodicYagi yagi =
+        antennas::LogPeriodicYagiFigures(frequency_mhz, frequency_mhz);
+    EXPECT_EQ(console::FormatFixed(yagi.operating_bandwidth, 3, 2), "1.05");
+    EXPECT_EQ(console::FormatFixed(yagi.structure_bandwidth, 3, 2), "1.32");
+  }
+}
+
+TEST(AllFiguresFinite, CatchesEveryOverflowOfAVeryLowFrequency) {
+  struct Case {
+    double lowest_mhz;
+    bool want;
+  };
+  constexpr Case kCases[] = {
+      {1e-307, false},  // 492 / F passes the largest double (about 1.8e308)
+      {1e-305, false},  // LA / 0.0808 = 4.2e308 overflows, though every shown figure is finite
+      {1e-304, true},   // LA / 0.0808 = 4.2e307
+      {29.99, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.lowest_mhz);
+    EXPECT_EQ(antennas::AllFiguresFinite(antennas::LogPeriodicYagiFigures(c.lowest_mhz, 29.99)),
+              c.want);
+  }
+}
+
+TEST(LogPeriodicYagiDesign, RefusesEachFrequencyAtItsOwnPrompt) {
+  const std::vector<std::string> screens =
+      Screens("30\n0\n-2\nabc\n1e-305\n14\n30\n10\n\n14 words\n\n\n");
+  ASSERT_EQ(screens.size(), 4u);
+  // clang-format off
+  EXPECT_EQ(screens[1],
+      "\n Zefna v1.5\n\n"
+      " Five Element Log Periodic Yagi Design\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: 30\n"
+      "\a Entry error!  Must be < 30\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: 0\n"
+      "\a Entry error!  Must be > 0\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: -2\n"
+      "\a Entry error!  Must be > 0\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: abc\n"
+      "\a Entry error!  Not a number\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: 1e-305\n"
+      "\a Entry error!  Out of range\n"
+      "\n"
+      " Enter lowest design frequency <mhz>: 14\n"
+      " Enter highest design frequency <mhz>: 30\n"
+      "\a Entry error!  Must be < 30\n"
+      "\n"
+      " Enter highest design frequency <mhz>: 10\n"
+      "\a\n"
+      " Entry error!  Must be > 14.00\n"
+      "\n"
+      " Enter highest design frequency <mhz>: \n"
+      "14 words\n");
+  // clang-format on
+}
+
+TEST(LogPeriodicYagiDesign, ShowsTheEnteredLowestFrequencyInTheRefusal) {
+  // 14.006 rounds to 14.01 as 3:2, while the working lowest would be 13.31; 29.999 stays below 30.
+  const std::string entry = Screens("14.006\n14.005\n29.999\n\n\n")[1];
+  EXPECT_NE(entry.find("\a\n Entry error!  Must be > 14.01\n\n"), std::string::npos);
+  EXPECT_EQ(entry.find("13.31"), std::string::npos);
+}
+
+TEST(LogPeriodicYagiDesign, DrawsTheSketchWithEveryDimension) {
+  const std::vector<std::string> screens = Screens("14\n21.45\n\n\n");
+  ASSERT_EQ(screens.size(), 4u);
+  // The figures are those of the first row of the table above, each metre value feet / 3.28
+  // (12.1354 / 3.28 = 3.6998), rounded to two decimals.
+  // clang-format off
+  EXPECT_EQ(screens[2],
+      "\n Zefna v1.5\n\n"
+      " Five Element Log Periodic Yagi Design\n"
+      "\n"
+      "                            feed\n"
+      "           ───────<A>────────┤├───────<A>───────        A = 12.14 ft  <3.70 m>\n"
+      "        /                    ││                 \n"
+      "      S1                     └┐                        S1 = 2.70 ft  <0.82 m>\n"
+      "        \\                    ││                 \n"
+      "          ────────<B>────────┤├───────<B>────────       B = 13.48 ft  <4.11 m>\n"
+      "       /                     ││                  \n"
+      "     S2                      └┐                        S2 = 3.00 ft  <0.91 m>\n"
+      "       \\                     ││                  \n"
+      "         ─────────<C>────────┤├───────<C>─────────      C = 14.98 ft  <4.57 m>\n"
+      "      /                      ││                   \n"
+      "    S3                       └┐                        S3 = 3.33 ft  <1.02 m>\n"
+      "      \\                      ││                   \n"
+      "        ──────────<D>────────┤├───────<D>──────────     D = 16.65 ft  <5.08 m>\n"
+      "     /                       ││                    \n"
+      "   S4                        └┐                        S4 = 3.70 ft  <1.13 m>\n"
+      "     \\                       ││                    \n"
+      "       ───────────<E>────────┘└───────<E>───────────    E = 18.50 ft  <5.64 m>\n"
+      "\n"
+      " <enter> for more data...\n");
+  // clang-format on
+}
+
+TEST(LogPeriodicYagiDesign, SketchRowsHaveTheirDrawnWidths) {
+  const std::vector<std::string> lines = ScreenLines(Screens("3.5\n4\n\n\n")[2]);
+  // Counted by hand on the drawing: the dimension rows up to their "= ", the others whole.
+  constexpr std::size_t kWidths[] = {32, 60, 48, 60, 48, 60, 49, 60, 49,
+                                     60, 50, 60, 50, 60, 51, 60, 51, 60};
+  constexpr std::size_t kFirstRow = 5;  // after the title block, the heading and an empty line
+  ASSERT_GE(lines.size(), kFirstRow + std::size(kWidths));
+  for (std::size_t row = 0; row < std::size(kWidths); ++row) {
+    SCOPED_TRACE(row + 1);
+    std::string_view line = lines[kFirstRow + row];
+    if (row % 2 == 1) {
+      ASSERT_NE(line.find("= "), std::string_view::npos);
+      line = line.substr(0, line.find("= ") + 2);
+    }
+    EXPECT_EQ(Columns(line), kWidths[row]);
+    EXPECT_TRUE(testing_support::UsesScreenCharacters(lines[kFirstRow + row]));
+  }
+  EXPECT_EQ(lines[kFirstRow + std::size(kWidths)], "");
+}
+
+TEST(LogPeriodicYagiDesign, ListsTheDesignFiguresAndKeepsTheNotesInBounds) {
+  const std::string screen = Screens("14\n21.45\n\n\n")[3];
+  const std::vector<std::string> lines = ScreenLines(screen);
+  // Worked out with the first row of the table above: 570.7728 ohms, 4.9551 in = 12.5860 cm.
+  // clang-format off
+  const std::vector<std::string> kHead = {
+      "",
+      " Zefna v1.5",
+      "",
+      " 5-Element Log Periodic Yagi cont.",
+      "",
+      " Additional data: tau            0.90",
+      "                  sigma          0.05",
+      "                  operating BW   1.61",
+      "                  structure BW   2.02",
+      "                  array BW       1.25",
+      "                  array length   12.72 ft  <3.88 m>",
+      "                  array ZO       570.77 Ohms   <phasing line>",
+      "                  spacing        4.96 in  <12.59 cm>   <phasing line>",
+      "",
+  };
+  // clang-format on
+  // The head, 3 + 1 + 4 lines of notes, the wait's empty line and its prompt.
+  ASSERT_EQ(lines.size(), kHead.size() + 3 + 1 + 4 + 1 + 1);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kHead.size()), kHead);
+  // Three lines of notes, an empty line, four lines, then the closing wait.
+  std::size_t at = kHead.size();
+  for (const int group : {3, 4}) {
+    for (int i = 0; i < group; ++i, ++at) {
+      SCOPED_TRACE(lines[at]);
+      ASSERT_GE(lines[at].size(), 2u);
+      EXPECT_LE(Columns(lines[at]), 77u);
+      EXPECT_TRUE(testing_support::UsesScreenCharacters(lines[at]));
+      EXPECT_EQ(lines[at][0], ' ');  // one blank to begin with, and no more
+      EXPECT_NE(lines[at][1], ' ');
+    }
+    EXPECT_EQ(lines[at++], "");
+  }
+  EXPECT_EQ(lines[at], " <enter> for Main Menu...");
+  testing_support::ExpectMentions(
+      screen, {"#12 gauge copper-weld wire", "208 ohms", "4:1 balun", "52 ohm coaxial cable",
+               "half a wavelength above ground", "6 to 8 dBi", "antenna-modelling program",
+               "7.1 dBi", "three-band and four-band"});
+}
+
+TEST(LogPeriodicYagiDesign, LeavesTheSharedFrequencyAloneAndShowsNoFrequencyBlock) {
+  console::DesignFrequency = 7.1;
+  console::Wavelength = 300 / 7.1;
+  for (const std::string& screen : Screens("14\n21.45\n\n\n")) {
+    EXPECT_EQ(screen.find(" freq  : "), std::string::npos);
+    EXPECT_EQ(screen.find(" lambda: "), std::string::npos);
+  }
+  EXPECT_EQ(console::DesignFrequency, 7.1);
+  EXPECT_EQ(console::Wavelength, 300 / 7.1);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "antennas/rhombic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/fake_console.h"
+#include "tests/support/screen_text.h"
+
+namespace antennas {
+namespace {
+
+using testing_support::Columns;
+using testing_support::Split;
+using testing_support::UsesScreenCharacters;
+
+// Close to 12 significant digits: the formulas' own rounding stays far below what is shown.
+void ExpectClose(double got, double want) { EXPECT_NEAR(got, want, std::fabs(want) * 1e-12); }
+
+TEST(RhombicFormulas, AnglesSideAndHeightFollowTheWaveAngle) {
+  // a = 2 (90 - wave angle), b = 180 - a; side = 1 / (2 sin^2), height = 1 / (4 sin), in
+  // wavelengths; values worked out by hand or with Python's math.sin.
+  struct Case {
+    double wave_angle_degrees, angle_a, angle_b, side_wavelengths, height_wavelengths;
+  };
+  constexpr Case kCases[] = {
+      {30, 120, 60, 2, 0.5},                                  // sin 30 = 1/2
+      {90, 0, 180, 0.5, 0.25},                                // straight up: sin 90 = 1
+      {45, 90, 90, 1, 0.35355339059327376},                   // sin 45 = 1/sqrt 2: 1 / (2 sqrt 2)
+      {10, 160, 20, 16.581718738763183, 1.4396926207859084},  // sin 10 = 0.17364817766693033
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.wave_angle_degrees);
+    const double angle_a = RhombicAngleA(c.wave_angle_degrees);
+    ExpectClose(angle_a, c.angle_a);
+    ExpectClose(RhombicAngleB(angle_a), c.angle_b);
+    const double radians = WaveAngleRadians(c.wave_angle_degrees);
+    ExpectClose(RhombicSideWavelengths(radians), c.side_wavelengths);
+    ExpectClose(RhombicHeightWavelengths(radians), c.height_wavelengths);
+  }
+}
+
+TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
+  // Metres = wavelengths x lambda; feet = metres x 3.28, worked out by hand from the table above
+  // (14.2 MHz and 20 degrees with Python floats).
+  struct Case {
+    double wavelength_metres, wave_angle_degrees;
+    double side_metres, side_feet, height_metres, height_feet;
+  };
+  constexpr Case kCases[] = {
+      {30, 30, 60, 196.8, 15, 49.2},  // 10 MHz: two wavelengths of 30 m, and a half
+      {30, 90, 15, 49.2, 7.5, 24.6},  // half and a quarter wavelength
+      {300 / 14.2, 20, 90.302452504363, 296.1920442143106, 15.442628874100816, 50.65182270705067},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.wave_angle_degrees);
+    const RhombicDimensions d = Rhombic(c.wavelength_metres, c.wave_angle_degrees);
+    ExpectClose(d.side_metres, c.side_metres);
+    ExpectClose(d.side_feet, c.side_feet);
+    ExpectClose(d.height_metres, c.height_metres);
+    ExpectClose(d.height_feet, c.height_feet);
+    ExpectClose(d.angle_a_degrees, 180 - 2 * c.wave_angle_degrees);
+    ExpectClose(d.angle_b_degrees, 2 * c.wave_angle_degrees);
+  }
+}
+
+// The lines of the result screen, which is the last one cleared.
+std::vector<std::string> ResultLines(const std::string& typed) {
+  console::FakeConsole console(typed);
+  RhombicDesign design;
+  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  const std::vector<std::string> screens = Split(console.Transcript(), '\f');
+  EXPECT_EQ(screens.size(), 3u);  // nothing before the entry screen, then entry and result
+  return Split(screens.back(), '\n');
+}
+
+TEST(RhombicDesign, WritesFrequencyBlockSketchAndDimensions) {
+  // 10 MHz is 30 m: the 30 and 90 degree rows of the tables above, rounded by hand.
+  struct Case {
+    std::string_view typed;
+    std::vector<std::string_view> want;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"10\n30\n\n",
+       {" Dimensions:  length per side   = 196.800 ft  <60.000 m>",
+        "              angle a <degrees> = 120.0 degrees",
+        "              angle b <degrees> = 60.0 degrees",
+        "              term resistor R   = 800 Ω",
+        "              antenna height    = 49.200 ft  <15.000 m>",
+        "",
+        " <enter> for Main Menu...",
+        ""}},
+      {"10\n90\n\n",
+       {" Dimensions:  length per side   = 49.200 ft  <15.000 m>",
+        "              angle a <degrees> = 0.0 degrees",
+        "              angle b <degrees> = 180.0 degrees",
+        "              term resistor R   = 800 Ω",
+        "              antenna height    = 24.600 ft  <7.500 m>",
+        "",
+        " <enter> for Main Menu...",
+        ""}},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<std::string> lines = ResultLines(std::string(c.typed));
+    ASSERT_EQ(lines.size(), 27u);
+    const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
+    EXPECT_EQ(head, (std::vector<std::string>{"", " Zefna v1.5", "", " Rhombic Design", "",
+                                              " freq  : 10.000 mhz", " lambda: 30.000 meters"}));
+    EXPECT_EQ(lines[18], "");
+    const std::vector<std::string> tail(lines.begin() + 19, lines.end());
+    EXPECT_EQ(tail, std::vector<std::string>(c.want.begin(), c.want.end()));
+  }
+}
+
+TEST(RhombicDesign, SketchRowsAreSixtyFourColumnsAndTheEqualsSignsLineUp) {
+  const std::vector<std::string> lines = ResultLines("7\n45\n\n");
+  ASSERT_EQ(lines.size(), 27u);
+  for (std::size_t row = 7; row < 18; ++row) {
+    SCOPED_TRACE(lines[row]);
+    EXPECT_EQ(Columns(lines[row]), 64u);
+    EXPECT_TRUE(UsesScreenCharacters(lines[row]));
+  }
+  EXPECT_NE(lines[12].find("feed"), std::string::npos);
+  EXPECT_NE(lines[12].find("<R>"), std::string::npos);
+  // Column 33 holds every equals sign; the resistor line is fixed text of 39 columns.
+  for (std::size_t row = 19; row < 24; ++row) {
+    SCOPED_TRACE(lines[row]);
+    EXPECT_EQ(lines[row].find('='), 32u);
+    EXPECT_TRUE(UsesScreenCharacters(lines[row]));
+  }
+  EXPECT_EQ(Columns(lines[22]), 39u);
+}
+
+TEST(RhombicDesign, RefusesWhatWouldOverflowAtThePromptThatCausesIt) {
+  // 300 / 1e-306 is beyond the range of double, so that frequency can never be built. At 1e-305
+  // a side of two wavelengths (30 degrees) is 6e307 m, or 1.97e308 ft, and overflows too; the
+  // frequency stands and only the angle is asked again. Straight up the side is 4.92e307 ft.
+  console::FakeConsole console("1e-306\n1e-305\n30\n90\n\n");
+  RhombicDesign design;
+  design.Resume(console);
+  const std::vector<std::string> screens = Split(console.Transcript(), '\f');
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(screens[1],
+            "\n Zefna v1.5\n\n Rhombic Design\n\n"
+            " Enter design frequency <mhz>: 1e-306\n"
+            "\a Entry error!  Out of range\n\n"
+            " Enter design frequency <mhz>: 1e-305\n"
+            " Enter desired wave angle <0 to 90>: 30\n"
+            "\a Entry error!  Out of range\n\n"
+            " Enter desired wave angle <0 to 90>: 90\n");
+  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
+  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // Written whole: 1.5e307 m x 3.28 in Python is 4919999999999998968... with 308 digits.
+  const std::vector<std::string> lines = Split(screens[2], '\n');
+  ASSERT_EQ(lines.size(), 27u);
+  const std::string_view side = lines[19];
+  EXPECT_EQ(side.substr(0, 53), " Dimensions:  length per side   = 4919999999999998968");
+  EXPECT_EQ(side.size(), 34u + 312 + 6 + 312 + 3);
+}
+
+}  // namespace
+}  // namespace antennas

@@ -1,0 +1,109 @@
+#include "antennas/w8jk_lazy_h.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/number_output.h"
+#include "tests/support/design_screens.h"
+
+namespace {
+
+using antennas::W8JKDipoleHalfFeet;
+using antennas::W8JKSpacingFeet;
+using testing_support::RunScreens;
+using testing_support::ScreenLines;
+
+struct Length {
+  double feet;
+  std::string_view shown;
+};
+
+// Feet are 413 / f and 119 / f in Python floats (IEEE double); each shown form is the exact
+// double rounded half-up to two decimals with decimal.Decimal, metres = feet / 3.28 likewise.
+TEST(W8JKLazyHDesign, LengthsAcrossTheBands) {
+  struct Case {
+    double frequency_mhz;
+    Length dipole_half, spacing;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {1.85, {223.24324324324323, "223.24 ft  <68.06 m>"}, {64.32432432432432, "64.32 ft  <19.61 m>"}},
+      {3.75, {110.13333333333334, "110.13 ft  <33.58 m>"}, {31.733333333333334, "31.73 ft  <9.67 m>"}},
+      {8.0, {51.625, "51.63 ft  <15.74 m>"}, {14.875, "14.88 ft  <4.54 m>"}},    // both exact ties
+      {11.2, {36.875, "36.88 ft  <11.24 m>"}, {10.625, "10.63 ft  <3.24 m>"}},   // both exact ties
+      {14.2, {29.084507042253524, "29.08 ft  <8.87 m>"}, {8.380281690140846, "8.38 ft  <2.55 m>"}},
+      {21.3, {19.389671361502348, "19.39 ft  <5.91 m>"}, {5.586854460093897, "5.59 ft  <1.70 m>"}},
+      {28.5, {14.491228070175438, "14.49 ft  <4.42 m>"}, {4.175438596491228, "4.18 ft  <1.27 m>"}},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.frequency_mhz);
+    EXPECT_EQ(W8JKDipoleHalfFeet(c.frequency_mhz), c.dipole_half.feet);
+    EXPECT_EQ(console::FeetAndMetres(W8JKDipoleHalfFeet(c.frequency_mhz)), c.dipole_half.shown);
+    EXPECT_EQ(W8JKSpacingFeet(c.frequency_mhz), c.spacing.feet);
+    EXPECT_EQ(console::FeetAndMetres(W8JKSpacingFeet(c.frequency_mhz)), c.spacing.shown);
+  }
+}
+
+// Text typed at either wait is ignored: the notes screen always follows the result screen.
+const std::string kSession = "14.2\nskip the notes\n\n";
+
+TEST(W8JKLazyHDesign, ResultScreenHasTheFullWidthSketchAndThePhasingLine) {
+  const std::vector<std::string> screens = RunScreens<antennas::W8JKLazyHDesign>(kSession);
+  ASSERT_EQ(screens.size(), 4u);  // entry, result, notes
+  const std::vector<std::string> lines = ScreenLines(screens[2]);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[3], " W8JK or Lazy H Design");
+  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
+  // The frequency block's closing empty line is the only space above the sketch.
+  EXPECT_EQ(lines[7], "");
+  // Every sketch row is 43 columns, the rows between the two dipoles padded with blanks.
+  testing_support::ExpectRowColumns(lines, 8, {43, 43, 43, 43, 43, 43, 43, 43, 43});
+  for (std::size_t row = 9; row < 16; ++row) {
+    EXPECT_EQ(lines[row].back(), ' ') << row;
+  }
+  EXPECT_EQ(lines[17], "");
+  // 14.2 MHz: 413 / 14.2 and 119 / 14.2, as in the table above.
+  EXPECT_EQ(lines[18], " Dimensions: A = 29.08 ft  <8.87 m>");
+  EXPECT_EQ(lines[19], "             B = 8.38 ft  <2.55 m> <see below>");
+  EXPECT_EQ(lines[20], "");
+  testing_support::ExpectRowColumns(lines, 21, {54, 44});  // the phasing-line note
+  EXPECT_EQ(lines[23], "");
+  EXPECT_EQ(lines[24], " <enter> for more data...skip the notes");
+}
+
+TEST(W8JKLazyHDesign, NotesAreTwoParagraphsOfThreeAndFiveLines) {
+  const std::vector<std::string> screens = RunScreens<antennas::W8JKLazyHDesign>(kSession);
+  ASSERT_EQ(screens.size(), 4u);
+  // Each paragraph, then an empty line of its own before the wait's.
+  testing_support::ExpectNotesScreen(screens[3], " W8JK array cont.", "TTT-TTTTT-");
+  testing_support::ExpectMentions(
+      screens[3],
+      {"halfway between the two dipoles", "twinlead", "balun and coax", "horizontally",
+       "1/2 wavelength above ground", "bi-directional pattern", "attached to one of the dipoles",
+       "towards the other dipole", "self-supporting", "rotatable mast", "two-element beam"});
+}
+
+TEST(W8JKLazyHDesign, RefusesAFrequencyWhoseDipoleOverflows) {
+  // 413 / 2.2e-306 is beyond the largest double while the wavelength, 300 / 2.2e-306, is not; at
+  // 2.4e-306 A is 1.72e308, written whole: 309 digits before the point.
+  const std::vector<std::string> screens =
+      RunScreens<antennas::W8JKLazyHDesign>("2.2e-306\n2.4e-306\n\n\n");
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_EQ(screens[1],
+            "\n Zefna v1.5\n\n W8JK or Lazy H Design\n\n"
+            " Enter design frequency <mhz>: 2.2e-306\n"
+            "\a Entry error!  Out of range\n\n"
+            " Enter design frequency <mhz>: 2.4e-306\n");
+  const std::vector<std::string> lines = ScreenLines(screens[2]);
+  ASSERT_GE(lines.size(), 19u);
+  EXPECT_EQ(lines[18].substr(0, 23), " Dimensions: A = 172083");
+  EXPECT_EQ(lines[18].find(" ft  <"), 17u + 309 + 3);
+  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
+  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "antennas/zl_special.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/number_output.h"
+#include "tests/support/design_screens.h"
+
+namespace {
+
+using antennas::ZLSpecialLowerFeet;
+using antennas::ZLSpecialSpacingFeet;
+using antennas::ZLSpecialUpperFeet;
+using testing_support::RunScreens;
+using testing_support::ScreenLines;
+
+struct Length {
+  double feet;
+  std::string_view shown;
+};
+
+// Feet are 447.3 / f, 475.7 / f and 119.3 / f in Python floats (IEEE double); each shown form is
+// the exact double rounded half-up to two decimals with decimal.Decimal, metres = feet / 3.28
+// likewise.
+TEST(ZLSpecialDesign, LengthsAcrossTheBands) {
+  struct Case {
+    double frequency_mhz;
+    Length upper, lower, spacing;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {1.85, {241.78378378378378, "241.78 ft  <73.71 m>"}, {257.1351351351351, "257.14 ft  <78.39 m>"}, {64.48648648648648, "64.49 ft  <19.66 m>"}},
+      {7.1, {63.00000000000001, "63.00 ft  <19.21 m>"}, {67.0, "67.00 ft  <20.43 m>"}, {16.802816901408452, "16.80 ft  <5.12 m>"}},
+      {11.36, {39.375, "39.38 ft  <12.00 m>"}, {41.875, "41.88 ft  <12.77 m>"}, {10.501760563380282, "10.50 ft  <3.20 m>"}},  // A, B exact ties
+      {14.2, {31.500000000000004, "31.50 ft  <9.60 m>"}, {33.5, "33.50 ft  <10.21 m>"}, {8.401408450704226, "8.40 ft  <2.56 m>"}},
+      {16.8, {26.625, "26.63 ft  <8.12 m>"}, {28.31547619047619, "28.32 ft  <8.63 m>"}, {7.101190476190475, "7.10 ft  <2.16 m>"}},  // A an exact tie
+      {21.3, {21.0, "21.00 ft  <6.40 m>"}, {22.333333333333332, "22.33 ft  <6.81 m>"}, {5.60093896713615, "5.60 ft  <1.71 m>"}},
+      {28.5, {15.694736842105264, "15.69 ft  <4.78 m>"}, {16.691228070175438, "16.69 ft  <5.09 m>"}, {4.185964912280702, "4.19 ft  <1.28 m>"}},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.frequency_mhz);
+    const double upper_feet = ZLSpecialUpperFeet(c.frequency_mhz);
+    const double lower_feet = ZLSpecialLowerFeet(c.frequency_mhz);
+    const double spacing_feet = ZLSpecialSpacingFeet(c.frequency_mhz);
+    EXPECT_EQ(upper_feet, c.upper.feet);
+    EXPECT_EQ(console::FeetAndMetres(upper_feet), c.upper.shown);
+    EXPECT_EQ(lower_feet, c.lower.feet);
+    EXPECT_EQ(console::FeetAndMetres(lower_feet), c.lower.shown);
+    EXPECT_EQ(spacing_feet, c.spacing.feet);
+    EXPECT_EQ(console::FeetAndMetres(spacing_feet), c.spacing.shown);
+    // The fed element is the longest, the spacing the shortest.
+    EXPECT_GT(lower_feet, upper_feet);
+    EXPECT_GT(upper_feet, spacing_feet);
+  }
+}
+
+const std::string kSession = "14.2\n\n\n";
+
+TEST(ZLSpecialDesign, ResultScreenHasTheElevenRowSketchAndThreeLengths) {
+  const std::vector<std::string> screens = RunScreens<antennas::ZLSpecialDesign>(kSession);
+  ASSERT_EQ(screens.size(), 4u);  // entry, result, notes
+  const std::vector<std::string> lines = ScreenLines(screens[2]);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[3], " ZL-Special <HB9CV> Design");
+  EXPECT_EQ(lines[4], "");  // the frequency block's own opening line, no second one
+  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
+  EXPECT_EQ(lines[7], "");
+  // Every sketch row is 55 columns, trailing blanks kept.
+  testing_support::ExpectRowColumns(lines, 8, {55, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55});
+  EXPECT_EQ(lines[19], "");
+  // 14.2 MHz: 447.3 / 14.2, 475.7 / 14.2 and 119.3 / 14.2, as in the table above.
+  EXPECT_EQ(lines[20], " Dimensions : A = 31.50 ft  <9.60 m>");
+  EXPECT_EQ(lines[21], "              B = 33.50 ft  <10.21 m>");
+  EXPECT_EQ(lines[22], "              C = 8.40 ft  <2.56 m>");
+  EXPECT_EQ(lines[23], "");
+  EXPECT_EQ(lines[24], " <enter> for more data...");
+}
+
+TEST(ZLSpecialDesign, NotesAreFourLinesAndTwoWithinSeventySixColumns) {
+  const std::vector<std::string> screens = RunScreens<antennas::ZLSpecialDesign>(kSession);
+  ASSERT_EQ(screens.size(), 4u);
+  testing_support::ExpectNotesScreen(screens[3], " ZL-Special <HB9CV> cont.", "TTTT-TT");
+  for (const std::string& line : ScreenLines(screens[3])) {
+    EXPECT_LE(testing_support::Columns(line), 76u) << line;
+  }
+  testing_support::ExpectMentions(
+      screens[3], {"two folded dipoles", "1/8 wavelength apart", "135 degrees out of phase",
+                   "unidirectional pattern", "4 dBd", "TOA", "3/8 wavelength above ground",
+                   "300 ohm twinlead for the elements", "open-wire line with air dielectric"});
+}
+
+TEST(ZLSpecialDesign, RefusesAFrequencyWhoseFedElementOverflows) {
+  // 475.7 / 2.6e-306 is beyond the largest double while A, 447.3 / 2.6e-306, and the wavelength
+  // are not: the fed element alone decides. At 2.7e-306 B is 1.76e308, written whole: 309 digits.
+  const std::vector<std::string> screens =
+      RunScreens<antennas::ZLSpecialDesign>("2.6e-306\n2.7e-306\n\n\n");
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_EQ(screens[1],
+            "\n Zefna v1.5\n\n ZL-Special <HB9CV> Design\n\n"
+            " Enter design frequency <mhz>: 2.6e-306\n"
+            "\a Entry error!  Out of range\n\n"
+            " Enter design frequency <mhz>: 2.7e-306\n");
+  const std::vector<std::string> lines = ScreenLines(screens[2]);
+  ASSERT_GE(lines.size(), 22u);
+  EXPECT_EQ(lines[21].substr(0, 24), "              B = 176185");
+  EXPECT_EQ(lines[21].find(" ft  <"), 18u + 309 + 3);
+  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
+  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+}
+
+}  // namespace
