@@ -29,6 +29,18 @@ bool MakeStreamsBinary() {
 }
 const bool g_streams_binary = MakeStreamsBinary();
 
+std::string_view BackgroundSequence(Background colour) {
+  switch (colour) {
+    case Background::kBlue:
+      return "\x1b[44m";
+    case Background::kRed:
+      return "\x1b[41m";
+    case Background::kBlack:
+      break;
+  }
+  return "\x1b[40m";
+}
+
 WORD BackgroundBits(Background colour) {
   switch (colour) {
     case Background::kBlue:
@@ -184,21 +196,7 @@ void WindowsConsole::NewScreen(Background colour) {
       WriteControl("\f", true);
       return;
     case Output::kSequences:
-      if (!colour_) {
-        WriteControl("\x1b[2J\x1b[H", true);
-        return;
-      }
-      switch (colour) {
-        case Background::kBlack:
-          WriteControl("\x1b[40m", false);
-          break;
-        case Background::kBlue:
-          WriteControl("\x1b[44m", false);
-          break;
-        case Background::kRed:
-          WriteControl("\x1b[41m", false);
-          break;
-      }
+      if (colour_) WriteControl(BackgroundSequence(colour), false);
       WriteControl("\x1b[2J\x1b[H", true);
       return;
     case Output::kConsoleCalls:
