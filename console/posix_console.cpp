@@ -58,7 +58,8 @@ PosixConsole::PosixConsole(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
     raw.c_cc[VTIME] = 0;
     raw_input_ = tcsetattr(in_fd_, TCSANOW, &raw) == 0;
     winsize size{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) columns_ = size.ws_col;
+    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+      cursor_ = EchoCursor(size.ws_col);
   }
 }
 
@@ -93,14 +94,14 @@ void PosixConsole::Write(std::string_view text) {
   if (text.empty()) return;
   out_ += text;
   at_line_start_ = text.back() == '\n';
-  if (raw_input_) TrackColumn(text);
+  if (raw_input_) cursor_.Track(text);
   if (out_.size() >= kFlushAt) Flush();
 }
 
 void PosixConsole::WriteControl(std::string_view sequence, bool homes) {
   out_ += sequence;
   if (homes) {
-    column_ = 0;
+    cursor_.Home();
     at_line_start_ = true;
   }
 }
@@ -121,33 +122,8 @@ void PosixConsole::Flush() {
   out_.clear();
 }
 
-void PosixConsole::TrackColumn(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\n' || byte == '\r' || byte == '\f') {
-      column_ = 0;
-    } else if ((byte & 0xC0) != 0x80 && byte >= 0x20) {
-      // A character after the last column wraps: the cursor stands after it on the next row.
-      column_ = column_ >= columns_ ? 1 : column_ + 1;
-    }
-  }
-}
-
-void PosixConsole::EraseOne() {
-  if (column_ > 0 && column_ < columns_) {
-    out_ += "\b \b";
-    --column_;
-    return;
-  }
-  // The character stands in the last column: of the row above (the cursor is at a row's start),
-  // or of this row with the wrap still pending.
-  out_ += column_ == 0 ? "\x1b[A" : "\r";
-  out_ += "\x1b[" + std::to_string(columns_ - 1) + "C\x1b[K";
-  column_ = columns_ - 1;
-}
-
 void PosixConsole::Echo(const LineDiscipline::Edit& edit) {
-  for (std::size_t i = 0; i < edit.erased; ++i) EraseOne();
+  for (std::size_t i = 0; i < edit.erased; ++i) cursor_.EraseOne(out_);
   if (!edit.inserted.empty()) Write(edit.inserted == "\t" ? std::string_view(" ") : edit.inserted);
   if (edit.line_end) Write("\n");
 }

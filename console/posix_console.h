@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/echo_cursor.h"
 #include "console/line_discipline.h"
 #include "console/standard_console.h"
 
@@ -41,8 +42,6 @@ class PosixConsole : public StandardConsole {
   void Flush();
   bool WaitFor(int fd, short events, int timeout_ms);
   void Echo(const LineDiscipline::Edit& edit);
-  void EraseOne();
-  void TrackColumn(std::string_view text);
 
   int in_fd_, out_fd_;
   bool raw_input_ = false;
@@ -54,7 +53,7 @@ class PosixConsole : public StandardConsole {
   std::size_t in_next_ = 0, in_size_ = 0;
   LineDiscipline discipline_;
   bool at_line_start_ = true;
-  int column_ = 0, columns_ = 80;
+  EchoCursor cursor_{80};
 };
 
 // Plain output for pipes and files: a clear is one form feed, the beep one BEL, and no escape

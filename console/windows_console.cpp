@@ -77,7 +77,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
     if (GetConsoleScreenBufferInfo(out, &info)) {
       attributes_ = saved.attributes = info.wAttributes;
       saved.attributes_set = true;
-      if (info.dwSize.X > 0) columns_ = info.dwSize.X;
+      if (info.dwSize.X > 0) cursor_ = EchoCursor(info.dwSize.X);
     }
     // A line end always starts the next line at its left.
     const DWORD text_mode = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT) &
@@ -127,7 +127,7 @@ void WindowsConsole::Write(std::string_view text) {
   if (text.empty()) return;
   out_ += text;
   at_line_start_ = text.back() == '\n';
-  if (key_input_ && output_ != Output::kConsoleCalls) TrackColumn(text);
+  if (key_input_ && output_ != Output::kConsoleCalls) cursor_.Track(text);
   // Only whole texts are flushed, so a UTF-8 character never reaches the console in two parts.
   if (out_.size() >= kFlushAt) Flush();
 }
@@ -135,7 +135,7 @@ void WindowsConsole::Write(std::string_view text) {
 void WindowsConsole::WriteControl(std::string_view sequence, bool homes) {
   out_ += sequence;
   if (homes) {
-    column_ = 0;
+    cursor_.Home();
     at_line_start_ = true;
   }
 }
@@ -235,33 +235,12 @@ void WindowsConsole::Beep() {
   ::Beep(kToneHz, kToneMs);
 }
 
-void WindowsConsole::TrackColumn(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\n' || byte == '\r' || byte == '\f') {
-      column_ = 0;
-    } else if ((byte & 0xC0) != 0x80 && byte >= 0x20) {
-      // A character after the last column wraps: the cursor stands after it on the next row.
-      column_ = column_ >= columns_ ? 1 : column_ + 1;
-    }
-  }
-}
-
 void WindowsConsole::EraseOne() {
   if (output_ == Output::kConsoleCalls) {
     EraseByConsoleCalls();
     return;
   }
-  if (column_ > 0 && column_ < columns_) {
-    out_ += "\b \b";
-    --column_;
-    return;
-  }
-  // The character stands in the last column: of the row above (the cursor is at a row's start),
-  // or of this row with the wrap still pending.
-  out_ += column_ == 0 ? "\x1b[A" : "\r";
-  out_ += "\x1b[" + std::to_string(columns_ - 1) + "C\x1b[K";
-  column_ = columns_ - 1;
+  cursor_.EraseOne(out_);
 }
 
 // The console knows where its cursor is, so the cell before it is blanked and the cursor put

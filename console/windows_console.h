@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/echo_cursor.h"
 #include "console/line_discipline.h"
 #include "console/standard_console.h"
 #include "console/utf16_decoder.h"
@@ -58,7 +59,6 @@ class WindowsConsole final : public StandardConsole {
   void Echo(const LineDiscipline::Edit& edit);
   void EraseOne();
   void EraseByConsoleCalls();
-  void TrackColumn(std::string_view text);
   // Refill `in_text_` with the text of the next key that types one, or with the next bytes of a
   // pipe or file; false at the end of the input.
   bool ReadKey();
@@ -76,7 +76,7 @@ class WindowsConsole final : public StandardConsole {
   LineDiscipline discipline_;
   Utf16Decoder decoder_;
   bool at_line_start_ = true;
-  int column_ = 0, columns_ = 80;
+  EchoCursor cursor_{80};
   WORD attributes_ = 0;  // as the console had them, for clears by console calls and the end
 };
 
