@@ -8,27 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 
 namespace testing_support {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Run RunProgram(const std::string& input) { return RunProgram(input, RunOptions{}); }
-
-Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment) {
-  RunOptions options;
-  options.arguments = arguments;
-  options.environment = environment;
-  return RunProgram(input, options);
-}
 
 Run RunProgram(const std::string& input, const RunOptions& options) {
   const std::vector<std::string>& arguments = options.arguments;

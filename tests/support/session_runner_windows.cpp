@@ -3,8 +3,6 @@
 #include <psapi.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -46,23 +44,6 @@ std::string EnvironmentBlock(const std::vector<std::string>& environment) {
 }
 
 }  // namespace
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Run RunProgram(const std::string& input) { return RunProgram(input, RunOptions{}); }
-
-Run RunProgram(const std::string& input, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment) {
-  RunOptions options;
-  options.arguments = arguments;
-  options.environment = environment;
-  return RunProgram(input, options);
-}
 
 // Windows has no SIGPIPE: a write to a pipe nobody reads fails, whatever `ignore_sigpipe` asks.
 Run RunProgram(const std::string& input, const RunOptions& options) {
