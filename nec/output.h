@@ -39,7 +39,8 @@ struct GainPoint {
 
 struct Output {
   std::vector<WireRow> wires;
-  std::vector<FeedPoint> feeds;  // in the order of the run's frequencies
+  // One for each frequency the engine solved, in its order: the sweep's, then the pattern's own.
+  std::vector<FeedPoint> feeds;
   double pattern_frequency_mhz = 0;
   std::vector<GainPoint> gains;  // the pattern's directions, in the engine's order
 };
@@ -51,7 +52,8 @@ struct ReadResult {
   std::string error;
 };
 
-// Reads the text the engine wrote to its output file.
+// Reads the text the engine wrote to its output file. A run counts as finished only when its
+// closing run-time line is there, so a cut-off file is never taken for a short sweep.
 ReadResult ReadOutput(std::string_view text);
 
 }  // namespace nec
