@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ TEST(CurvePoints, DrawsANullAsALineIntoTheCentre) {
   ASSERT_EQ(curve.size(), 11U);
   EXPECT_NEAR(std::hypot(curve.front().x, curve.front().y), nec::PlotRadius(-40), 1e-12);
   EXPECT_NEAR(std::hypot(curve[5].x, curve[5].y), nec::PlotRadius(-20), 1e-12);  // halfway
-  EXPECT_NEAR(curve.back().x, std::cos(10 * M_PI / 180), 1e-12);
+  EXPECT_NEAR(curve.back().x, std::cos(10 * std::numbers::pi / 180), 1e-12);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "nec/engine.h"
+#include "nec/model.h"
+
+namespace nec {
+
+// Runs `model` with its sweep shared out over `settings.processes` runs of the engine at once,
+// and joins what they report: when it is done, `outputs` holds the one output a single run of the
+// whole model would have given.
+EngineRun RunModel(const Model& model, const EngineSettings& settings);
+
+}  // namespace nec

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "nec/engine.h"
+#include "nec/process.h"
+
+namespace testing_support {
+
+inline bool EngineInstalled() {
+  return nec::FindProgram(nec::kEngineProgram, nec::SearchPath()).has_value();
+}
+
+// Under CI a missing nec2c is a failure, not a reason to skip.
+inline bool InContinuousIntegration() { return std::getenv("CI") != nullptr; }
+
+// A new empty folder of the test's own under the system's temporary folder (the one there was
+// before any TemporaryFolder moved it).
+inline std::filesystem::path NewFolder(const std::string& name) {
+  static const std::filesystem::path base = std::filesystem::temp_directory_path();
+  const std::filesystem::path folder = base / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// A folder holding only the stand-in engine, under the engine's name: as a search path it puts
+// the stand-in where nec2c would be.
+inline std::filesystem::path StandInFolder() {
+  const std::filesystem::path folder = NewFolder("zefna-stand-in-engine");
+  const std::filesystem::path stand_in = ZEFNA_STAND_IN_ENGINE;
+  std::filesystem::copy_file(
+      stand_in, folder / (std::string(nec::kEngineProgram) + stand_in.extension().string()));
+  return folder;
+}
+
+// While it lives, the program's temporary files go to a new empty folder of this test's own, so
+// that the test can see that nothing is left behind there.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& name) : path_(NewFolder(name)) { Point(path_); }
+  ~TemporaryFolder() {
+    Point(previous_);
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Empty() const { return std::filesystem::is_empty(path_); }
+
+ private:
+  static std::string Variable() {
+#ifdef _WIN32
+    return "TMP";
+#else
+    return "TMPDIR";
+#endif
+  }
+  void Point(const std::filesystem::path& path) {
+#ifdef _WIN32
+    _putenv_s(Variable().c_str(), path.string().c_str());
+#else
+    if (path.empty()) {
+      unsetenv(Variable().c_str());
+    } else {
+      setenv(Variable().c_str(), path.c_str(), 1);
+    }
+#endif
+  }
+
+  std::filesystem::path previous_ = std::getenv(Variable().c_str()) != nullptr
+                                        ? std::getenv(Variable().c_str())
+                                        : std::filesystem::path();
+  std::filesystem::path path_;
+};
+
+}  // namespace testing_support
+
+// Tests that need the real nec2c start with this: without it they are skipped, or under CI
+// (the variable CI set) they fail.
+#define ZEFNA_NEED_NEC2C()                                                                   \
+  do {                                                                                       \
+    if (!testing_support::EngineInstalled()) {                                               \
+      if (testing_support::InContinuousIntegration()) {                                      \
+        FAIL() << "nec2c is not on PATH, and CI is set: install the Debian package nec2c";   \
+      }                                                                                      \
+      GTEST_SKIP() << "nec2c is not on PATH (Debian package nec2c); with CI set this fails"; \
+    }                                                                                        \
+  } while (false)
