@@ -84,18 +84,19 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
+std::optional<std::string_view> DesignFrequencyRefusal(double frequency_mhz, FiniteCheck finite) {
+  if (!(frequency_mhz < 30)) return " Entry error!  Must be < 30";
+  if (!(frequency_mhz > 0)) return " Entry error!  Must be > 0";
+  if (!finite(frequency_mhz)) return kOutOfRange;
+  return std::nullopt;
+}
+
 double ReadDesignFrequency(Console& console, FiniteCheck finite) {
   for (;;) {
     DesignFrequency = ReadRealLine(console, " Enter design frequency <mhz>: ");
-    if (!(DesignFrequency < 30)) {
-      RefuseEntry(console, " Entry error!  Must be < 30");
-    } else if (!(DesignFrequency > 0)) {
-      RefuseEntry(console, " Entry error!  Must be > 0");
-    } else if (!finite(DesignFrequency)) {
-      RefuseEntry(console, kOutOfRange);
-    } else {
-      return DesignFrequency;
-    }
+    const std::optional<std::string_view> refusal = DesignFrequencyRefusal(DesignFrequency, finite);
+    if (!refusal) return DesignFrequency;
+    RefuseEntry(console, *refusal);
   }
 }
 

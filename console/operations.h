@@ -51,6 +51,10 @@ std::optional<std::int16_t> ReadIntegerLine(Console& console);
 using FiniteCheck = bool (*)(double frequency_mhz);
 bool AllFinite(std::initializer_list<double> values);
 
+// Why the standard design-frequency entry refuses a value, its first failing check, or nullopt when
+// it is accepted; ReadDesignFrequency below makes these checks.
+std::optional<std::string_view> DesignFrequencyRefusal(double frequency_mhz, FiniteCheck finite);
+
 // The standard design-frequency entry: " Enter design frequency <mhz>: ", read into
 // DesignFrequency, refused with " Entry error!  Must be < 30" when not below 30 (checked first, so
 // a value gets one message), " Entry error!  Must be > 0" when not above 0, and kOutOfRange when

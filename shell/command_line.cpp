@@ -1,6 +1,10 @@
 #include "shell/command_line.h"
 
 #include <string_view>
+#include <variant>
+
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
 
 namespace shell {
 
@@ -39,6 +43,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
   if (arguments.size() == 2 && first == "--help") return CommandLineAnswer{std::string(kHelp)};
   if (arguments.size() == 2 && first == "--version") {
     return CommandLineAnswer{"zefna " ZEFNA_VERSION "\n"};
+  }
+  if (first == "--nec") {
+    const auto design = DesignModelFromArguments(arguments.subspan(2));
+    if (const Refusal* refusal = std::get_if<Refusal>(&design)) {
+      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, 2};
+    }
+    return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }
   return CommandLineAnswer{std::string(kUsage), true, 2};
 }
