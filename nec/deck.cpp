@@ -13,12 +13,17 @@ namespace {
 constexpr std::size_t kCommentWidth = 75;  // "CM " and 75 characters make a 78-character card
 
 // A real with seven significant digits, always with a decimal point, so that no reader takes it
-// for an integer field: Real(1) is "1.0", Real(5.8e7) is "5.8E+07", Real(-0.0) is "0.0".
-std::string Real(double value) {
+// for an integer field: Real(1) is "1.0", Real(5.8e7) is "5.8E+07", Real(-0.0) is "0.0". With
+// `exact`, as many digits as give the value back exactly: Real(0.1 / 0.72, true) is
+// "0.1388888888888889", where seven digits would make each step of a sweep 1.1e-8 MHz too long and
+// a sweep split over several runs meet other frequencies than one run of the whole.
+std::string Real(double value, bool exact = false) {
   if (value == 0) value = 0;  // no minus sign on a negative zero
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::general, 7);
+  const auto result = exact ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::general)
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::general, 7);
   std::string text(buffer.data(), result.ptr);
   const std::size_t exponent = text.find('e');
   if (text.find('.') == std::string::npos) {
@@ -39,6 +44,11 @@ class Card {
   Card& Float(double value) {
     text_ += ' ';
     text_ += Real(value);
+    return *this;
+  }
+  Card& Exact(double value) {
+    text_ += ' ';
+    text_ += Real(value, true);
     return *this;
   }
   void AppendTo(std::string& deck) const {
@@ -136,8 +146,8 @@ void AppendRun(std::string& deck, const Model& model) {
         .Int(sweep.count)
         .Int(0)
         .Int(0)
-        .Float(sweep.first_mhz)
-        .Float(sweep.step_mhz)
+        .Exact(sweep.first_mhz)
+        .Exact(sweep.step_mhz)
         .AppendTo(deck);
     Card("XQ").Int(0).AppendTo(deck);
   }
