@@ -2,14 +2,21 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "console/standard_console.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
+#include "shell/model_command.h"
 #include "shell/screen_stack.h"
 #include "shell/title_screen.h"
 
 int main(int argc, char** argv) {
+  // The model's run writes as it goes (its progress on standard error), so it answers for itself.
+  if (argc >= 2 && std::string_view(argv[1]) == "--model") {
+    return shell::RunModelCommand(
+        std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+  }
   const std::optional<shell::CommandLineAnswer> answer =
       shell::AnswerCommandLine(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
   if (answer) {
