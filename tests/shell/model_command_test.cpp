@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/command_run.h"
+#include "tests/support/engine_support.h"
+#include "tests/support/nec2c_tables.h"
+
+namespace {
+
+using testing_support::CommandEnvironment;
+using testing_support::NewFolder;
+using testing_support::StartedCommand;
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program to its end with its temporary files in a folder of the test's own, which
+// must be empty again afterwards.
+Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
+  const std::filesystem::path folder = NewFolder("zefna-model-command-" + arguments.front());
+  const std::filesystem::path temporary = NewFolder("zefna-model-command-tmp-" + arguments.front());
+  StartedCommand command(arguments, CommandEnvironment(path, temporary), folder);
+  const int status = command.Wait();
+  EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "left in " << temporary;
+  return {status, command.Out(), command.Err()};
+}
+
+TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* want;
+  };
+  const Case kCases[] = {
+      {{"--model"}, "zefna: --model needs the entry of a design and its values\n"},
+      {{"--model", "15", "1"},
+       "zefna: \"15\" is no design with dimensions: --model takes entries 0 to 10, 12 and 13\n"},
+      {{"--model", "11", "14.2"},
+       "zefna: entry 11 is construction notes only: it has no dimensions to model\n"},
+      {{"--model", "10", "30"}, "zefna: Entry error!  Must be < 30\n"},  // the screen's words
+      {{"--model", "9", "14", "10"}, "zefna: Entry error!  Must be > 14.00\n"},
+      {{"--model", "4", "7.1", "--ground", "free"},
+       "zefna: entry 4 is fed against ground and cannot be modelled in free space\n"},
+      {{"--model", "10", "14.2", "--z0", "0"},
+       "zefna: --z0 takes an impedance in ohms above 0, not \"0\"\n"},
+      {{"--model", "10", "14.2", "--z0"}, "zefna: --z0 needs a value\n"},
+      {{"--model", "10", "14.2", "--svg", "a.svg", "--svg", "b.svg"},
+       "zefna: --svg is given twice\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want);
+    // Refused before nec2c is looked for: a search path without it changes nothing.
+    const Ran ran = RunZefna(c.arguments, "/nonexistent");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, c.want);
+  }
+}
+
+TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
+  const std::filesystem::path empty = NewFolder("zefna-model-command-empty-path");
+  const Ran ran = RunZefna({"--model", "10", "14.2"}, empty.string() + ":/nonexistent");
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
+}
+
+// A nec2c that puts a card it rejects into the deck it is given, then runs the real one on it.
+std::filesystem::path RejectingNec2c() {
+  const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
+  const std::filesystem::path script = folder / "nec2c";
+  const std::string real = nec::FindProgram("nec2c", nec::SearchPath())->string();
+  std::ofstream(script) << "#!/bin/sh\n"
+                        << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
+                        << "exec " << real << " \"$@\"\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return folder;
+}
+
+TEST(ModelCommand, ANec2cFailureIsReportedInItsOwnWordsWithStatus1) {
+  ZEFNA_NEED_NEC2C();
+  const Ran ran = RunZefna({"--model", "10", "14.2"}, RejectingNec2c().string() + ":/usr/bin:/bin");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err, "zefna: nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION\n");
+}
+
+// The nec2c processes whose parent is `pid`, from /proc.
+std::vector<long> Nec2cChildren(pid_t pid) {
+  std::vector<long> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || line.find("(nec2c)") == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    long parent = 0;
+    rest >> state >> parent;
+    if (parent == pid) children.push_back(std::stol(name));
+  }
+  return children;
+}
+
+TEST(ModelCommand, CtrlCEndsEveryNec2cAndLeavesNoTemporaryFile) {
+  ZEFNA_NEED_NEC2C();
+  struct Case {
+    bool to_group;  // as a terminal's Ctrl-C, which nec2c gets too, or to the program alone
+    int signal_number, want_status;
+  };
+  constexpr Case kCases[] = {{true, SIGINT, 130}, {false, SIGINT, 130}, {false, SIGTERM, 143}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.to_group << " " << c.signal_number);
+    const std::filesystem::path folder = NewFolder("zefna-model-interrupt");
+    const std::filesystem::path temporary = NewFolder("zefna-model-interrupt-tmp");
+    // The rhombic over ground keeps nec2c busy for seconds.
+    StartedCommand command({"--model", "12", "14.2", "15"},
+                           CommandEnvironment(testing_support::InstalledPath(), temporary), folder,
+                           true);
+    ASSERT_GT(command.Pid(), 0);
+    std::vector<long> children;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (children.empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      children = Nec2cChildren(command.Pid());
+    }
+    EXPECT_FALSE(children.empty());
+    kill(c.to_group ? -command.Pid() : command.Pid(), c.signal_number);
+    EXPECT_EQ(command.Wait(), c.want_status);
+    for (const long child : children) {
+      EXPECT_NE(kill(static_cast<pid_t>(child), 0), 0) << "nec2c " << child << " still runs";
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_EQ(command.Out(), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "nec/model_run.h"
+#include "nec/process.h"
+#include "shell/model_arguments.h"
+#include "tests/support/command_run.h"
+#include "tests/support/engine_support.h"
+#include "tests/support/nec2c_tables.h"
+
+namespace {
+
+using testing_support::NewFolder;
+using testing_support::ReadFile;
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran RunZefna(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+  const std::filesystem::path temporary = NewFolder(folder.filename().string() + "-tmp");
+  testing_support::StartedCommand command(
+      arguments, testing_support::CommandEnvironment(testing_support::InstalledPath(), temporary),
+      folder);
+  const int status = command.Wait();
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
+  return {status, command.Out(), command.Err()};
+}
+
+// The number after `label` in the summary, `skip` words further on (a reactance's "j" dropped).
+double After(const std::string& text, const std::string& label, int skip = 0) {
+  std::size_t at = text.find(label);
+  EXPECT_NE(at, std::string::npos) << label << " in\n" << text;
+  if (at == std::string::npos) return NAN;
+  at += label.size();
+  std::istringstream in(text.substr(at, text.find('\n', at) - at));
+  std::string word;
+  for (int i = 0; i <= skip; ++i) in >> word;
+  if (!word.empty() && word.front() == 'j') word.erase(0, 1);
+  const std::vector<double> number = testing_support::NumbersOf(word);
+  return number.empty() ? NAN : number.front();
+}
+
+// The sweep's frequencies as its FR card in the deck says.
+std::vector<double> SweepFrequencies(const std::string& deck) {
+  std::istringstream in(deck);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("FR ", 0) != 0) continue;
+    const std::vector<double> n = testing_support::NumbersOf(line.substr(3));
+    std::vector<double> frequencies;
+    for (int i = 0; i < static_cast<int>(n[1]); ++i) frequencies.push_back(n[4] + i * n[5]);
+    return frequencies;
+  }
+  return {};
+}
+
+double Swr(double r, double x, double z0) {
+  const double g =
+      std::abs(std::complex<double>(r, x) - z0) / std::abs(std::complex<double>(r, x) + z0);
+  return (1 + g) / (1 - g);
+}
+
+// For each design and frequency: the deck of --nec run once through nec2c by hand, read by the
+// test's own reader, against what --model says of the same deck.
+TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
+  ZEFNA_NEED_NEC2C();
+  struct Case {
+    std::vector<std::string> design;
+    double reference_ohm;
+  };
+  const Case kCases[] = {
+      {{"10", "14.2"}, 50},       {{"10", "7.05", "--ground", "average"}, 50},
+      {{"0", "21.2"}, 50},        {{"8", "28.4"}, 50},
+      {{"9", "14", "21.5"}, 208}, {{"4", "7.1"}, 50},
+      {{"3", "18.1"}, 50},        {{"5", "14.2"}, 50},  // its maximum off the x axis
+      {{"13", "7.1"}, 50},
+  };
+  for (const Case& c : kCases) {
+    std::string name;
+    for (const std::string& word : c.design) name += word + " ";
+    SCOPED_TRACE(name);
+    const std::filesystem::path folder = NewFolder("zefna-figures-" + c.design[0]);
+    std::vector<std::string> nec_arguments{"--nec"}, model_arguments{"--model"};
+    nec_arguments.insert(nec_arguments.end(), c.design.begin(), c.design.end());
+    model_arguments.insert(model_arguments.end(), c.design.begin(), c.design.end());
+    const Ran deck = RunZefna(nec_arguments, folder);
+    ASSERT_EQ(deck.status, 0);
+    std::ofstream(folder / "deck.nec") << deck.out;
+    const std::string nec2c = nec::FindProgram("nec2c", nec::SearchPath())->string();
+    ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
+                           (folder / "deck.out").string())
+                              .c_str()),
+              0);
+    const testing_support::Nec2cTables tables =
+        testing_support::ReadNec2cTables(ReadFile((folder / "deck.out").string()));
+    const Ran model = RunZefna(model_arguments, folder);
+    ASSERT_EQ(model.status, 0) << model.err;
+    const std::string& text = model.out;
+
+    // The feed at the design frequency: the last feed nec2c reports, the pattern's.
+    const auto [r, x] = tables.feeds.back();
+    EXPECT_NEAR(After(text, "Feed impedance    :"), r, 0.05 + 1e-9);
+    EXPECT_NEAR(After(text, "Feed impedance    :", 2), std::abs(x), 0.05 + 1e-9);
+    EXPECT_NEAR(After(text, "SWR ", 0), Swr(r, x, c.reference_ohm), 0.005 + 1e-9);
+
+    // The resonance lies where nec2c's sweep reactance changes sign.
+    const std::vector<double> frequencies = SweepFrequencies(deck.out);
+    ASSERT_EQ(frequencies.size() + 1, tables.feeds.size());
+    if (text.find("no resonance between") == std::string::npos) {
+      const double resonance = After(text, "Resonance (X = 0) :");
+      bool bracketed = false;
+      for (std::size_t i = 0; i + 1 < frequencies.size(); ++i) {
+        const double x0 = tables.feeds[i].second, x1 = tables.feeds[i + 1].second;
+        if (x0 * x1 <= 0 && resonance >= frequencies[i] - 0.0005 &&
+            resonance <= frequencies[i + 1] + 0.0005) {
+          bracketed = true;
+        }
+      }
+      EXPECT_TRUE(bracketed) << resonance;
+    } else {
+      for (std::size_t i = 0; i + 1 < frequencies.size(); ++i) {
+        EXPECT_GT(tables.feeds[i].second * tables.feeds[i + 1].second, 0) << i;
+      }
+    }
+
+    // The maximum gain is the gain table's, in a direction that has it.
+    double most = -1000;
+    for (const auto& row : tables.gains) most = std::max(most, row.total_dbi);
+    const double gain = After(text, "Maximum gain      :");
+    const double azimuth = After(text, "dBi at azimuth");
+    const double elevation = After(text, ", elevation");
+    EXPECT_NEAR(gain, most, 1e-9);
+    bool found = false;
+    for (const auto& row : tables.gains) {
+      const double row_azimuth = std::fmod(row.phi + 360, 360);
+      if (row.total_dbi == most && std::abs(row_azimuth - azimuth) < 1e-9 &&
+          std::abs(90 - row.theta - elevation) < 1e-9) {
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << azimuth << " " << elevation;
+
+    // The plot's maximum, '#', points that way: on the outer ring, azimuth 0 up and 90 left.
+    const double page = (azimuth + 90) * std::numbers::pi / 180;
+    const long want_row = std::lround(10 - 10 * std::sin(page));
+    const long want_column = std::lround(20 + 20 * std::cos(page));
+    const std::size_t frame = text.find("┌");
+    ASSERT_NE(frame, std::string::npos);
+    std::istringstream plot(text.substr(text.find('\n', frame) + 1));
+    std::string line;
+    for (long row = 0; row <= want_row; ++row) std::getline(plot, line);
+    // After four columns of margin and the three bytes of the frame's "│".
+    ASSERT_GT(line.size(), static_cast<std::size_t>(7 + want_column));
+    EXPECT_EQ(line[static_cast<std::size_t>(7 + want_column)], '#') << line;
+  }
+}
+
+// Shared over one nec2c per processor, or over four, the sweep gives exactly what one run of the
+// whole gives, frequency by frequency.
+TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
+  ZEFNA_NEED_NEC2C();
+  const std::vector<std::vector<const char*>> kDesigns = {
+      {"9", "14", "21.5"}, {"10", "14.2"}, {"4", "3.7"}, {"2", "10.1", "--ground", "average"}};
+  for (const std::vector<const char*>& design : kDesigns) {
+    SCOPED_TRACE(design[0]);
+    const auto built = shell::DesignModelFromArguments(design);
+    ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
+    const nec::Model& model = std::get<antennas::DesignModel>(built).model;
+    nec::EngineSettings settings;
+    settings.search_path = nec::SearchPath();
+    settings.processes = 1;
+    const nec::EngineRun one = nec::RunModel(model, settings);
+    ASSERT_EQ(one.kind, nec::EngineRun::Kind::kDone) << one.message;
+    for (const int processes : {4, nec::ProcessorCount()}) {
+      SCOPED_TRACE(processes);
+      settings.processes = processes;
+      const nec::EngineRun shared = nec::RunModel(model, settings);
+      ASSERT_EQ(shared.kind, nec::EngineRun::Kind::kDone) << shared.message;
+      const nec::Output& a = one.outputs.front();
+      const nec::Output& b = shared.outputs.front();
+      ASSERT_EQ(a.feeds.size(), b.feeds.size());
+      for (std::size_t i = 0; i < a.feeds.size(); ++i) {
+        EXPECT_EQ(a.feeds[i].frequency_mhz, b.feeds[i].frequency_mhz) << i;
+        EXPECT_EQ(a.feeds[i].resistance_ohm, b.feeds[i].resistance_ohm) << i;
+        EXPECT_EQ(a.feeds[i].reactance_ohm, b.feeds[i].reactance_ohm) << i;
+      }
+      ASSERT_EQ(a.gains.size(), b.gains.size());
+      for (std::size_t i = 0; i < a.gains.size(); ++i) {
+        EXPECT_EQ(a.gains[i].total_dbi, b.gains[i].total_dbi) << i;
+      }
+    }
+  }
+}
+
+}  // namespace
