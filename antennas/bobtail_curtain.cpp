@@ -88,9 +88,9 @@ double BobtailTopSectionFeet(double frequency_mhz) { return 473 / frequency_mhz;
 
 double BobtailVerticalFeet(double frequency_mhz) { return 225 / frequency_mhz; }
 
-shell::Step BobtailCurtainDesign::Resume(console::Console& console) {
+console::Step BobtailCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

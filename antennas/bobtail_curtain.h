@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -12,9 +12,9 @@ double BobtailTopSectionFeet(double frequency_mhz);
 // Each vertical, about a quarter wave: 225 / f.
 double BobtailVerticalFeet(double frequency_mhz);
 
-class BobtailCurtainDesign final : public shell::Screen {
+class BobtailCurtainDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

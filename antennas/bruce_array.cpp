@@ -66,9 +66,9 @@ constexpr FrequencyDesign kDesign = {
 
 double BruceSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
 
-shell::Step BruceArrayDesign::Resume(console::Console& console) {
+console::Step BruceArrayDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

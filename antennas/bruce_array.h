@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -8,9 +8,9 @@ namespace antennas {
 // every vertical one too.
 double BruceSectionFeet(double frequency_mhz);
 
-class BruceArrayDesign final : public shell::Screen {
+class BruceArrayDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

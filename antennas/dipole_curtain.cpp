@@ -77,9 +77,9 @@ double DipoleCurtainHalfFeet(double frequency_mhz) { return 234 / frequency_mhz;
 
 double DipoleCurtainRowSpacingFeet(double frequency_mhz) { return 468 / frequency_mhz; }
 
-shell::Step DipoleCurtainDesign::Resume(console::Console& console) {
+console::Step DipoleCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

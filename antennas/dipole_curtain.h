@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -9,9 +9,9 @@ double DipoleCurtainHalfFeet(double frequency_mhz);
 // The vertical spacing of the two rows: a half wave, in feet.
 double DipoleCurtainRowSpacingFeet(double frequency_mhz);
 
-class DipoleCurtainDesign final : public shell::Screen {
+class DipoleCurtainDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -37,9 +37,9 @@ constexpr FrequencyDesign kDesign = {
 
 double ZeppHalfFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.64; }
 
-shell::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
+console::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

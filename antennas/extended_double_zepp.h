@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
 // The length of each half of an extended double Zepp in feet: 0.64 of the wavelength in feet.
 double ZeppHalfFeet(double frequency_mhz);
 
-class ExtendedDoubleZeppDesign final : public shell::Screen {
+class ExtendedDoubleZeppDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -89,9 +89,9 @@ double HairpinWireFeet(double frequency_mhz) { return 35.1 / frequency_mhz; }
 
 double LoadedRadiatorFeet(double frequency_mhz) { return 163.8 / frequency_mhz; }
 
-shell::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
+console::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -9,9 +9,9 @@ double HairpinWireFeet(double frequency_mhz);
 // The vertical radiator above the hairpin's foot in feet (63 electrical degrees).
 double LoadedRadiatorFeet(double frequency_mhz);
 
-class LinearLoadedVerticalDesign final : public shell::Screen {
+class LinearLoadedVerticalDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

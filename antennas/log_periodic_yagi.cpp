@@ -193,7 +193,7 @@ bool AllFiguresFinite(const LogPeriodicYagi& yagi) {
 
 // Both frequencies stay on this screen: the shared design frequency is left as it was, and no
 // frequency block is shown.
-shell::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
+console::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
@@ -205,7 +205,7 @@ shell::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
   console::WaitMoreData(console);
   ShowDataAndNotes(console, yagi);
   console::WaitMainMenu(console);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -44,9 +44,9 @@ LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz);
 bool AllFiguresFinite(const LogPeriodicYagi& yagi);
 
 // Five-element log-periodic array of wire dipoles for a band between two frequencies.
-class LogPeriodicYagiDesign final : public shell::Screen {
+class LogPeriodicYagiDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -136,7 +136,7 @@ RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees) {
   return d;
 }
 
-shell::Step RhombicDesign::Resume(console::Console& console) {
+console::Step RhombicDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
@@ -150,7 +150,7 @@ shell::Step RhombicDesign::Resume(console::Console& console) {
   } while (!wave_angle_degrees);
   console::Wavelength = FreeSpaceWavelength(frequency_mhz);
   WriteResult(console, Rhombic(console::Wavelength, *wave_angle_degrees));
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

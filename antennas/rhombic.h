@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -31,9 +31,9 @@ RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees);
 
 // Asks for the frequency and the wave angle; a wave angle out of its bounds sends the user back to
 // the frequency.
-class RhombicDesign final : public shell::Screen {
+class RhombicDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

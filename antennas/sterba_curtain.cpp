@@ -69,9 +69,9 @@ double SterbaEndSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; 
 
 double SterbaHalfWaveSectionFeet(double frequency_mhz) { return 468 / frequency_mhz; }
 
-shell::Step SterbaCurtainDesign::Resume(console::Console& console) {
+console::Step SterbaCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -9,9 +9,9 @@ double SterbaEndSectionFeet(double frequency_mhz);
 // The half-wave sections along its top and bottom wires, in feet; the curtain is as high as one.
 double SterbaHalfWaveSectionFeet(double frequency_mhz);
 
-class SterbaCurtainDesign final : public shell::Screen {
+class SterbaCurtainDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

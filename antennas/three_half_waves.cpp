@@ -56,9 +56,9 @@ double ThreeHalfWavesOuterFeet(double frequency_mhz) { return 468 / frequency_mh
 
 double ThreeHalfWavesCentreHalfFeet(double frequency_mhz) { return 234 / frequency_mhz; }
 
-shell::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
+console::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -14,9 +14,9 @@ double ThreeHalfWavesOuterFeet(double frequency_mhz);
 // electrical quarter wave, so their line shows this value too.
 double ThreeHalfWavesCentreHalfFeet(double frequency_mhz);
 
-class ThreeHalfWavesDesign final : public shell::Screen {
+class ThreeHalfWavesDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

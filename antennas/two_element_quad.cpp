@@ -67,9 +67,9 @@ double QuadRearSideFeet(double frequency_mhz) { return 262 / frequency_mhz; }
 
 double QuadSpacingFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.2; }
 
-shell::Step TwoElementQuadDesign::Resume(console::Console& console) {
+console::Step TwoElementQuadDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

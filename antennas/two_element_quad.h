@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -12,9 +12,9 @@ double QuadRearSideFeet(double frequency_mhz);
 // multiplied.
 double QuadSpacingFeet(double frequency_mhz);
 
-class TwoElementQuadDesign final : public shell::Screen {
+class TwoElementQuadDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

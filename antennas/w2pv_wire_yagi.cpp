@@ -78,9 +78,9 @@ double W2PVDirectorFeet(double frequency_mhz) { return 0.469 * W2PVFootWavelengt
 
 double W2PVSpacingFeet(double frequency_mhz) { return 0.15 * W2PVFootWavelength(frequency_mhz); }
 
-shell::Step W2PVWireYagiDesign::Resume(console::Console& console) {
+console::Step W2PVWireYagiDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

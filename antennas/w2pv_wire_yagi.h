@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -13,9 +13,9 @@ double W2PVDrivenElementFeet(double frequency_mhz);
 double W2PVDirectorFeet(double frequency_mhz);
 double W2PVSpacingFeet(double frequency_mhz);
 
-class W2PVWireYagiDesign final : public shell::Screen {
+class W2PVWireYagiDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

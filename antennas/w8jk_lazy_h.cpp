@@ -71,9 +71,9 @@ double W8JKDipoleHalfFeet(double frequency_mhz) { return 413 / frequency_mhz; }
 
 double W8JKSpacingFeet(double frequency_mhz) { return 119 / frequency_mhz; }
 
-shell::Step W8JKLazyHDesign::Resume(console::Console& console) {
+console::Step W8JKLazyHDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -13,9 +13,9 @@ double W8JKDipoleHalfFeet(double frequency_mhz);
 // of a wave: 119 / f.
 double W8JKSpacingFeet(double frequency_mhz);
 
-class W8JKLazyHDesign final : public shell::Screen {
+class W8JKLazyHDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

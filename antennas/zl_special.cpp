@@ -68,9 +68,9 @@ double ZLSpecialLowerFeet(double frequency_mhz) { return 475.7 / frequency_mhz; 
 
 double ZLSpecialSpacingFeet(double frequency_mhz) { return 119.3 / frequency_mhz; }
 
-shell::Step ZLSpecialDesign::Resume(console::Console& console) {
+console::Step ZLSpecialDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

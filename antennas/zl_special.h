@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -14,9 +14,9 @@ double ZLSpecialLowerFeet(double frequency_mhz);
 // The spacing between the two elements, an eighth of a wave: 119.3 / f.
 double ZLSpecialSpacingFeet(double frequency_mhz);
 
-class ZLSpecialDesign final : public shell::Screen {
+class ZLSpecialDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -42,14 +42,14 @@ std::string CopyrightRow() {
 
 }  // namespace
 
-Step TitleScreen::Resume(console::Console& console) {
+console::Step TitleScreen::Resume(console::Console& console) {
   console::NewScreen(console);
   console::WriteLines(console, kTop);
   console::WriteLine(console, CopyrightRow());
   console::WriteLines(console, kBottom);
   console.Write("                          <enter> to continue...");
   console.ReadLine();
-  return {Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace shell

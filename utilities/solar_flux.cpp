@@ -11,8 +11,8 @@
 
 namespace utilities {
 
-using shell::Make;
-using shell::Step;
+using console::Make;
+using console::Step;
 
 // What differs between the two converters; the screen and the entry handling are shared.
 struct Converter {
@@ -91,7 +91,7 @@ constexpr std::int16_t kMainMenuAnswer = 9;
 
 struct MenuChoice {
   std::int16_t answer;
-  shell::ScreenFactory open;
+  console::ScreenFactory open;
 };
 
 constexpr MenuChoice kMenuChoices[] = {

@@ -38,7 +38,7 @@ TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
 std::vector<std::vector<std::string>> ScreensAfterEntry(const std::string& typed) {
   console::FakeConsole console(typed);
   LinearLoadedVerticalDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  EXPECT_EQ(design.Resume(console).kind, console::Step::Kind::kEnd);
   const std::vector<std::string> screens = Split(console.Transcript(), '\f');
   std::vector<std::vector<std::string>> lines;
   for (std::size_t at = 2; at < screens.size(); ++at) lines.push_back(Split(screens[at], '\n'));

@@ -71,7 +71,7 @@ TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
 std::vector<std::string> ResultLines(const std::string& typed) {
   console::FakeConsole console(typed);
   RhombicDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  EXPECT_EQ(design.Resume(console).kind, console::Step::Kind::kEnd);
   const std::vector<std::string> screens = Split(console.Transcript(), '\f');
   EXPECT_EQ(screens.size(), 3u);  // nothing before the entry screen, then entry and result
   return Split(screens.back(), '\n');
