@@ -5,12 +5,15 @@
 namespace antennas {
 
 // The bobtail curtain: three quarter-wave verticals hanging from a top wire, the centre one fed
-// at its lower end against ground. Lengths in feet.
+// at its lower end against ground.
+struct BobtailCurtainResult {
+  // A, each section of the top wire between neighbouring verticals, about a half wave: 473 / f.
+  double top_section_feet;
+  // B, each vertical, about a quarter wave: 225 / f.
+  double vertical_feet;
+};
 
-// Each section of the top wire between neighbouring verticals, about a half wave: 473 / f.
-double BobtailTopSectionFeet(double frequency_mhz);
-// Each vertical, about a quarter wave: 225 / f.
-double BobtailVerticalFeet(double frequency_mhz);
+BobtailCurtainResult BobtailCurtain(double frequency_mhz);
 
 class BobtailCurtainDesign final : public console::Screen {
  public:

@@ -4,9 +4,14 @@
 
 namespace antennas {
 
-// A quarter wave of wire in feet: the length of every horizontal section of a Bruce array, and of
-// every vertical one too.
-double BruceSectionFeet(double frequency_mhz);
+// The Bruce array: a meander of quarter-wave sections, horizontal and vertical in turn.
+struct BruceArrayResult {
+  // A, a quarter wave of wire, 234 / f: the length of every horizontal section, and of every
+  // vertical one (B) too.
+  double section_feet;
+};
+
+BruceArrayResult BruceArray(double frequency_mhz);
 
 class BruceArrayDesign final : public console::Screen {
  public:

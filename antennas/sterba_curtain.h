@@ -4,10 +4,16 @@
 
 namespace antennas {
 
-// The quarter-wave end sections of a Sterba curtain, in feet.
-double SterbaEndSectionFeet(double frequency_mhz);
-// The half-wave sections along its top and bottom wires, in feet; the curtain is as high as one.
-double SterbaHalfWaveSectionFeet(double frequency_mhz);
+// The Sterba curtain: a closed loop of collinear and parallel half-wave sections.
+struct SterbaCurtainResult {
+  // A, the quarter-wave end sections: 234 / f.
+  double end_section_feet;
+  // B, the half-wave sections along its top and bottom wires: 468 / f. The curtain is as high as
+  // one, so its height C shows this value too.
+  double half_wave_section_feet;
+};
+
+SterbaCurtainResult SterbaCurtain(double frequency_mhz);
 
 class SterbaCurtainDesign final : public console::Screen {
  public:

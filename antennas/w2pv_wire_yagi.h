@@ -7,11 +7,21 @@ namespace antennas {
 // The W2PV three-element wire Yagi: each dimension is a fixed fraction of the free-space
 // wavelength in feet, 984 / f. At 14 MHz that is 70.2857... ft, so the driven element is
 // 0.4896 of it, 34.41... ft.
+struct W2PVWireYagiResult {
+  // 0.469 of the foot wavelength.
+  double director_feet;
+  // 0.4896 of the foot wavelength.
+  double driven_element_feet;
+  // 0.498 of the foot wavelength.
+  double reflector_feet;
+  // The spacing between neighbouring elements, 0.15 of the foot wavelength.
+  double spacing_feet;
+};
+
+// The free-space wavelength in feet, 984 / f, of which every dimension is a fraction.
 double W2PVFootWavelength(double frequency_mhz);
-double W2PVReflectorFeet(double frequency_mhz);
-double W2PVDrivenElementFeet(double frequency_mhz);
-double W2PVDirectorFeet(double frequency_mhz);
-double W2PVSpacingFeet(double frequency_mhz);
+
+W2PVWireYagiResult W2PVWireYagi(double frequency_mhz);
 
 class W2PVWireYagiDesign final : public console::Screen {
  public:

@@ -84,7 +84,7 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-double ReadDesignFrequency(Console& console, FiniteCheck finite) {
+double ReadDesignFrequency(Console& console, const FiniteCheck& finite) {
   for (;;) {
     DesignFrequency = ReadRealLine(console, " Enter design frequency <mhz>: ");
     if (!(DesignFrequency < 30)) {

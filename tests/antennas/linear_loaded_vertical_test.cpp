@@ -29,8 +29,10 @@ TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_DOUBLE_EQ(HairpinWireFeet(c.frequency_mhz), c.hairpin_feet);
-    EXPECT_DOUBLE_EQ(LoadedRadiatorFeet(c.frequency_mhz), c.radiator_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).hairpin_wire_feet,
+                     c.hairpin_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).radiator_feet,
+                     c.radiator_feet);
   }
 }
 

@@ -58,8 +58,8 @@ std::vector<Include> IncludesOf(const std::filesystem::path& file) {
     const char close = open == '<' ? '>' : '"';
     const std::size_t end = line.find(close, kDirective.size() + 1);
     if (end == std::string::npos) continue;
-    includes.push_back({line.substr(kDirective.size() + 1, end - kDirective.size() - 1),
-                        open == '<'});
+    includes.push_back(
+        {line.substr(kDirective.size() + 1, end - kDirective.size() - 1), open == '<'});
   }
   return includes;
 }
