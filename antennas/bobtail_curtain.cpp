@@ -57,12 +57,9 @@ void WriteResult(console::Console& console, const BobtailCurtainResult& bobtail)
   WriteDimension(console, " Dimensions: A = ", bobtail.top_section_feet);
   // The vertical's feet are written 2:2; two decimals never take fewer than four columns, so it
   // reads as the other lengths do.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, bobtail.vertical_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(bobtail.vertical_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bobtail.vertical_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLines(console, kGroundLines);
 }
 

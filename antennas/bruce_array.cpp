@@ -39,12 +39,9 @@ void WriteResult(console::Console& console, const BruceArrayResult& bruce) {
   console::WriteLine(console, "");
   WriteDimension(console, " Dimensions: A = ", bruce.section_feet);
   // The vertical sections are the same quarter wave; their feet are written 2:2.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, bruce.section_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(bruce.section_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bruce.section_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLine(console, "             Array may be extended on both ends.");
 }
 

@@ -50,12 +50,7 @@ constexpr NotesPage kNotesPages[] = {
 
 // A sketch row with a length after it, feet and metres both to three decimals.
 void WriteRowWithLength(console::Console& console, std::string_view row, double feet) {
-  std::string line(row);
-  console::AppendFixed(line, feet, 3, 3);
-  line += " ft  <";
-  console::AppendFixed(line, console::FeetToMetres(feet), 3, 3);
-  line += " m>";
-  console::WriteLine(console, line);
+  console::WriteLine(console, std::string(row) + console::FeetAndMetres(feet, {3, 3}));
 }
 
 void WriteResult(console::Console& console, const LinearLoadedVerticalResult& vertical) {

@@ -62,12 +62,8 @@ std::optional<double> ReadWaveAngle(console::Console& console, double frequency_
 }
 
 void WriteLength(console::Console& console, std::string_view label, double feet, double metres) {
-  std::string line(label);
-  console::AppendFixed(line, feet, 3, 3);
-  line += " ft  <";
-  console::AppendFixed(line, metres, 3, 3);
-  line += " m>";
-  console::WriteLine(console, line);
+  console::WriteLine(console,
+                     std::string(label) + console::FeetAndMetres(feet, metres, {3, 3}, {3, 3}));
 }
 
 void WriteAngle(console::Console& console, std::string_view label, double degrees) {

@@ -136,12 +136,8 @@ console::Step RunElectricalLength(console::Console& console, const ElectricalLen
   WriteValueLine(console, " Frequency  = ", frequency_mhz, 3, 3, " mhz");
   WriteValueLine(console, " Lambda     = ", console::FeetToMetres(wavelength_ft), 3, 3, " meters");
   WriteValueLine(console, " Vel Factor = ", vf, 1, 2, "");
-  std::string text(calculator.length_label);
-  console::AppendFixed(text, length_ft, 3, 3);
-  text += " ft  <";
-  console::AppendFixed(text, console::FeetToMetres(length_ft), 3, 3);
-  text += " m>";
-  console::WriteLine(console, text);
+  console::WriteLine(
+      console, std::string(calculator.length_label) + console::FeetAndMetres(length_ft, {3, 3}));
   console::WriteLine(console, "");
   return AskAfterResult(console, kReturnLine, calculator.again,
                         console::Make<TransmissionLineMenu>);
