@@ -31,7 +31,7 @@ void WriteLines(Console& console, std::span<const std::string_view> lines);
 void Beep(Console& console);
 // A blue screen, cleared, the cursor at the top left.
 void NewScreen(Console& console);
-// An empty line, " Zefna v1.5", an empty line.
+// An empty line, " Zefna v" and the version (" Zefna v1.5"), an empty line.
 void ShowTitle(Console& console);
 // An empty line, the frequency and the wavelength lines (3:3), an empty line.
 void ShowFreqLambda(Console& console);

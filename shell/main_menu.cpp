@@ -71,7 +71,9 @@ static_assert(ChoicesAreUnique(kMainMenuEntries));
 constexpr std::string_view kFrame[] = {
     "", "", "", "",
     "          ╔═══════════════════════════════════════════════════════════╗",
-    "          ║                        ZEFNA v1.5                         ║",
+};
+// Between these, the row with the version.
+constexpr std::string_view kFrameBody[] = {
     "          ╠═════════════════════════════╦═════════════════════════════╣",
     "          ║ <0> Extended Double Zepp    ║ <10> W2PV 3-el Wire Yagi    ║",
     "          ║ <1> 3-Element Collinear     ║ <11> 3 Element Short Yagi   ║",
@@ -94,6 +96,12 @@ static_assert(kCopyright.size() + 2 <= kLeftCell);
 std::string MenuText() {
   std::string text;
   for (const std::string_view line : kFrame) {
+    text += line;
+    text += '\n';
+  }
+  text += VersionRow(24, 2 * kLeftCell + 1);
+  text += '\n';
+  for (const std::string_view line : kFrameBody) {
     text += line;
     text += '\n';
   }
