@@ -130,10 +130,10 @@ console::Step MainMenu::Resume(console::Console& console) {
   for (;;) {
     console::NewScreen(console);
     console.Write(kText);
-    const std::optional<std::int16_t> Selection = console::ReadIntegerLine(console);
+    const std::optional<std::int16_t> selection = console::ReadIntegerLine(console);
     // A number that is no entry shows the menu again at once, with no message.
-    if (!Selection) continue;
-    if (const MenuEntry* entry = FindEntry(*Selection))
+    if (!selection) continue;
+    if (const MenuEntry* entry = FindEntry(*selection))
       return {console::Step::Kind::kOpen, entry->open};
   }
 }
