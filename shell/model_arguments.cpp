@@ -6,22 +6,20 @@
 #include <string_view>
 #include <vector>
 
-#include "antennas/bobtail_curtain_nec.h"
-#include "antennas/bruce_array_nec.h"
+#include "antennas/bobtail_curtain.h"
+#include "antennas/bruce_array.h"
 #include "antennas/design_screen.h"
-#include "antennas/dipole_curtain_nec.h"
-#include "antennas/extended_double_zepp_nec.h"
-#include "antennas/linear_loaded_vertical_nec.h"
+#include "antennas/dipole_curtain.h"
+#include "antennas/extended_double_zepp.h"
+#include "antennas/linear_loaded_vertical.h"
 #include "antennas/log_periodic_yagi.h"
-#include "antennas/log_periodic_yagi_nec.h"
 #include "antennas/rhombic.h"
-#include "antennas/rhombic_nec.h"
-#include "antennas/sterba_curtain_nec.h"
-#include "antennas/three_half_waves_nec.h"
-#include "antennas/two_element_quad_nec.h"
-#include "antennas/w2pv_wire_yagi_nec.h"
-#include "antennas/w8jk_lazy_h_nec.h"
-#include "antennas/zl_special_nec.h"
+#include "antennas/sterba_curtain.h"
+#include "antennas/three_half_waves.h"
+#include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
+#include "antennas/w8jk_lazy_h.h"
+#include "antennas/zl_special.h"
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "console/operations.h"
@@ -51,106 +49,104 @@ struct ModelEntry {
 
 constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};
 
-template <nec::Model (*Build)(double, const antennas::ModelOptions&)>
-bool ModelFinite(double frequency_mhz) {
-  return nec::AllFinite(Build(frequency_mhz, {}));
-}
+template <class Result>
+using FrequencyModelFunction = nec::Model (*)(double, const Result&, const antennas::ModelOptions&);
 
-template <nec::Model (*Build)(double, const antennas::ModelOptions&)>
+// The entry screen's check: the wavelength and every value of the design's results finite.
+template <class Result, Result (*Results)(double)>
 std::optional<std::string> FrequencyRefusal(std::span<const double> values) {
-  const auto refusal = console::DesignFrequencyRefusal(values[0], ModelFinite<Build>);
+  const auto refusal = console::DesignFrequencyRefusal(values[0], [](double frequency_mhz) {
+    return antennas::WavelengthAndResultsFinite(frequency_mhz, [](double candidate_mhz) {
+      return console::AllFinite(Results(candidate_mhz));
+    });
+  });
   if (!refusal) return std::nullopt;
   return std::string(*refusal);
 }
 
-template <nec::Model (*Build)(double, const antennas::ModelOptions&)>
+template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
 nec::Model FrequencyModel(std::span<const double> values, const antennas::ModelOptions& options) {
-  return Build(values[0], options);
+  return Build(values[0], Results(values[0]), options);
 }
 
-template <nec::Model (*Build)(double, const antennas::ModelOptions&)>
-constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, double reference_ohm,
-                                    bool directional) {
+template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
+constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional) {
   return {entry,
           name,
           kFrequency,
-          reference_ohm,
+          50,
           directional,
-          FrequencyRefusal<Build>,
-          FrequencyModel<Build>};
+          FrequencyRefusal<Result, Results>,
+          FrequencyModel<Result, Results, Build>};
 }
 
 constexpr ValueName kBand[] = {{"lowest design frequency", "MHz"},
                                {"highest design frequency", "MHz"}};
 
 std::optional<std::string> BandRefusal(std::span<const double> values) {
-  const double lowest_mhz = values[0];
   if (values.size() == 1) {
-    if (!(lowest_mhz < 30)) return " Entry error!  Must be < 30";
-    if (!(lowest_mhz > 0)) return " Entry error!  Must be > 0";
-    // As the screen has it: 30 MHz gives wider bandwidths than any highest frequency can.
-    if (!antennas::AllFiguresFinite(antennas::LogPeriodicYagiFigures(lowest_mhz, 30))) {
-      return std::string(console::kOutOfRange);
-    }
-    return std::nullopt;
+    const auto refusal = antennas::LowestFrequencyRefusal(values[0]);
+    if (!refusal) return std::nullopt;
+    return std::string(*refusal);
   }
-  const double highest_mhz = values[1];
-  if (!(highest_mhz < 30)) return " Entry error!  Must be < 30";
-  if (highest_mhz < lowest_mhz)
-    return " Entry error!  Must be > " + console::FormatFixed(lowest_mhz, 3, 2);
-  return std::nullopt;
+  return antennas::HighestFrequencyRefusal(values[0], values[1]);
 }
 
 nec::Model BandModel(std::span<const double> values, const antennas::ModelOptions& options) {
-  return antennas::LogPeriodicYagiModel(values[0], values[1], options);
+  return antennas::LogPeriodicYagiModel(values[0], values[1],
+                                        antennas::LogPeriodicYagi(values[0], values[1]), options);
 }
 
 constexpr ValueName kFrequencyAndAngle[] = {{"design frequency", "MHz"}, {"wave angle", "degrees"}};
 
-bool RhombicFinite(double wavelength_m, double wave_angle_degrees) {
-  const antennas::RhombicDimensions d = antennas::Rhombic(wavelength_m, wave_angle_degrees);
-  return console::AllFinite({wavelength_m, d.side_metres, d.side_feet, d.angle_a_degrees,
-                             d.angle_b_degrees, d.height_metres, d.height_feet});
-}
-
-bool RhombicFrequencyFinite(double frequency_mhz) {
-  return RhombicFinite(antennas::FreeSpaceWavelength(frequency_mhz), 90);
-}
-
+// As its screen has it: the frequency first, then the wave angle's bounds, then the results.
 std::optional<std::string> RhombicRefusal(std::span<const double> values) {
   if (values.size() == 1) {
-    const auto refusal = console::DesignFrequencyRefusal(values[0], RhombicFrequencyFinite);
+    const auto refusal =
+        console::DesignFrequencyRefusal(values[0], antennas::RhombicFrequencyFinite);
     if (!refusal) return std::nullopt;
     return std::string(*refusal);
   }
-  const double wave_angle_degrees = values[1];
-  if (!(wave_angle_degrees > 0)) return " Entry error!  Must be > 0";
-  if (wave_angle_degrees > 90) return " Entry error!  Must be <= 90";
-  if (!RhombicFinite(antennas::FreeSpaceWavelength(values[0]), wave_angle_degrees)) {
+  if (const auto refusal = antennas::WaveAngleBoundsRefusal(values[1])) {
+    return std::string(*refusal);
+  }
+  if (!console::AllFinite(antennas::Rhombic(values[0], values[1]))) {
     return std::string(console::kOutOfRange);
   }
   return std::nullopt;
 }
 
 nec::Model RhombicModel(std::span<const double> values, const antennas::ModelOptions& options) {
-  return antennas::RhombicModel(values[0], values[1], options);
+  return antennas::RhombicModel(values[0], antennas::Rhombic(values[0], values[1]), options);
 }
 
-// The impedances the notes name: the log-periodic's feed point and the rhombic's termination.
+// The SWR is reckoned on 50 ohm but where the notes name an impedance: the log-periodic's feed
+// point and the rhombic's termination.
 constexpr ModelEntry kModelEntries[] = {
-    FrequencyEntry<antennas::ExtendedDoubleZeppModel>(0, "Extended Double Zepp", 50, false),
-    FrequencyEntry<antennas::ThreeHalfWavesModel>(1, "Three Half Waves in Phase", 50, false),
-    FrequencyEntry<antennas::W8JKLazyHModel>(2, "W8JK or Lazy H", 50, false),
-    FrequencyEntry<antennas::ZLSpecialModel>(3, "ZL-Special (HB9CV)", 50, true),
-    FrequencyEntry<antennas::BobtailCurtainModel>(4, "Bobtail Curtain", 50, false),
-    FrequencyEntry<antennas::BruceArrayModel>(5, "Bruce Array", 50, false),
-    FrequencyEntry<antennas::SterbaCurtainModel>(6, "Sterba Curtain", 50, false),
-    FrequencyEntry<antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", 50, false),
-    FrequencyEntry<antennas::TwoElementQuadModel>(8, "Two Element Quad", 50, true),
+    FrequencyEntry<antennas::ExtendedDoubleZeppResult, antennas::ExtendedDoubleZepp,
+                   antennas::ExtendedDoubleZeppModel>(0, "Extended Double Zepp", false),
+    FrequencyEntry<antennas::ThreeHalfWavesResult, antennas::ThreeHalfWaves,
+                   antennas::ThreeHalfWavesModel>(1, "Three Half Waves in Phase", false),
+    FrequencyEntry<antennas::W8JKLazyHResult, antennas::W8JKLazyH, antennas::W8JKLazyHModel>(
+        2, "W8JK or Lazy H", false),
+    FrequencyEntry<antennas::ZLSpecialResult, antennas::ZLSpecial, antennas::ZLSpecialModel>(
+        3, "ZL-Special (HB9CV)", true),
+    FrequencyEntry<antennas::BobtailCurtainResult, antennas::BobtailCurtain,
+                   antennas::BobtailCurtainModel>(4, "Bobtail Curtain", false),
+    FrequencyEntry<antennas::BruceArrayResult, antennas::BruceArray, antennas::BruceArrayModel>(
+        5, "Bruce Array", false),
+    FrequencyEntry<antennas::SterbaCurtainResult, antennas::SterbaCurtain,
+                   antennas::SterbaCurtainModel>(6, "Sterba Curtain", false),
+    FrequencyEntry<antennas::DipoleCurtainResult, antennas::DipoleCurtain,
+                   antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", false),
+    FrequencyEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
+                   antennas::TwoElementQuadModel>(8, "Two Element Quad", true),
     {9, "Five Element Log Periodic Yagi", kBand, 208, true, BandRefusal, BandModel},
-    FrequencyEntry<antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", 50, true),
+    FrequencyEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi,
+                   antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", true),
     {12, "Horizontal Rhombic", kFrequencyAndAngle, 800, true, RhombicRefusal, RhombicModel},
-    FrequencyEntry<antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", 50, false),
+    FrequencyEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
+                   antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", false),
 };
 
 const ModelEntry* FindModelEntry(std::string_view argument) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-using antennas::BobtailTopSectionFeet;
-using antennas::BobtailVerticalFeet;
 using testing_support::Columns;
 using testing_support::RunScreens;
 using testing_support::ScreenLines;
@@ -42,10 +40,12 @@ TEST(BobtailCurtainDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(BobtailTopSectionFeet(c.frequency_mhz), c.top_section.feet);
-    EXPECT_EQ(console::FeetAndMetres(BobtailTopSectionFeet(c.frequency_mhz)), c.top_section.shown);
-    EXPECT_EQ(BobtailVerticalFeet(c.frequency_mhz), c.vertical.feet);
-    EXPECT_EQ(console::FeetAndMetres(BobtailVerticalFeet(c.frequency_mhz)), c.vertical.shown);
+    EXPECT_EQ(antennas::BobtailCurtain(c.frequency_mhz).top_section_feet, c.top_section.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::BobtailCurtain(c.frequency_mhz).top_section_feet),
+              c.top_section.shown);
+    EXPECT_EQ(antennas::BobtailCurtain(c.frequency_mhz).vertical_feet, c.vertical.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::BobtailCurtain(c.frequency_mhz).vertical_feet),
+              c.vertical.shown);
   }
 }
 

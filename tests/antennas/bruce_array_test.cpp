@@ -12,7 +12,7 @@ namespace {
 using testing_support::RunScreens;
 using testing_support::ScreenLines;
 
-TEST(BruceSectionFeet, IsAQuarterWaveOf234OverTheFrequency) {
+TEST(BruceArray, IsAQuarterWaveOf234OverTheFrequency) {
   struct Case {
     double frequency_mhz, want_feet;
   };
@@ -25,7 +25,7 @@ TEST(BruceSectionFeet, IsAQuarterWaveOf234OverTheFrequency) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(antennas::BruceSectionFeet(c.frequency_mhz), c.want_feet);
+    EXPECT_EQ(antennas::BruceArray(c.frequency_mhz).section_feet, c.want_feet);
   }
 }
 

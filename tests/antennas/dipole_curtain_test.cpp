@@ -28,8 +28,8 @@ TEST(DipoleCurtain, HalvesAreAQuarterWaveAndRowsAHalfWaveApart) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double half_feet = antennas::DipoleCurtainHalfFeet(c.frequency_mhz);
-    const double spacing_feet = antennas::DipoleCurtainRowSpacingFeet(c.frequency_mhz);
+    const double half_feet = antennas::DipoleCurtain(c.frequency_mhz).dipole_half_feet;
+    const double spacing_feet = antennas::DipoleCurtain(c.frequency_mhz).row_spacing_feet;
     EXPECT_EQ(half_feet, c.want_half_feet);
     EXPECT_EQ(spacing_feet, c.want_spacing_feet);
     // Doubling is exact, so the spacing is twice A to the last bit.

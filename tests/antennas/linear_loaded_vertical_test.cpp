@@ -29,8 +29,10 @@ TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_DOUBLE_EQ(HairpinWireFeet(c.frequency_mhz), c.hairpin_feet);
-    EXPECT_DOUBLE_EQ(LoadedRadiatorFeet(c.frequency_mhz), c.radiator_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).hairpin_wire_feet,
+                     c.hairpin_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).radiator_feet,
+                     c.radiator_feet);
   }
 }
 
@@ -38,7 +40,7 @@ TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
 std::vector<std::vector<std::string>> ScreensAfterEntry(const std::string& typed) {
   console::FakeConsole console(typed);
   LinearLoadedVerticalDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  EXPECT_EQ(design.Resume(console).kind, console::Step::Kind::kEnd);
   const std::vector<std::string> screens = Split(console.Transcript(), '\f');
   std::vector<std::vector<std::string>> lines;
   for (std::size_t at = 2; at < screens.size(); ++at) lines.push_back(Split(screens[at], '\n'));

@@ -21,7 +21,7 @@ std::vector<std::string> Screens(const std::string& typed) {
   return testing_support::RunScreens<antennas::LogPeriodicYagiDesign>(typed);
 }
 
-TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
+TEST(LogPeriodicYagi, MatchIndependentlyWorkedValues) {
   struct Case {
     double lowest_mhz, highest_mhz;
     double operating, structure;
@@ -62,8 +62,8 @@ TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.lowest_mhz);
-    const antennas::LogPeriodicYagi yagi =
-        antennas::LogPeriodicYagiFigures(c.lowest_mhz, c.highest_mhz);
+    const antennas::LogPeriodicYagiResult yagi =
+        antennas::LogPeriodicYagi(c.lowest_mhz, c.highest_mhz);
     EXPECT_DOUBLE_EQ(yagi.operating_bandwidth, c.operating);
     EXPECT_DOUBLE_EQ(yagi.structure_bandwidth, c.structure);
     for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], c.half_feet[i]) << i;
@@ -79,10 +79,10 @@ TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
   }
 }
 
-TEST(LogPeriodicYagiFigures, EachElementAndSpacingIsTauOfTheNextLonger) {
+TEST(LogPeriodicYagi, EachElementAndSpacingIsTauOfTheNextLonger) {
   for (const double lowest_mhz : {1.8, 7.0, 14.0, 29.5}) {
     SCOPED_TRACE(lowest_mhz);
-    const antennas::LogPeriodicYagi yagi = antennas::LogPeriodicYagiFigures(lowest_mhz, 29.9);
+    const antennas::LogPeriodicYagiResult yagi = antennas::LogPeriodicYagi(lowest_mhz, 29.9);
     for (int i = 0; i < 4; ++i) {
       EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], 0.9 * yagi.half_lengths_feet[i + 1]) << i;
     }
@@ -97,9 +97,9 @@ TEST(LogPeriodicYagiFigures, EachElementAndSpacingIsTauOfTheNextLonger) {
   }
 }
 
-TEST(LogPeriodicYagiFigures, TheHighestFrequencyChangesOnlyTheBandwidths) {
-  const antennas::LogPeriodicYagi narrow = antennas::LogPeriodicYagiFigures(7, 7.3);
-  const antennas::LogPeriodicYagi wide = antennas::LogPeriodicYagiFigures(7, 29.7);
+TEST(LogPeriodicYagi, TheHighestFrequencyChangesOnlyTheBandwidths) {
+  const antennas::LogPeriodicYagiResult narrow = antennas::LogPeriodicYagi(7, 7.3);
+  const antennas::LogPeriodicYagiResult wide = antennas::LogPeriodicYagi(7, 29.7);
   EXPECT_EQ(narrow.half_lengths_feet, wide.half_lengths_feet);
   EXPECT_EQ(narrow.spacings_feet, wide.spacings_feet);
   EXPECT_EQ(narrow.array_length_feet, wide.array_length_feet);
@@ -108,18 +108,18 @@ TEST(LogPeriodicYagiFigures, TheHighestFrequencyChangesOnlyTheBandwidths) {
   EXPECT_LT(narrow.operating_bandwidth, wide.operating_bandwidth);
 }
 
-TEST(LogPeriodicYagiFigures, EqualFrequenciesGiveTheNarrowestBands) {
+TEST(LogPeriodicYagi, EqualFrequenciesGiveTheNarrowestBands) {
   // highest / (0.95 * highest) = 1.0526..., times 1.254 = 1.32 (1.3199999999999998 in floats).
   for (const double frequency_mhz : {0.5, 3.5, 14.0, 21.0, 29.99}) {
     SCOPED_TRACE(frequency_mhz);
-    const antennas::LogPeriodicYagi yagi =
-        antennas::LogPeriodicYagiFigures(frequency_mhz, frequency_mhz);
+    const antennas::LogPeriodicYagiResult yagi =
+        antennas::LogPeriodicYagi(frequency_mhz, frequency_mhz);
     EXPECT_EQ(console::FormatFixed(yagi.operating_bandwidth, 3, 2), "1.05");
     EXPECT_EQ(console::FormatFixed(yagi.structure_bandwidth, 3, 2), "1.32");
   }
 }
 
-TEST(AllFiguresFinite, CatchesEveryOverflowOfAVeryLowFrequency) {
+TEST(LogPeriodicYagi, EveryOverflowOfAVeryLowFrequencyIsCaught) {
   struct Case {
     double lowest_mhz;
     bool want;
@@ -132,8 +132,7 @@ TEST(AllFiguresFinite, CatchesEveryOverflowOfAVeryLowFrequency) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.lowest_mhz);
-    EXPECT_EQ(antennas::AllFiguresFinite(antennas::LogPeriodicYagiFigures(c.lowest_mhz, 29.99)),
-              c.want);
+    EXPECT_EQ(console::AllFinite(antennas::LogPeriodicYagi(c.lowest_mhz, 29.99)), c.want);
   }
 }
 

@@ -44,20 +44,20 @@ TEST(RhombicFormulas, AnglesSideAndHeightFollowTheWaveAngle) {
 }
 
 TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
-  // Metres = wavelengths x lambda; feet = metres x 3.28, worked out by hand from the table above
-  // (14.2 MHz and 20 degrees with Python floats).
+  // Metres = wavelengths x lambda (300 / f); feet = metres x 3.28, worked out by hand from the
+  // table above (14.2 MHz and 20 degrees with Python floats).
   struct Case {
-    double wavelength_metres, wave_angle_degrees;
+    double frequency_mhz, wave_angle_degrees;
     double side_metres, side_feet, height_metres, height_feet;
   };
   constexpr Case kCases[] = {
-      {30, 30, 60, 196.8, 15, 49.2},  // 10 MHz: two wavelengths of 30 m, and a half
-      {30, 90, 15, 49.2, 7.5, 24.6},  // half and a quarter wavelength
-      {300 / 14.2, 20, 90.302452504363, 296.1920442143106, 15.442628874100816, 50.65182270705067},
+      {10, 30, 60, 196.8, 15, 49.2},  // two wavelengths of 30 m, and a half
+      {10, 90, 15, 49.2, 7.5, 24.6},  // half and a quarter wavelength
+      {14.2, 20, 90.302452504363, 296.1920442143106, 15.442628874100816, 50.65182270705067},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.wave_angle_degrees);
-    const RhombicDimensions d = Rhombic(c.wavelength_metres, c.wave_angle_degrees);
+    const RhombicResult d = Rhombic(c.frequency_mhz, c.wave_angle_degrees);
     ExpectClose(d.side_metres, c.side_metres);
     ExpectClose(d.side_feet, c.side_feet);
     ExpectClose(d.height_metres, c.height_metres);
@@ -71,7 +71,7 @@ TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
 std::vector<std::string> ResultLines(const std::string& typed) {
   console::FakeConsole console(typed);
   RhombicDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  EXPECT_EQ(design.Resume(console).kind, console::Step::Kind::kEnd);
   const std::vector<std::string> screens = Split(console.Transcript(), '\f');
   EXPECT_EQ(screens.size(), 3u);  // nothing before the entry screen, then entry and result
   return Split(screens.back(), '\n');

@@ -25,8 +25,8 @@ TEST(SterbaCurtain, SectionsAreAQuarterAndAHalfWave) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double end_feet = antennas::SterbaEndSectionFeet(c.frequency_mhz);
-    const double half_wave_feet = antennas::SterbaHalfWaveSectionFeet(c.frequency_mhz);
+    const double end_feet = antennas::SterbaCurtain(c.frequency_mhz).end_section_feet;
+    const double half_wave_feet = antennas::SterbaCurtain(c.frequency_mhz).half_wave_section_feet;
     EXPECT_EQ(end_feet, c.want_end_feet);
     EXPECT_EQ(half_wave_feet, c.want_half_wave_feet);
     // Doubling is exact, so B is twice A to the last bit.

@@ -11,8 +11,6 @@
 
 namespace {
 
-using antennas::ThreeHalfWavesCentreHalfFeet;
-using antennas::ThreeHalfWavesOuterFeet;
 using testing_support::RunScreens;
 using testing_support::ScreenLines;
 
@@ -42,8 +40,8 @@ TEST(ThreeHalfWavesDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double outer_feet = ThreeHalfWavesOuterFeet(c.frequency_mhz);
-    const double half_feet = ThreeHalfWavesCentreHalfFeet(c.frequency_mhz);
+    const double outer_feet = antennas::ThreeHalfWaves(c.frequency_mhz).outer_feet;
+    const double half_feet = antennas::ThreeHalfWaves(c.frequency_mhz).centre_half_feet;
     EXPECT_EQ(outer_feet, c.outer.feet);
     EXPECT_EQ(console::FeetAndMetres(outer_feet), c.outer.shown);
     EXPECT_EQ(half_feet, c.centre_half.feet);

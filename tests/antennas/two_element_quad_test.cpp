@@ -26,9 +26,9 @@ TEST(TwoElementQuad, LoopSidesAndSpacing) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(antennas::QuadFedSideFeet(c.frequency_mhz), c.want_fed_feet);
-    EXPECT_EQ(antennas::QuadRearSideFeet(c.frequency_mhz), c.want_rear_feet);
-    EXPECT_EQ(antennas::QuadSpacingFeet(c.frequency_mhz), c.want_spacing_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).fed_side_feet, c.want_fed_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).rear_side_feet, c.want_rear_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).spacing_feet, c.want_spacing_feet);
   }
 }
 

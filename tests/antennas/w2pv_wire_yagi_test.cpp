@@ -36,10 +36,10 @@ TEST(W2PVWireYagi, DimensionsAreFractionsOfTheFootWavelength) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
     EXPECT_DOUBLE_EQ(antennas::W2PVFootWavelength(c.frequency_mhz), c.foot_wavelength);
-    EXPECT_DOUBLE_EQ(antennas::W2PVReflectorFeet(c.frequency_mhz), c.reflector);
-    EXPECT_DOUBLE_EQ(antennas::W2PVDrivenElementFeet(c.frequency_mhz), c.driven);
-    EXPECT_DOUBLE_EQ(antennas::W2PVDirectorFeet(c.frequency_mhz), c.director);
-    EXPECT_DOUBLE_EQ(antennas::W2PVSpacingFeet(c.frequency_mhz), c.spacing);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).reflector_feet, c.reflector);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).driven_element_feet, c.driven);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).director_feet, c.director);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).spacing_feet, c.spacing);
   }
 }
 

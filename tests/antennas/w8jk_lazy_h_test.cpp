@@ -11,8 +11,6 @@
 
 namespace {
 
-using antennas::W8JKDipoleHalfFeet;
-using antennas::W8JKSpacingFeet;
 using testing_support::RunScreens;
 using testing_support::ScreenLines;
 
@@ -41,10 +39,12 @@ TEST(W8JKLazyHDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(W8JKDipoleHalfFeet(c.frequency_mhz), c.dipole_half.feet);
-    EXPECT_EQ(console::FeetAndMetres(W8JKDipoleHalfFeet(c.frequency_mhz)), c.dipole_half.shown);
-    EXPECT_EQ(W8JKSpacingFeet(c.frequency_mhz), c.spacing.feet);
-    EXPECT_EQ(console::FeetAndMetres(W8JKSpacingFeet(c.frequency_mhz)), c.spacing.shown);
+    EXPECT_EQ(antennas::W8JKLazyH(c.frequency_mhz).dipole_half_feet, c.dipole_half.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::W8JKLazyH(c.frequency_mhz).dipole_half_feet),
+              c.dipole_half.shown);
+    EXPECT_EQ(antennas::W8JKLazyH(c.frequency_mhz).spacing_feet, c.spacing.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::W8JKLazyH(c.frequency_mhz).spacing_feet),
+              c.spacing.shown);
   }
 }
 

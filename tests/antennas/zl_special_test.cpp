@@ -11,9 +11,6 @@
 
 namespace {
 
-using antennas::ZLSpecialLowerFeet;
-using antennas::ZLSpecialSpacingFeet;
-using antennas::ZLSpecialUpperFeet;
 using testing_support::RunScreens;
 using testing_support::ScreenLines;
 
@@ -43,9 +40,9 @@ TEST(ZLSpecialDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double upper_feet = ZLSpecialUpperFeet(c.frequency_mhz);
-    const double lower_feet = ZLSpecialLowerFeet(c.frequency_mhz);
-    const double spacing_feet = ZLSpecialSpacingFeet(c.frequency_mhz);
+    const double upper_feet = antennas::ZLSpecial(c.frequency_mhz).upper_feet;
+    const double lower_feet = antennas::ZLSpecial(c.frequency_mhz).lower_feet;
+    const double spacing_feet = antennas::ZLSpecial(c.frequency_mhz).spacing_feet;
     EXPECT_EQ(upper_feet, c.upper.feet);
     EXPECT_EQ(console::FeetAndMetres(upper_feet), c.upper.shown);
     EXPECT_EQ(lower_feet, c.lower.feet);

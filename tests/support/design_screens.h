@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/fake_console.h"
-#include "shell/screen.h"
+#include "console/screen.h"
 #include "tests/support/screen_text.h"
 
 namespace testing_support {
@@ -20,8 +20,8 @@ template <class Design>
 std::vector<std::string> RunScreens(const std::string& typed) {
   console::FakeConsole fake(typed);
   Design design;
-  const shell::Step step = design.Resume(fake);
-  EXPECT_EQ(step.kind, shell::Step::Kind::kEnd);
+  const console::Step step = design.Resume(fake);
+  EXPECT_EQ(step.kind, console::Step::Kind::kEnd);
   return Split(fake.Transcript(), '\f');
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using shell::Step;
+using console::Step;
 using testing_support::RunScreen;
 using testing_support::ScreenRun;
 
@@ -70,12 +70,12 @@ TEST(LcfMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   struct Case {
     const char* typed;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
-      {"1\n", Step::Kind::kHandOver, shell::Make<utilities::FindLFromCF>},
-      {"2\n", Step::Kind::kHandOver, shell::Make<utilities::FindCFromLF>},
-      {"\n  3 please\n", Step::Kind::kHandOver, shell::Make<utilities::FindFFromLC>},
+      {"1\n", Step::Kind::kHandOver, console::Make<utilities::FindLFromCF>},
+      {"2\n", Step::Kind::kHandOver, console::Make<utilities::FindCFromLF>},
+      {"\n  3 please\n", Step::Kind::kHandOver, console::Make<utilities::FindFFromLC>},
       {"9\n", Step::Kind::kMainMenu, nullptr},
       {"0\n", Step::Kind::kEnd, nullptr},  // 0 is no calculator here
       {"4\n", Step::Kind::kEnd, nullptr},  // nor is any other number
@@ -230,18 +230,18 @@ TEST(LcfCalculators, FollowTheSelectionAnswer) {
     ScreenRunner run;
     const char* answer;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
       // 0 repeats the same calculator afresh, whichever it is.
       {RunScreen<utilities::FindLFromCF>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindLFromCF>},
+       console::Make<utilities::FindLFromCF>},
       {RunScreen<utilities::FindCFromLF>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindCFromLF>},
+       console::Make<utilities::FindCFromLF>},
       {RunScreen<utilities::FindFFromLC>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindFFromLC>},
+       console::Make<utilities::FindFFromLC>},
       {RunScreen<utilities::FindFFromLC>, "1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::LcfMenu>},
+       console::Make<utilities::LcfMenu>},
       {RunScreen<utilities::FindCFromLF>, "9\n", Step::Kind::kMainMenu, nullptr},
       // 2 and 3 are not the other calculators here: they name no choice.
       {RunScreen<utilities::FindFFromLC>, "2\n", Step::Kind::kEnd, nullptr},

@@ -10,7 +10,7 @@
 
 namespace {
 
-using shell::Step;
+using console::Step;
 using testing_support::RunScreen;
 using testing_support::ScreenRun;
 
@@ -55,12 +55,12 @@ TEST(TransmissionLineMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   struct Case {
     const char* typed;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
-      {"1\n", Step::Kind::kHandOver, shell::Make<utilities::OpenWireLineDesign>},
-      {"2\n", Step::Kind::kHandOver, shell::Make<utilities::ElectricalQuarterWave>},
-      {"3 and more\n", Step::Kind::kHandOver, shell::Make<utilities::ElectricalHalfWave>},
+      {"1\n", Step::Kind::kHandOver, console::Make<utilities::OpenWireLineDesign>},
+      {"2\n", Step::Kind::kHandOver, console::Make<utilities::ElectricalQuarterWave>},
+      {"3 and more\n", Step::Kind::kHandOver, console::Make<utilities::ElectricalHalfWave>},
       {"9\n", Step::Kind::kMainMenu, nullptr},
       {"0\n", Step::Kind::kEnd, nullptr},  // 0 is no calculator here
       {"19\n", Step::Kind::kEnd, nullptr},
@@ -211,20 +211,20 @@ TEST(TransmissionLineCalculators, FollowTheSelectionAnswer) {
     ScreenRunner run;
     const char* typed;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
       // 0 repeats the same calculator afresh, whichever it is.
       {RunScreen<utilities::OpenWireLineDesign>, "450\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::OpenWireLineDesign>},
+       console::Make<utilities::OpenWireLineDesign>},
       {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::ElectricalQuarterWave>},
+       console::Make<utilities::ElectricalQuarterWave>},
       {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::ElectricalHalfWave>},
+       console::Make<utilities::ElectricalHalfWave>},
       {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::TransmissionLineMenu>},
+       console::Make<utilities::TransmissionLineMenu>},
       {RunScreen<utilities::OpenWireLineDesign>, "450\n1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::TransmissionLineMenu>},
+       console::Make<utilities::TransmissionLineMenu>},
       {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n9\n", Step::Kind::kMainMenu, nullptr},
       // 2 and 3 are not the other calculators here: they name no choice.
       {RunScreen<utilities::OpenWireLineDesign>, "450\n2\n", Step::Kind::kEnd, nullptr},
