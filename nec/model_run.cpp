@@ -11,6 +11,7 @@ namespace nec {
 EngineRun RunModel(const Model& model, const EngineSettings& settings) {
   const std::vector<Model> runs = SplitRun(model, settings.processes);
   std::vector<std::string> decks;
+  decks.reserve(runs.size());
   for (const Model& run : runs) decks.push_back(Deck(run));
   EngineRun run = RunDecks(decks, FrequencyCount(model), settings);
   if (run.kind != EngineRun::Kind::kDone) return run;

@@ -38,8 +38,8 @@ class Grid {
   std::vector<std::string> Rows() const { return rows_; }
 
  private:
-  static constexpr double kCentreColumn = kPlotColumns / 2;
-  static constexpr double kCentreRow = kPlotRows / 2;
+  static constexpr double kCentreColumn = (kPlotColumns - 1) / 2.0;
+  static constexpr double kCentreRow = (kPlotRows - 1) / 2.0;
   std::vector<std::string> rows_;
 };
 

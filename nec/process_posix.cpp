@@ -13,8 +13,6 @@
 
 #include "nec/process.h"
 
-extern char** environ;
-
 namespace nec {
 
 namespace {
@@ -126,6 +124,7 @@ int Spawn(const std::filesystem::path& program, const ProcessJob& job, pid_t& pi
   std::vector<std::string> words{program.string()};
   words.insert(words.end(), job.arguments.begin(), job.arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <string>
 
@@ -19,10 +24,16 @@ inline bool EngineInstalled() {
 inline bool InContinuousIntegration() { return std::getenv("CI") != nullptr; }
 
 // A new empty folder of the test's own under the system's temporary folder (the one there was
-// before any TemporaryFolder moved it).
+// before any TemporaryFolder moved it), named for this process too: ctest runs tests in several
+// processes at once.
 inline std::filesystem::path NewFolder(const std::string& name) {
   static const std::filesystem::path base = std::filesystem::temp_directory_path();
-  const std::filesystem::path folder = base / name;
+#ifdef _WIN32
+  const long process = static_cast<long>(_getpid());
+#else
+  const long process = static_cast<long>(getpid());
+#endif
+  const std::filesystem::path folder = base / (name + "-" + std::to_string(process));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
