@@ -32,6 +32,12 @@ constexpr std::string_view kHelp =
     "\n"
     "Set NO_COLOR to keep the terminal's own colours.\n"
     "\n"
+    "zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n"
+    "runs the design's NEC-2 model through nec2c (Debian package nec2c) and prints its feed\n"
+    "impedance, resonance, SWR, gain and pattern; --z0 sets the line the SWR is taken on\n"
+    "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others), --svg writes the patterns\n"
+    "as a drawing too. Its status: 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
+    "\n"
     "Exit status: 0 after entry 99 or at the end of the input, 2 for a bad argument,\n"
     "130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
 

@@ -83,8 +83,8 @@ std::string GroundText(const nec::Ground& ground) {
     case nec::GroundKind::kPerfect:
       return "Perfect ground";
     case nec::GroundKind::kAverage:
-      return "Average ground (relative permittivity " + Shortest(ground.relative_permittivity) +
-             ", conductivity " + Shortest(ground.conductivity_s_per_m) + " S/m)";
+      return "Average ground: relative permittivity " + Shortest(ground.relative_permittivity) +
+             ", conductivity " + Shortest(ground.conductivity_s_per_m) + " S/m";
   }
   return "";
 }
@@ -157,8 +157,8 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  return {design.name + ": NEC-2 model by nec2c", values,
-          GroundText(design.model.ground) + "; " + HeightText(design.model)};
+  return {design.name + ": NEC-2 model by nec2c", values, GroundText(design.model.ground),
+          "Height: " + HeightText(design.model)};
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {

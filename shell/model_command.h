@@ -17,9 +17,9 @@ namespace shell {
 // Ctrl-C, SIGTERM or SIGHUP.
 int RunModelCommand(std::span<const char* const> arguments);
 
-// The heading's lines: the design and "NEC-2 model by nec2c", the values entered, the ground and
-// the height: "Average ground (relative permittivity 13, conductivity 0.005 S/m); the legs at
-// 20.41 m".
+// The heading's lines: the design and "NEC-2 model by nec2c", the values entered, the ground
+// ("Average ground: relative permittivity 13, conductivity 0.005 S/m") and the height ("Height:
+// the legs at 20.41 m").
 std::vector<std::string> ModelHeading(const antennas::DesignModel& design);
 
 }  // namespace shell

@@ -67,6 +67,16 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
   }
 }
 
+TEST(ModelCommand, HelpTellsOfItAndOfEachDesignsReferenceImpedance) {
+  const Ran ran = RunZefna({"--help"}, "/nonexistent");
+  EXPECT_EQ(ran.status, 0);
+  for (const char* part :
+       {"zefna --model ENTRY VALUE...", "--z0 OHMS", "--svg FILE",
+        "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others)", "Debian package nec2c"}) {
+    EXPECT_NE(ran.out.find(part), std::string::npos) << part;
+  }
+}
+
 TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
   const std::filesystem::path empty = NewFolder("zefna-model-command-empty-path");
   const Ran ran = RunZefna({"--model", "10", "14.2"}, empty.string() + ":/nonexistent");

@@ -107,6 +107,12 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     const Ran model = RunZefna(model_arguments, folder);
     ASSERT_EQ(model.status, 0) << model.err;
     const std::string& text = model.out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      std::size_t characters = 0;  // a frame character is three bytes of UTF-8
+      for (const char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+      EXPECT_LE(characters, 80U) << line;
+    }
 
     // The feed at the design frequency: the last feed nec2c reports, the pattern's.
     const auto [r, x] = tables.feeds.back();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Times `zefna --model` beside one nec2c run of the same deck's whole sweep and pattern (the deck
+# of `zefna --nec`), for the rhombic over average ground and the W2PV Yagi; prints each wall time
+# and the ratio of the two. Usage: bench/model.sh [path/to/zefna] [RUNS]; each figure is the best
+# of RUNS runs (3 by default).
+set -euo pipefail
+zefna=${1:-build/zefna}
+runs=${2:-3}
+command -v nec2c >/dev/null || { echo "bench/model.sh needs nec2c (Debian package nec2c)" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The best wall-clock time of RUNS runs of a command, in seconds.
+best() {
+  local best="" start end took
+  for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    took=$((end - start))
+    if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+  done
+  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
+single_run() { nec2c -i "$work/deck.nec" -o "$work/deck.out"; }
+
+# report NAME ENTRY VALUE...
+report() {
+  local name=$1
+  shift
+  "$zefna" --nec "$@" >"$work/deck.nec"
+  local frequencies one model
+  frequencies=$(awk '$1 == "FR" { n += $3 } END { print n }' "$work/deck.nec")
+  one=$(best single_run)
+  model=$(best "$zefna" --model "$@")
+  awk -v n="$name" -v f="$frequencies" -v o="$one" -v m="$model" -v c="$(nproc)" \
+    'BEGIN { printf "%-32s %3d frequencies  one nec2c run %8.3f s  --model %7.3f s  ratio %.2f  (%d cores)\n",
+             n, f, o, m, m / o, c }'
+}
+
+report "rhombic, 14.2 MHz, 15 degrees" 12 14.2 15
+report "W2PV Yagi, 14.2 MHz" 10 14.2
