@@ -16,7 +16,8 @@ constexpr std::size_t kCommentWidth = 75;  // "CM " and 75 characters make a 78-
 // for an integer field: Real(1) is "1.0", Real(5.8e7) is "5.8E+07", Real(-0.0) is "0.0". With
 // `exact`, as many digits as give the value back exactly: Real(0.1 / 0.72, true) is
 // "0.1388888888888889", where seven digits would make each step of a sweep 1.1e-8 MHz too long and
-// a sweep split over several runs meet other frequencies than one run of the whole.
+// a sweep split over several runs meet other frequencies than one run of the whole (and a
+// pattern split by azimuth, other directions).
 std::string Real(double value, bool exact = false) {
   if (value == 0) value = 0;  // no minus sign on a negative zero
   std::array<char, 32> buffer{};
@@ -160,10 +161,10 @@ void AppendRun(std::string& deck, const Model& model) {
         .Int(pattern.theta_count)
         .Int(pattern.phi_count)
         .Int(1000)
-        .Float(pattern.theta_first_degrees)
-        .Float(pattern.phi_first_degrees)
-        .Float(pattern.theta_step_degrees)
-        .Float(pattern.phi_step_degrees)
+        .Exact(pattern.theta_first_degrees)
+        .Exact(pattern.phi_first_degrees)
+        .Exact(pattern.theta_step_degrees)
+        .Exact(pattern.phi_step_degrees)
         .AppendTo(deck);
   }
 }

@@ -17,43 +17,65 @@ nec::Model SweptModel(int count, bool pattern, int segments = 11, int theta = 19
 }
 
 TEST(PatternWeight, WeighsThePatternAgainstOneFrequencysMatrix) {
-  // D / (8.3 N + 0.0074 N^2), worked out by hand.
-  EXPECT_NEAR(nec::PatternWeight(SweptModel(41, true, 73, 91, 72)), 10.153, 1e-3);    // W2PV
-  EXPECT_NEAR(nec::PatternWeight(SweptModel(9, true, 1494, 46, 72)), 0.11453, 1e-5);  // rhombic
+  // D / (5.5 N + 0.007 N^2), worked out by hand.
+  EXPECT_NEAR(nec::PatternWeight(SweptModel(41, true, 73, 91, 72)), 14.9315, 1e-4);   // W2PV
+  EXPECT_NEAR(nec::PatternWeight(SweptModel(9, true, 1494, 46, 72)), 0.13892, 1e-5);  // rhombic
   EXPECT_EQ(nec::PatternWeight(SweptModel(9, false)), 0);
 }
 
-TEST(SplitRun, SharesTheSweepInOrderWithThePatternsRunLastAndAsBusyAsTheOthers) {
+TEST(SplitRun, SharesTheSweepInOrderAndThePatternSoThatNoRunIsMuchBusier) {
   struct Case {
-    int count;
-    bool pattern;
-    int segments;
+    nec::Model model;
     int processes;
-    std::vector<int> want_sweeps;  // frequencies of each run's sweep; 0 for none
+    std::vector<int> want_sweeps;    // frequencies of each run's sweep; 0 for none
+    std::vector<int> want_azimuths;  // azimuths of each run's pattern; 0 for none
   };
-  // The pattern of 19 by 12 directions on 11 segments weighs 228 / 92.2 = 2.47 frequencies.
+  // A pattern of 19 by 12 directions on 11 segments weighs 228 / 61.35 = 3.72 frequencies, one
+  // of 91 by 72 on 73 segments 14.93, one of 19 by 12 on 1001 segments 0.018.
+  const std::vector<int> kNine(9, 1), kNone(9, 0);
+  const auto join = [](std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   const Case kCases[] = {
-      // 63.47 / 4 = 15.87 each: 13 go with the pattern, 48 over the other three.
-      {61, true, 11, 4, {16, 16, 16, 13}},
-      {9, true, 11, 15, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},  // the pattern alone outweighs one
-      {9, true, 11, 1, {9}},
-      {9, false, 11, 2, {5, 4}},
-      {2, true, 11, 2, {2, 0}},
-      {3, true, 11, 0, {3}},  // no processor count is taken as one
-      // On 1001 segments the pattern weighs 0.0145: 10.01 / 4 = 2.50 each, 2 with the pattern.
-      {10, true, 1001, 4, {3, 3, 2, 2}},
+      // 65.72 / 4 = 16.43 each: the pattern's run (4.72) takes 12, the other three 49.
+      {SweptModel(61, true), 4, {17, 16, 16, 12}, {0, 0, 0, 12}},
+      // 13.72 / 15 is less than the pattern alone: the nine frequencies have a run each and the
+      // pattern six, 2 azimuths each (1 + 3.72 / 6 = 1.62; with seven, 8 runs for 9 frequencies).
+      {SweptModel(9, true), 15, join(kNine, std::vector<int>(6, 0)),
+       join(kNone, std::vector<int>(6, 2))},
+      {SweptModel(9, true), 1, {9}, {12}},
+      {SweptModel(9, false), 2, {5, 4}, {0, 0}},
+      {SweptModel(2, true), 2, {2, 0}, {0, 12}},  // one run left for the pattern
+      {SweptModel(3, true), 0, {3}, {12}},        // no processor count is taken as one
+      // 11.02 / 4 = 2.75 each: 2 go with the pattern (1.02).
+      {SweptModel(10, true, 1001), 4, {3, 3, 2, 2}, {0, 0, 0, 12}},
+      // The W2PV Yagi over 4: the pattern (15.93) alone is about an even share (14.23).
+      {SweptModel(41, true, 73, 91, 72), 4, {14, 14, 13, 0}, {0, 0, 0, 72}},
+      // Over 15: four slices of 18 azimuths (1 + 14.93 / 4 = 4.73) beside 41 frequencies over 11
+      // runs (at most 4); five slices would leave 10 runs, one with 5 frequencies.
+      {SweptModel(41, true, 73, 91, 72), 15,
+       join(join(std::vector<int>(8, 4), {3, 3, 3}), {0, 0, 0, 0}),
+       join(std::vector<int>(11, 0), {18, 18, 18, 18})},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.count << " over " << c.processes);
-    const nec::Model model = SweptModel(c.count, c.pattern, c.segments);
-    const std::vector<nec::Model> runs = nec::SplitRun(model, c.processes);
+    SCOPED_TRACE(testing::Message() << c.model.sweep->count << " over " << c.processes);
+    const std::vector<nec::Model> runs = nec::SplitRun(c.model, c.processes);
     ASSERT_EQ(runs.size(), c.want_sweeps.size());
-    double next_mhz = model.sweep->first_mhz;
+    double next_mhz = c.model.sweep->first_mhz;
+    double next_phi = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       SCOPED_TRACE(i);
-      const bool last = i + 1 == runs.size();
-      EXPECT_EQ(runs[i].pattern.has_value(), last && c.pattern);
       EXPECT_EQ(runs[i].wires.size(), 1U);
+      if (c.want_azimuths[i] == 0) {
+        EXPECT_FALSE(runs[i].pattern);
+      } else {
+        ASSERT_TRUE(runs[i].pattern);
+        EXPECT_EQ(runs[i].pattern->phi_count, c.want_azimuths[i]);
+        EXPECT_DOUBLE_EQ(runs[i].pattern->phi_first_degrees, next_phi);
+        EXPECT_EQ(runs[i].pattern->theta_count, c.model.pattern->theta_count);
+        next_phi += c.want_azimuths[i] * c.model.pattern->phi_step_degrees;
+      }
       if (c.want_sweeps[i] == 0) {
         EXPECT_FALSE(runs[i].sweep);
         continue;
@@ -67,7 +89,7 @@ TEST(SplitRun, SharesTheSweepInOrderWithThePatternsRunLastAndAsBusyAsTheOthers) 
   }
 }
 
-nec::Output Reported(std::vector<double> frequencies_mhz, bool with_gains) {
+nec::Output Reported(std::vector<double> frequencies_mhz, bool with_gains, double phi = 0) {
   nec::Output output;
   output.wires.push_back({});
   for (const double frequency_mhz : frequencies_mhz) {
@@ -75,7 +97,7 @@ nec::Output Reported(std::vector<double> frequencies_mhz, bool with_gains) {
   }
   if (with_gains) {
     output.pattern_frequency_mhz = frequencies_mhz.back();
-    output.gains.push_back({90, 0, -999.99, 2.0, 2.0});
+    output.gains.push_back({90, phi, -999.99, 2.0, 2.0});
   }
   return output;
 }
@@ -95,6 +117,22 @@ TEST(JoinRuns, PutsTheSweepInOrderAndThePatternsFeedLast) {
   EXPECT_DOUBLE_EQ(joined.output->pattern_frequency_mhz, 14.2);
   EXPECT_EQ(joined.output->gains.size(), 1U);
   EXPECT_EQ(joined.output->wires.size(), 1U);
+}
+
+TEST(JoinRuns, PutsThePatternsSlicesTogetherInOrder) {
+  // 2 + 1 + 3.72 frequencies' work over 8 runs: a run for each frequency, the pattern in six.
+  const std::vector<nec::Model> runs = nec::SplitRun(SweptModel(2, true), 8);
+  ASSERT_EQ(runs.size(), 8U);
+  std::vector<nec::Output> outputs = {Reported({12.0}, false), Reported({12.25}, false)};
+  for (int slice = 0; slice < 6; ++slice) outputs.push_back(Reported({14.2}, true, 60.0 * slice));
+  const nec::ReadResult joined = nec::JoinRuns(runs, outputs);
+  ASSERT_TRUE(joined.output) << joined.error;
+  ASSERT_EQ(joined.output->feeds.size(), 3U);  // one feed of the six slices' equal ones
+  EXPECT_DOUBLE_EQ(joined.output->feeds[2].frequency_mhz, 14.2);
+  ASSERT_EQ(joined.output->gains.size(), 6U);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(joined.output->gains[i].phi_degrees, 60.0 * static_cast<double>(i));
+  }
 }
 
 TEST(JoinRuns, RefusesARunThatReportedTooFewFrequencies) {
