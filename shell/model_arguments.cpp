@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "antennas/bobtail_curtain.h"
@@ -271,6 +272,28 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::Mod
   return std::nullopt;
 }
 
+// The design model with the comments that open its deck: the program, the entry and its name,
+// then each value entered ("Design frequency 14.2 MHz").
+antennas::DesignModel Described(const ModelEntry& entry, std::span<const double> values,
+                                nec::Model model) {
+  antennas::DesignModel design{.name = std::string(entry.name),
+                               .values = {},
+                               .model = std::move(model),
+                               .reference_ohm = entry.reference_ohm,
+                               .directional = entry.directional};
+  std::vector<std::string> comments = {"Zefna " ZEFNA_VERSION ", main menu entry " +
+                                       std::to_string(entry.entry) + ": " + design.name};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const ValueName& name = entry.values[i];
+    design.values.push_back({std::string(name.name), values[i], std::string(name.unit)});
+    std::string comment(name.name);
+    comment[0] = static_cast<char>(comment[0] - 'a' + 'A');
+    comments.push_back(comment + " " + Shortest(values[i]) + " " + std::string(name.unit));
+  }
+  design.model.comments.insert(design.model.comments.begin(), comments.begin(), comments.end());
+  return design;
+}
+
 }  // namespace
 
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
@@ -293,23 +316,9 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
   const std::vector<double>& values = std::get<std::vector<double>>(checked);
 
-  antennas::DesignModel design{.name = std::string(entry->name),
-                               .values = {},
-                               .model = entry->model(values, parsed.options),
-                               .reference_ohm = entry->reference_ohm,
-                               .directional = entry->directional};
-  if (auto refusal = ModelRefusal(design.model, parsed.options, entry->entry)) return *refusal;
-  std::string heading = "Zefna " ZEFNA_VERSION ", main menu entry " + std::to_string(entry->entry) +
-                        ": " + design.name;
-  std::vector<std::string> comments = {heading};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const ValueName& name = entry->values[i];
-    design.values.push_back({std::string(name.name), values[i], std::string(name.unit)});
-    comments.push_back(std::string(name.name) + " " + Shortest(values[i]) + " " +
-                       std::string(name.unit));
-  }
-  design.model.comments.insert(design.model.comments.begin(), comments.begin(), comments.end());
-  return design;
+  nec::Model model = entry->model(values, parsed.options);
+  if (auto refusal = ModelRefusal(model, parsed.options, entry->entry)) return *refusal;
+  return Described(*entry, values, std::move(model));
 }
 
 }  // namespace shell
