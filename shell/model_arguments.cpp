@@ -38,14 +38,14 @@ struct ValueName {
 // A design's part of the command line: what it is called, the values its screen asks for, how the
 // screen checks each one, and how its model is built from them.
 struct ModelEntry {
-  int entry;
   std::string_view name;
   std::span<const ValueName> values;
-  double reference_ohm;
-  bool directional;
   // The screen's refusal of the last of `values`, the ones before it having passed, or nullopt.
   std::optional<std::string> (*refusal)(std::span<const double> values);
   nec::Model (*model)(std::span<const double> values, const antennas::ModelOptions& options);
+  double reference_ohm;
+  int entry;
+  bool directional;
 };
 
 constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};
@@ -72,13 +72,13 @@ nec::Model FrequencyModel(std::span<const double> values, const antennas::ModelO
 
 template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
 constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional) {
-  return {entry,
-          name,
-          kFrequency,
-          50,
-          directional,
-          FrequencyRefusal<Result, Results>,
-          FrequencyModel<Result, Results, Build>};
+  return {.name = name,
+          .values = kFrequency,
+          .refusal = FrequencyRefusal<Result, Results>,
+          .model = FrequencyModel<Result, Results, Build>,
+          .reference_ohm = 50,
+          .entry = entry,
+          .directional = directional};
 }
 
 constexpr ValueName kBand[] = {{"lowest design frequency", "MHz"},
@@ -142,10 +142,22 @@ constexpr ModelEntry kModelEntries[] = {
                    antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", false),
     FrequencyEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
                    antennas::TwoElementQuadModel>(8, "Two Element Quad", true),
-    {9, "Five Element Log Periodic Yagi", kBand, 208, true, BandRefusal, BandModel},
+    {.name = "Five Element Log Periodic Yagi",
+     .values = kBand,
+     .refusal = BandRefusal,
+     .model = BandModel,
+     .reference_ohm = 208,
+     .entry = 9,
+     .directional = true},
     FrequencyEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi,
                    antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", true),
-    {12, "Horizontal Rhombic", kFrequencyAndAngle, 800, true, RhombicRefusal, RhombicModel},
+    {.name = "Horizontal Rhombic",
+     .values = kFrequencyAndAngle,
+     .refusal = RhombicRefusal,
+     .model = RhombicModel,
+     .reference_ohm = 800,
+     .entry = 12,
+     .directional = true},
     FrequencyEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
                    antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", false),
 };
