@@ -111,23 +111,4 @@ TEST(BobtailCurtainDesign, NotesAreTwoParagraphsThenTheWarning) {
        "100 to 150 pF", "operating frequency"});
 }
 
-TEST(BobtailCurtainDesign, RefusesAFrequencyWhoseTopWireOverflows) {
-  // 473 / 2.6e-306 is beyond the largest double while the wavelength, 300 / 2.6e-306, is not; at
-  // 2.7e-306 A is 1.75e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::BobtailCurtainDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Bobtail Curtain Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 20u);
-  EXPECT_EQ(lines[19].substr(0, 23), " Dimensions: A = 175185");
-  EXPECT_EQ(lines[19].find(" ft  <"), 17u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

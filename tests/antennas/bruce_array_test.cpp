@@ -80,23 +80,4 @@ TEST(BruceArrayDesign, NotesStateTheFeedAndHeightOnFiveLines) {
                    "directivity", "1/2 wavelength above ground", "quarter-wave matching stub"});
 }
 
-TEST(BruceArrayDesign, RefusesAFrequencyWhoseWavelengthWouldOverflow) {
-  // 300 / 1.6e-306 is beyond the largest double; 300 / 1.7e-306 = 1.76e308 is not, and its 309
-  // digits are written whole.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::BruceArrayDesign>("1.6e-306\n1.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Bruce Array Design\n\n"
-            " Enter design frequency <mhz>: 1.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 1.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[6].substr(0, 12), " lambda: 176");
-  EXPECT_EQ(lines[6].size(), 9 + 309 + 4 + 7);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

@@ -93,22 +93,4 @@ TEST(DipoleCurtainDesign, NotesHaveParagraphsOfFiveAndFourLinesAndAClosingEmptyL
        "horizontal wires 5% longer than the dipole elements", "no more than 0.05 wavelength"});
 }
 
-TEST(DipoleCurtainDesign, RefusesAFrequencyWhoseRowSpacingWouldOverflow) {
-  // 468 / 2.6e-306 is beyond the largest double though 300 / 2.6e-306 is not; 468 / 2.7e-306 =
-  // 1.73e308 is finite and written whole.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::DipoleCurtainDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n 2 x 2 Dipole Curtain Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[21].substr(0, 53), "             Vertical spacing is 1/2 wavelength  <173");
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

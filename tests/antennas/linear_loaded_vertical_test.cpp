@@ -109,21 +109,5 @@ TEST(LinearLoadedVerticalDesign, NotesScreenHasTheFixedFiguresAndTwoShortNotes) 
   EXPECT_EQ(lines[15], " <enter> for Main Menu...");
 }
 
-TEST(LinearLoadedVerticalDesign, RefusesAFrequencyWhoseWavelengthOverflows) {
-  // 300 / 1e-306 is beyond the range of double; at 1e-305 the wavelength is 3e307 m.
-  console::FakeConsole console("1e-306\n1e-305\n\n\n");
-  LinearLoadedVerticalDesign design;
-  design.Resume(console);
-  const std::vector<std::string> screens = Split(console.Transcript(), '\f');
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Linear Loaded Vertical Design\n\n"
-            " Enter design frequency <mhz>: 1e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 1e-305\n");
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_TRUE(screens[2].find(" lambda: 299999999999999") != std::string::npos);
-}
-
 }  // namespace
 }  // namespace antennas

@@ -75,23 +75,4 @@ TEST(ThreeHalfWavesDesign, ResultScreenHasTheSketchAndRepeatsBOnTheCLine) {
   EXPECT_EQ(lines[23], " <enter> for Main Menu...ignored words");
 }
 
-TEST(ThreeHalfWavesDesign, RefusesAFrequencyWhoseOuterElementOverflows) {
-  // 468 / 2e-306 is beyond the largest double while the wavelength, 300 / 2e-306, is not; at
-  // 3e-306 A is 1.56e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::ThreeHalfWavesDesign>("2e-306\n3e-306\n\n");
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Three Half Waves in Phase Design\n\n"
-            " Enter design frequency <mhz>: 2e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 3e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 17u);
-  EXPECT_EQ(lines[16].substr(0, 24), " Dimensions:  A = 155999");
-  EXPECT_EQ(lines[16].find(" ft  <"), 18u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

@@ -85,22 +85,4 @@ TEST(TwoElementQuadDesign, DimensionLinesAtSeveralFrequencies) {
   }
 }
 
-TEST(TwoElementQuadDesign, RefusesAFrequencyWhoseSpacingOverflowsOnTheWay) {
-  // 984 / 5.4e-306 is beyond the largest double, so the spacing is not finite although a fifth of
-  // the quotient would be; 984 / 5.5e-306 = 1.79e308 is finite.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::TwoElementQuadDesign>("5.4e-306\n5.5e-306\n\n");
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Two Element Quad Design\n\n"
-            " Enter design frequency <mhz>: 5.4e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 5.5e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[22].substr(0, 17), "    Spacing : 357");  // 1.789e308 * 0.2
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

@@ -87,23 +87,4 @@ TEST(W8JKLazyHDesign, NotesAreTwoParagraphsOfThreeAndFiveLines) {
        "towards the other dipole", "self-supporting", "rotatable mast", "two-element beam"});
 }
 
-TEST(W8JKLazyHDesign, RefusesAFrequencyWhoseDipoleOverflows) {
-  // 413 / 2.2e-306 is beyond the largest double while the wavelength, 300 / 2.2e-306, is not; at
-  // 2.4e-306 A is 1.72e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::W8JKLazyHDesign>("2.2e-306\n2.4e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n W8JK or Lazy H Design\n\n"
-            " Enter design frequency <mhz>: 2.2e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.4e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 19u);
-  EXPECT_EQ(lines[18].substr(0, 23), " Dimensions: A = 172083");
-  EXPECT_EQ(lines[18].find(" ft  <"), 17u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace

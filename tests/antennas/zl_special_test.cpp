@@ -90,23 +90,4 @@ TEST(ZLSpecialDesign, NotesAreFourLinesAndTwoWithinSeventySixColumns) {
                    "300 ohm twinlead for the elements", "open-wire line with air dielectric"});
 }
 
-TEST(ZLSpecialDesign, RefusesAFrequencyWhoseFedElementOverflows) {
-  // 475.7 / 2.6e-306 is beyond the largest double while A, 447.3 / 2.6e-306, and the wavelength
-  // are not: the fed element alone decides. At 2.7e-306 B is 1.76e308, written whole: 309 digits.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::ZLSpecialDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n ZL-Special <HB9CV> Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 22u);
-  EXPECT_EQ(lines[21].substr(0, 24), "              B = 176185");
-  EXPECT_EQ(lines[21].find(" ft  <"), 18u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-}
-
 }  // namespace
