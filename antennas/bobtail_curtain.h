@@ -13,6 +13,7 @@ struct BobtailCurtainResult {
   double vertical_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 BobtailCurtainResult BobtailCurtain(double frequency_mhz);
 
 class BobtailCurtainDesign final : public console::Screen {

@@ -11,6 +11,7 @@ struct BruceArrayResult {
   double section_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 BruceArrayResult BruceArray(double frequency_mhz);
 
 class BruceArrayDesign final : public console::Screen {

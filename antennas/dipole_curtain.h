@@ -12,6 +12,7 @@ struct DipoleCurtainResult {
   double row_spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 DipoleCurtainResult DipoleCurtain(double frequency_mhz);
 
 class DipoleCurtainDesign final : public console::Screen {

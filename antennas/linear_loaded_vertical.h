@@ -12,6 +12,7 @@ struct LinearLoadedVerticalResult {
   double radiator_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 LinearLoadedVerticalResult LinearLoadedVertical(double frequency_mhz);
 
 class LinearLoadedVerticalDesign final : public console::Screen {

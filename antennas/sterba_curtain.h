@@ -13,6 +13,7 @@ struct SterbaCurtainResult {
   double half_wave_section_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 SterbaCurtainResult SterbaCurtain(double frequency_mhz);
 
 class SterbaCurtainDesign final : public console::Screen {

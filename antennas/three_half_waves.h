@@ -14,6 +14,7 @@ struct ThreeHalfWavesResult {
   double centre_half_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 ThreeHalfWavesResult ThreeHalfWaves(double frequency_mhz);
 
 class ThreeHalfWavesDesign final : public console::Screen {

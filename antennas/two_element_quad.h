@@ -15,6 +15,7 @@ struct TwoElementQuadResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 TwoElementQuadResult TwoElementQuad(double frequency_mhz);
 
 class TwoElementQuadDesign final : public console::Screen {

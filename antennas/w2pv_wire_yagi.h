@@ -21,6 +21,7 @@ struct W2PVWireYagiResult {
 // The free-space wavelength in feet, 984 / f, of which every dimension is a fraction.
 double W2PVFootWavelength(double frequency_mhz);
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 W2PVWireYagiResult W2PVWireYagi(double frequency_mhz);
 
 class W2PVWireYagiDesign final : public console::Screen {

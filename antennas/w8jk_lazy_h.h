@@ -14,6 +14,7 @@ struct W8JKLazyHResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 W8JKLazyHResult W8JKLazyH(double frequency_mhz);
 
 class W8JKLazyHDesign final : public console::Screen {

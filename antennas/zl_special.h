@@ -15,6 +15,7 @@ struct ZLSpecialResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 ZLSpecialResult ZLSpecial(double frequency_mhz);
 
 class ZLSpecialDesign final : public console::Screen {
