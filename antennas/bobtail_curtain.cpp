@@ -52,45 +52,33 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Bobtail Curtain Design cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double top_feet = BobtailTopSectionFeet(frequency_mhz);
-  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), top_feet,
-                             console::FeetToMetres(top_feet), vertical_feet,
-                             console::FeetToMetres(vertical_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
+void WriteResult(console::Console& console, const BobtailCurtainResult& bobtail) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", BobtailTopSectionFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: A = ", bobtail.top_section_feet);
   // The vertical's feet are written 2:2; two decimals never take fewer than four columns, so it
   // reads as the other lengths do.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, vertical_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(vertical_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bobtail.vertical_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLines(console, kGroundLines);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<BobtailCurtainResult> kDesign = {
     .heading = " Bobtail Curtain Design",
-    .finite = Finite,
-    .result = Result,
+    .results = BobtailCurtain,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double BobtailTopSectionFeet(double frequency_mhz) { return 473 / frequency_mhz; }
+BobtailCurtainResult BobtailCurtain(double frequency_mhz) {
+  return {.top_section_feet = 473 / frequency_mhz, .vertical_feet = 225 / frequency_mhz};
+}
 
-double BobtailVerticalFeet(double frequency_mhz) { return 225 / frequency_mhz; }
-
-shell::Step BobtailCurtainDesign::Resume(console::Console& console) {
+console::Step BobtailCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -34,41 +34,31 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Bruce Array cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double section_feet = BruceSectionFeet(frequency_mhz);
-  return console::AllFinite(
-      {FreeSpaceWavelength(frequency_mhz), section_feet, console::FeetToMetres(section_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double section_feet = BruceSectionFeet(frequency_mhz);
+void WriteResult(console::Console& console, const BruceArrayResult& bruce) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteDimension(console, " Dimensions: A = ", section_feet);
+  WriteDimension(console, " Dimensions: A = ", bruce.section_feet);
   // The vertical sections are the same quarter wave; their feet are written 2:2.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, section_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(section_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bruce.section_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLine(console, "             Array may be extended on both ends.");
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<BruceArrayResult> kDesign = {
     .heading = " Bruce Array Design",
-    .finite = Finite,
-    .result = Result,
+    .results = BruceArray,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double BruceSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+BruceArrayResult BruceArray(double frequency_mhz) { return {.section_feet = 234 / frequency_mhz}; }
 
-shell::Step BruceArrayDesign::Resume(console::Console& console) {
+console::Step BruceArrayDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

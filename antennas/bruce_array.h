@@ -1,16 +1,22 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
-// A quarter wave of wire in feet: the length of every horizontal section of a Bruce array, and of
-// every vertical one too.
-double BruceSectionFeet(double frequency_mhz);
+// The Bruce array: a meander of quarter-wave sections, horizontal and vertical in turn.
+struct BruceArrayResult {
+  // A, a quarter wave of wire, 234 / f: the length of every horizontal section, and of every
+  // vertical one (B) too.
+  double section_feet;
+};
 
-class BruceArrayDesign final : public shell::Screen {
+// Every length of the design for a frequency in MHz, in feet at full precision.
+BruceArrayResult BruceArray(double frequency_mhz);
+
+class BruceArrayDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

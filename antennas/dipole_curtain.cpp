@@ -41,45 +41,36 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Curtain array cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double half_feet = DipoleCurtainHalfFeet(frequency_mhz);
-  const double spacing_feet = DipoleCurtainRowSpacingFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), half_feet,
-                             console::FeetToMetres(half_feet), spacing_feet,
-                             console::FeetToMetres(spacing_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double spacing_feet = DipoleCurtainRowSpacingFeet(frequency_mhz);
+void WriteResult(console::Console& console, const DipoleCurtainResult& curtain) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteDimension(console, " Dimensions: A = ", DipoleCurtainHalfFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: A = ", curtain.dipole_half_feet);
   // This line brackets the feet as well as the metres.
   std::string spacing = "             Vertical spacing is 1/2 wavelength  <";
-  console::AppendFixed(spacing, spacing_feet, 3, 2);
+  console::AppendFixed(spacing, curtain.row_spacing_feet, 3, 2);
   spacing += " ft>  <";
-  console::AppendFixed(spacing, console::FeetToMetres(spacing_feet), 3, 2);
+  console::AppendFixed(spacing, console::FeetToMetres(curtain.row_spacing_feet), 3, 2);
   spacing += " m>";
   console::WriteLine(console, spacing);
   console::WriteLine(console, "             Horizontal spacing <end-to-end> is 2 to 3 inches");
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<DipoleCurtainResult> kDesign = {
     .heading = " 2 x 2 Dipole Curtain Design",
-    .finite = Finite,
-    .result = Result,
+    .results = DipoleCurtain,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double DipoleCurtainHalfFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+DipoleCurtainResult DipoleCurtain(double frequency_mhz) {
+  return {.dipole_half_feet = 234 / frequency_mhz, .row_spacing_feet = 468 / frequency_mhz};
+}
 
-double DipoleCurtainRowSpacingFeet(double frequency_mhz) { return 468 / frequency_mhz; }
-
-shell::Step DipoleCurtainDesign::Resume(console::Console& console) {
+console::Step DipoleCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -16,30 +16,28 @@ constexpr std::string_view kSketch[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), ZeppHalfFeet(frequency_mhz)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const ExtendedDoubleZeppResult& zepp) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", ZeppHalfFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: A = ", zepp.half_feet);
   console::WriteLine(console, "");
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ExtendedDoubleZeppResult> kDesign = {
     .heading = " Extended Double Zepp Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ExtendedDoubleZepp,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double ZeppHalfFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.64; }
+ExtendedDoubleZeppResult ExtendedDoubleZepp(double frequency_mhz) {
+  return {.half_feet = (984 / frequency_mhz) * 0.64};
+}
 
-shell::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
+console::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

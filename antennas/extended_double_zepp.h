@@ -1,15 +1,20 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
-// The length of each half of an extended double Zepp in feet: 0.64 of the wavelength in feet.
-double ZeppHalfFeet(double frequency_mhz);
+// The extended double Zepp: a centre-fed wire of two equal halves.
+struct ExtendedDoubleZeppResult {
+  double half_feet;  // A, each half: 0.64 of the wavelength in feet
+};
 
-class ExtendedDoubleZeppDesign final : public shell::Screen {
+// (984 / f) * 0.64, divided before it is multiplied: 44.349... ft at 14.2 MHz.
+ExtendedDoubleZeppResult ExtendedDoubleZepp(double frequency_mhz);
+
+class ExtendedDoubleZeppDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -48,50 +48,35 @@ constexpr NotesPage kNotesPages[] = {
     {.heading = " Linear Loaded Vertical cont.", .lines = kNotes},
 };
 
-bool Finite(double frequency_mhz) {
-  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
-  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), hairpin_feet,
-                             console::FeetToMetres(hairpin_feet), radiator_feet,
-                             console::FeetToMetres(radiator_feet)});
-}
-
 // A sketch row with a length after it, feet and metres both to three decimals.
 void WriteRowWithLength(console::Console& console, std::string_view row, double feet) {
-  std::string line(row);
-  console::AppendFixed(line, feet, 3, 3);
-  line += " ft  <";
-  console::AppendFixed(line, console::FeetToMetres(feet), 3, 3);
-  line += " m>";
-  console::WriteLine(console, line);
+  console::WriteLine(console, std::string(row) + console::FeetAndMetres(feet, {3, 3}));
 }
 
-void Result(console::Console& console, double frequency_mhz) {
-  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
-  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
+void WriteResult(console::Console& console, const LinearLoadedVerticalResult& vertical) {
   console::WriteLines(console, kSketchTop);
-  WriteRowWithLength(console, kRowA, hairpin_feet);
-  WriteRowWithLength(console, kRowB, hairpin_feet);
-  WriteRowWithLength(console, kRowC, radiator_feet);
+  WriteRowWithLength(console, kRowA, vertical.hairpin_wire_feet);
+  WriteRowWithLength(console, kRowB, vertical.hairpin_wire_feet);
+  WriteRowWithLength(console, kRowC, vertical.radiator_feet);
   console::WriteLines(console, kSketchBottom);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<LinearLoadedVerticalResult> kDesign = {
     .heading = " Linear Loaded Vertical Design",
-    .finite = Finite,
-    .result = Result,
+    .results = LinearLoadedVertical,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double HairpinWireFeet(double frequency_mhz) { return 35.1 / frequency_mhz; }
+LinearLoadedVerticalResult LinearLoadedVertical(double frequency_mhz) {
+  return {.hairpin_wire_feet = 35.1 / frequency_mhz, .radiator_feet = 163.8 / frequency_mhz};
+}
 
-double LoadedRadiatorFeet(double frequency_mhz) { return 163.8 / frequency_mhz; }
-
-shell::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
+console::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -74,7 +74,7 @@ double ReadLowest(console::Console& console) {
       console::RefuseEntry(console, kMustBeBelow30);
     } else if (!(lowest_mhz > 0)) {
       console::RefuseEntry(console, kMustBeAbove0);
-    } else if (!AllFiguresFinite(LogPeriodicYagiFigures(lowest_mhz, 30))) {
+    } else if (!console::AllFinite(LogPeriodicYagi(lowest_mhz, 30))) {
       // 30 MHz gives wider bandwidths than any highest frequency that can be accepted, so a
       // lowest frequency that passes here leaves nothing at the next prompt to overflow.
       console::RefuseEntry(console, console::kOutOfRange);
@@ -101,7 +101,7 @@ double ReadHighest(console::Console& console, double lowest_mhz) {
   }
 }
 
-void ShowSketch(console::Console& console, const LogPeriodicYagi& yagi) {
+void ShowSketch(console::Console& console, const LogPeriodicYagiResult& yagi) {
   const auto& half = yagi.half_lengths_feet;
   const auto& spacing = yagi.spacings_feet;
   const double dimensions[] = {half[0],    spacing[0], half[1],    spacing[1], half[2],
@@ -119,7 +119,7 @@ void ShowSketch(console::Console& console, const LogPeriodicYagi& yagi) {
   }
 }
 
-void ShowDataAndNotes(console::Console& console, const LogPeriodicYagi& yagi) {
+void ShowDataAndNotes(console::Console& console, const LogPeriodicYagiResult& yagi) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, " 5-Element Log Periodic Yagi cont.");
@@ -159,8 +159,8 @@ double PhasingLineImpedanceOhms(double element_ohms) {
 
 double PhasingLineSpacingInches(double line_ohms) { return std::exp(line_ohms / 118.68) * 0.0404; }
 
-LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
-  LogPeriodicYagi yagi;
+LogPeriodicYagiResult LogPeriodicYagi(double lowest_mhz, double highest_mhz) {
+  LogPeriodicYagiResult yagi;
   const double working_mhz = WorkingLowestMhz(lowest_mhz);
   yagi.operating_bandwidth = highest_mhz / working_mhz;
   yagi.structure_bandwidth = yagi.operating_bandwidth * kArrayBandwidth;
@@ -181,31 +181,21 @@ LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
   return yagi;
 }
 
-bool AllFiguresFinite(const LogPeriodicYagi& yagi) {
-  const auto& half = yagi.half_lengths_feet;
-  const auto& spacing = yagi.spacings_feet;
-  return console::AllFinite({yagi.operating_bandwidth, yagi.structure_bandwidth, half[0], half[1],
-                             half[2], half[3], half[4], spacing[0], spacing[1], spacing[2],
-                             spacing[3], yagi.array_length_feet, yagi.shortest_element_ohms,
-                             yagi.line_impedance_ohms, yagi.line_spacing_inches,
-                             yagi.line_spacing_cm});
-}
-
 // Both frequencies stay on this screen: the shared design frequency is left as it was, and no
 // frequency block is shown.
-shell::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
+console::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
   console::WriteLine(console, "");
   const double lowest_mhz = ReadLowest(console);
   const double highest_mhz = ReadHighest(console, lowest_mhz);
-  const LogPeriodicYagi yagi = LogPeriodicYagiFigures(lowest_mhz, highest_mhz);
+  const LogPeriodicYagiResult yagi = LogPeriodicYagi(lowest_mhz, highest_mhz);
   ShowSketch(console, yagi);
   console::WaitMoreData(console);
   ShowDataAndNotes(console, yagi);
   console::WaitMainMenu(console);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -2,21 +2,23 @@
 
 #include <array>
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
 // Every figure the two result screens of the log-periodic Yagi show. Lengths are in feet; the
 // elements run from A, the shortest at the feed point, to E, the longest.
-struct LogPeriodicYagi {
+struct LogPeriodicYagiResult {
   double operating_bandwidth;
   double structure_bandwidth;
   std::array<double, 5> half_lengths_feet;  // A to E, one side of the centre
   std::array<double, 4> spacings_feet;      // S1 (A to B) to S4 (D to E)
   double array_length_feet;
-  double shortest_element_ohms;  // not shown, but the phasing line is worked out from it
-  double line_impedance_ohms;    // the phasing line through the element centres
-  double line_spacing_inches;    // between the two conductors of the phasing line
+  // Not shown, but the phasing line is worked out from it, so its finiteness counts too: were it
+  // to overflow, the phasing line would come out finite but wrong (208 ohms flat).
+  double shortest_element_ohms;
+  double line_impedance_ohms;  // the phasing line through the element centres
+  double line_spacing_inches;  // between the two conductors of the phasing line
   double line_spacing_cm;
 };
 
@@ -37,16 +39,12 @@ double PhasingLineSpacingInches(double line_ohms);
 // All figures, in the order they are worked out; the lengths and the phasing line depend on the
 // lowest frequency alone, the highest only widens the bandwidths. With 14 and 21.45 MHz the
 // working lowest is 13.3 MHz and E is 492 / 13.3 / 2 = 18.496... ft.
-LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz);
-
-// Whether every figure is finite. The element impedance counts too: were it to overflow, the
-// phasing line would come out finite but wrong (208 ohms flat).
-bool AllFiguresFinite(const LogPeriodicYagi& yagi);
+LogPeriodicYagiResult LogPeriodicYagi(double lowest_mhz, double highest_mhz);
 
 // Five-element log-periodic array of wire dipoles for a band between two frequencies.
-class LogPeriodicYagiDesign final : public shell::Screen {
+class LogPeriodicYagiDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -33,22 +33,17 @@ constexpr std::string_view kSketch[] = {
 };
 // clang-format on
 
-bool AllShownFinite(double wavelength_metres, const RhombicDimensions& d) {
-  return console::AllFinite({wavelength_metres, d.side_metres, d.side_feet, d.angle_a_degrees,
-                             d.angle_b_degrees, d.height_metres, d.height_feet});
-}
-
 // A straight-up wave angle gives the shortest side and the lowest height of all, so a frequency
 // whose results overflow even there can never be built and is refused at its own prompt.
 bool FrequencyFinite(double frequency_mhz) {
-  const double wavelength_metres = FreeSpaceWavelength(frequency_mhz);
-  return AllShownFinite(wavelength_metres, Rhombic(wavelength_metres, 90));
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz)}) &&
+         console::AllFinite(Rhombic(frequency_mhz, 90));
 }
 
 // The wave angle for an accepted frequency, or nullopt when it is out of its bounds and the
 // frequency is to be asked anew. An angle so flat that the results overflow is only asked again:
 // the frequency is good, since a steeper angle suits it.
-std::optional<double> ReadWaveAngle(console::Console& console, double wavelength_metres) {
+std::optional<double> ReadWaveAngle(console::Console& console, double frequency_mhz) {
   for (;;) {
     const double wave_angle_degrees = console::ReadRealLine(console, kWaveAnglePrompt);
     if (!(wave_angle_degrees > 0)) {
@@ -59,7 +54,7 @@ std::optional<double> ReadWaveAngle(console::Console& console, double wavelength
       console::RefuseEntry(console, " Entry error!  Must be <= 90");
       return std::nullopt;
     }
-    if (AllShownFinite(wavelength_metres, Rhombic(wavelength_metres, wave_angle_degrees))) {
+    if (console::AllFinite(Rhombic(frequency_mhz, wave_angle_degrees))) {
       return wave_angle_degrees;
     }
     console::RefuseEntry(console, console::kOutOfRange);
@@ -67,12 +62,8 @@ std::optional<double> ReadWaveAngle(console::Console& console, double wavelength
 }
 
 void WriteLength(console::Console& console, std::string_view label, double feet, double metres) {
-  std::string line(label);
-  console::AppendFixed(line, feet, 3, 3);
-  line += " ft  <";
-  console::AppendFixed(line, metres, 3, 3);
-  line += " m>";
-  console::WriteLine(console, line);
+  console::WriteLine(console,
+                     std::string(label) + console::FeetAndMetres(feet, metres, {3, 3}, {3, 3}));
 }
 
 void WriteAngle(console::Console& console, std::string_view label, double degrees) {
@@ -82,7 +73,7 @@ void WriteAngle(console::Console& console, std::string_view label, double degree
   console::WriteLine(console, line);
 }
 
-void WriteResult(console::Console& console, const RhombicDimensions& d) {
+void WriteResult(console::Console& console, const RhombicResult& d) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
@@ -124,8 +115,9 @@ double RhombicSideWavelengths(double wave_angle_radians) {
 
 double RhombicFeet(double metres) { return metres * 3.28; }
 
-RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees) {
-  RhombicDimensions d;
+RhombicResult Rhombic(double frequency_mhz, double wave_angle_degrees) {
+  const double wavelength_metres = FreeSpaceWavelength(frequency_mhz);
+  RhombicResult d;
   d.angle_a_degrees = RhombicAngleA(wave_angle_degrees);
   d.angle_b_degrees = RhombicAngleB(d.angle_a_degrees);
   const double wave_angle_radians = WaveAngleRadians(wave_angle_degrees);
@@ -136,7 +128,7 @@ RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees) {
   return d;
 }
 
-shell::Step RhombicDesign::Resume(console::Console& console) {
+console::Step RhombicDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
@@ -146,11 +138,11 @@ shell::Step RhombicDesign::Resume(console::Console& console) {
   // The frequency typed before a refused wave angle counts for nothing: both are asked anew.
   do {
     frequency_mhz = console::ReadDesignFrequency(console, FrequencyFinite);
-    wave_angle_degrees = ReadWaveAngle(console, FreeSpaceWavelength(frequency_mhz));
+    wave_angle_degrees = ReadWaveAngle(console, frequency_mhz);
   } while (!wave_angle_degrees);
   console::Wavelength = FreeSpaceWavelength(frequency_mhz);
-  WriteResult(console, Rhombic(console::Wavelength, *wave_angle_degrees));
-  return {shell::Step::Kind::kEnd};
+  WriteResult(console, Rhombic(frequency_mhz, *wave_angle_degrees));
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

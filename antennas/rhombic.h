@@ -1,18 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
-// Everything the rhombic's result screen writes but the frequency: the side and the height in
-// metres and in feet, and the two corner angles in degrees.
-struct RhombicDimensions {
-  double side_metres;
+// Everything the rhombic's result screen writes but the frequency block: the side and the height
+// in feet and in metres, and the two corner angles in degrees. The rhombic works in metres, so
+// both units are results here: the feet are the metres times 3.28.
+struct RhombicResult {
   double side_feet;
+  double side_metres;
   double angle_a_degrees;
   double angle_b_degrees;
-  double height_metres;
   double height_feet;
+  double height_metres;
 };
 
 // The corner angle at the top, between the two legs that meet there: twice the complement of the
@@ -27,13 +28,16 @@ double RhombicHeightWavelengths(double wave_angle_radians);
 double RhombicSideWavelengths(double wave_angle_radians);
 // The rhombic works in metres; its feet are the metres times 3.28.
 double RhombicFeet(double metres);
-RhombicDimensions Rhombic(double wavelength_metres, double wave_angle_degrees);
+// The whole design from the frequency and the wave angle, in the order the figures are worked
+// out: at 14 MHz and 30 degrees the wavelength is 21.43 m, so the side is 2 wavelengths,
+// 42.857 m, and the height half a wavelength, 10.714 m.
+RhombicResult Rhombic(double frequency_mhz, double wave_angle_degrees);
 
 // Asks for the frequency and the wave angle; a wave angle out of its bounds sends the user back to
 // the frequency.
-class RhombicDesign final : public shell::Screen {
+class RhombicDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -38,40 +38,31 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Sterba Curtain cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double end_feet = SterbaEndSectionFeet(frequency_mhz);
-  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), end_feet,
-                             console::FeetToMetres(end_feet), half_wave_feet,
-                             console::FeetToMetres(half_wave_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
+void WriteResult(console::Console& console, const SterbaCurtainResult& sterba) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteDimension(console, " Dimensions: A = ", SterbaEndSectionFeet(frequency_mhz));
-  WriteDimension(console, "             B = ", half_wave_feet);
+  WriteDimension(console, " Dimensions: A = ", sterba.end_section_feet);
+  WriteDimension(console, "             B = ", sterba.half_wave_section_feet);
   // The vertical sides are a half wave high, so C is B again.
-  WriteDimension(console, "             C = ", half_wave_feet);
+  WriteDimension(console, "             C = ", sterba.half_wave_section_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<SterbaCurtainResult> kDesign = {
     .heading = " Sterba Curtain Design",
-    .finite = Finite,
-    .result = Result,
+    .results = SterbaCurtain,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double SterbaEndSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+SterbaCurtainResult SterbaCurtain(double frequency_mhz) {
+  return {.end_section_feet = 234 / frequency_mhz, .half_wave_section_feet = 468 / frequency_mhz};
+}
 
-double SterbaHalfWaveSectionFeet(double frequency_mhz) { return 468 / frequency_mhz; }
-
-shell::Step SterbaCurtainDesign::Resume(console::Console& console) {
+console::Step SterbaCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
-// The quarter-wave end sections of a Sterba curtain, in feet.
-double SterbaEndSectionFeet(double frequency_mhz);
-// The half-wave sections along its top and bottom wires, in feet; the curtain is as high as one.
-double SterbaHalfWaveSectionFeet(double frequency_mhz);
+// The Sterba curtain: a closed loop of collinear and parallel half-wave sections.
+struct SterbaCurtainResult {
+  // A, the quarter-wave end sections: 234 / f.
+  double end_section_feet;
+  // B, the half-wave sections along its top and bottom wires: 468 / f. The curtain is as high as
+  // one, so its height C shows this value too.
+  double half_wave_section_feet;
+};
 
-class SterbaCurtainDesign final : public shell::Screen {
+// Every length of the design for a frequency in MHz, in feet at full precision.
+SterbaCurtainResult SterbaCurtain(double frequency_mhz);
+
+class SterbaCurtainDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

@@ -1,7 +1,6 @@
 #include "antennas/three_half_waves.h"
 
 #include "antennas/design_screen.h"
-#include "console/number_output.h"
 
 namespace antennas {
 
@@ -26,39 +25,30 @@ constexpr std::string_view kPhasingLines[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  const double outer_feet = ThreeHalfWavesOuterFeet(frequency_mhz);
-  const double half_feet = ThreeHalfWavesCentreHalfFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), outer_feet,
-                             console::FeetToMetres(outer_feet), half_feet,
-                             console::FeetToMetres(half_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double half_feet = ThreeHalfWavesCentreHalfFeet(frequency_mhz);
+void WriteResult(console::Console& console, const ThreeHalfWavesResult& collinear) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions:  A = ", ThreeHalfWavesOuterFeet(frequency_mhz));
-  WriteDimension(console, "              B = ", half_feet);
-  WriteDimension(console, "              C = ", half_feet, " <see below>");
+  WriteDimension(console, " Dimensions:  A = ", collinear.outer_feet);
+  WriteDimension(console, "              B = ", collinear.centre_half_feet);
+  WriteDimension(console, "              C = ", collinear.centre_half_feet, " <see below>");
   console::WriteLines(console, kPhasingLines);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ThreeHalfWavesResult> kDesign = {
     .heading = " Three Half Waves in Phase Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ThreeHalfWaves,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double ThreeHalfWavesOuterFeet(double frequency_mhz) { return 468 / frequency_mhz; }
+ThreeHalfWavesResult ThreeHalfWaves(double frequency_mhz) {
+  return {.outer_feet = 468 / frequency_mhz, .centre_half_feet = 234 / frequency_mhz};
+}
 
-double ThreeHalfWavesCentreHalfFeet(double frequency_mhz) { return 234 / frequency_mhz; }
-
-shell::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
+console::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -25,15 +25,6 @@ constexpr std::string_view kSketch[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  const double fed_feet = QuadFedSideFeet(frequency_mhz);
-  const double rear_feet = QuadRearSideFeet(frequency_mhz);
-  const double spacing_feet = QuadSpacingFeet(frequency_mhz);
-  return console::AllFinite(
-      {FreeSpaceWavelength(frequency_mhz), fed_feet, console::FeetToMetres(fed_feet), rear_feet,
-       console::FeetToMetres(rear_feet), spacing_feet, console::FeetToMetres(spacing_feet)});
-}
-
 // A loop's side: `label`, the feet, " ft per side  <", the metres, " m>".
 void WriteSide(console::Console& console, std::string_view label, double feet) {
   std::string line(label);
@@ -44,32 +35,32 @@ void WriteSide(console::Console& console, std::string_view label, double feet) {
   console::WriteLine(console, line);
 }
 
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const TwoElementQuadResult& quad) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteSide(console, " Dimensions : A = ", QuadFedSideFeet(frequency_mhz));
-  WriteSide(console, "              B = ", QuadRearSideFeet(frequency_mhz));
-  WriteDimension(console, "    Spacing : ", QuadSpacingFeet(frequency_mhz));
+  WriteSide(console, " Dimensions : A = ", quad.fed_side_feet);
+  WriteSide(console, "              B = ", quad.rear_side_feet);
+  WriteDimension(console, "    Spacing : ", quad.spacing_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<TwoElementQuadResult> kDesign = {
     .heading = " Two Element Quad Design",
-    .finite = Finite,
-    .result = Result,
+    .results = TwoElementQuad,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double QuadFedSideFeet(double frequency_mhz) { return 250 / frequency_mhz; }
+TwoElementQuadResult TwoElementQuad(double frequency_mhz) {
+  return {.fed_side_feet = 250 / frequency_mhz,
+          .rear_side_feet = 262 / frequency_mhz,
+          .spacing_feet = (984 / frequency_mhz) * 0.2};
+}
 
-double QuadRearSideFeet(double frequency_mhz) { return 262 / frequency_mhz; }
-
-double QuadSpacingFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.2; }
-
-shell::Step TwoElementQuadDesign::Resume(console::Console& console) {
+console::Step TwoElementQuadDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -43,37 +43,29 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" W8JK array cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double half_feet = W8JKDipoleHalfFeet(frequency_mhz);
-  const double spacing_feet = W8JKSpacingFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), half_feet,
-                             console::FeetToMetres(half_feet), spacing_feet,
-                             console::FeetToMetres(spacing_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const W8JKLazyHResult& lazy_h) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", W8JKDipoleHalfFeet(frequency_mhz));
-  WriteDimension(console, "             B = ", W8JKSpacingFeet(frequency_mhz), " <see below>");
+  WriteDimension(console, " Dimensions: A = ", lazy_h.dipole_half_feet);
+  WriteDimension(console, "             B = ", lazy_h.spacing_feet, " <see below>");
   console::WriteLines(console, kPhasingLine);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<W8JKLazyHResult> kDesign = {
     .heading = " W8JK or Lazy H Design",
-    .finite = Finite,
-    .result = Result,
+    .results = W8JKLazyH,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double W8JKDipoleHalfFeet(double frequency_mhz) { return 413 / frequency_mhz; }
+W8JKLazyHResult W8JKLazyH(double frequency_mhz) {
+  return {.dipole_half_feet = 413 / frequency_mhz, .spacing_feet = 119 / frequency_mhz};
+}
 
-double W8JKSpacingFeet(double frequency_mhz) { return 119 / frequency_mhz; }
-
-shell::Step W8JKLazyHDesign::Resume(console::Console& console) {
+console::Step W8JKLazyHDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

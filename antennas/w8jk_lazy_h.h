@@ -1,21 +1,25 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace antennas {
 
 // The W8JK or lazy H: two parallel dipoles, one above the other, joined at their centres by a
-// phasing line with a half twist and fed halfway along it. Lengths in feet.
+// phasing line with a half twist and fed halfway along it.
+struct W8JKLazyHResult {
+  // A, each half of a dipole: 413 / f.
+  double dipole_half_feet;
+  // B, the spacing between the dipoles, which is also the length of the phasing line, about an
+  // eighth of a wave: 119 / f.
+  double spacing_feet;
+};
 
-// Each half of a dipole: 413 / f.
-double W8JKDipoleHalfFeet(double frequency_mhz);
-// The spacing between the dipoles, which is also the length of the phasing line, about an eighth
-// of a wave: 119 / f.
-double W8JKSpacingFeet(double frequency_mhz);
+// Every length of the design for a frequency in MHz, in feet at full precision.
+W8JKLazyHResult W8JKLazyH(double frequency_mhz);
 
-class W8JKLazyHDesign final : public shell::Screen {
+class W8JKLazyHDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

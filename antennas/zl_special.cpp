@@ -36,41 +36,31 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" ZL-Special <HB9CV> cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double upper_feet = ZLSpecialUpperFeet(frequency_mhz);
-  const double lower_feet = ZLSpecialLowerFeet(frequency_mhz);
-  const double spacing_feet = ZLSpecialSpacingFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), upper_feet,
-                             console::FeetToMetres(upper_feet), lower_feet,
-                             console::FeetToMetres(lower_feet), spacing_feet,
-                             console::FeetToMetres(spacing_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const ZLSpecialResult& zl) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions : A = ", ZLSpecialUpperFeet(frequency_mhz));
-  WriteDimension(console, "              B = ", ZLSpecialLowerFeet(frequency_mhz));
-  WriteDimension(console, "              C = ", ZLSpecialSpacingFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions : A = ", zl.upper_feet);
+  WriteDimension(console, "              B = ", zl.lower_feet);
+  WriteDimension(console, "              C = ", zl.spacing_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ZLSpecialResult> kDesign = {
     .heading = " ZL-Special <HB9CV> Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ZLSpecial,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double ZLSpecialUpperFeet(double frequency_mhz) { return 447.3 / frequency_mhz; }
+ZLSpecialResult ZLSpecial(double frequency_mhz) {
+  return {.upper_feet = 447.3 / frequency_mhz,
+          .lower_feet = 475.7 / frequency_mhz,
+          .spacing_feet = 119.3 / frequency_mhz};
+}
 
-double ZLSpecialLowerFeet(double frequency_mhz) { return 475.7 / frequency_mhz; }
-
-double ZLSpecialSpacingFeet(double frequency_mhz) { return 119.3 / frequency_mhz; }
-
-shell::Step ZLSpecialDesign::Resume(console::Console& console) {
+console::Step ZLSpecialDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

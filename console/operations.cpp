@@ -5,6 +5,7 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
+#include "console/version.h"
 
 namespace console {
 
@@ -24,7 +25,10 @@ void Beep(Console& console) { console.Beep(); }
 
 void NewScreen(Console& console) { console.NewScreen(Background::kBlue); }
 
-void ShowTitle(Console& console) { console.Write("\n Zefna v1.5\n\n"); }
+void ShowTitle(Console& console) {
+  static const std::string kTitle = std::string("\n Zefna v").append(kVersion).append("\n\n");
+  console.Write(kTitle);
+}
 
 void ShowFreqLambda(Console& console) {
   std::string text = "\n freq  : ";
@@ -84,7 +88,7 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-double ReadDesignFrequency(Console& console, FiniteCheck finite) {
+double ReadDesignFrequency(Console& console, const FiniteCheck& finite) {
   for (;;) {
     DesignFrequency = ReadRealLine(console, " Enter design frequency <mhz>: ");
     if (!(DesignFrequency < 30)) {

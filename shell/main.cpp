@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();
   int status = 0;
   try {
-    shell::RunScreens(*console, shell::Make<shell::MainMenu>(), shell::Make<shell::TitleScreen>());
+    shell::RunScreens(*console, console::Make<shell::MainMenu>(),
+                      console::Make<shell::TitleScreen>());
   } catch (const console::InputEnded&) {
     console->Write("\n");
   } catch (const console::Interrupted& interrupted) {
