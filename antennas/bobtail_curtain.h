@@ -15,6 +15,7 @@ struct BobtailCurtainResult {
   double vertical_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 BobtailCurtainResult BobtailCurtain(double frequency_mhz);
 
 // The curtain in the y-z plane: the top wire of 2A along y at the height of its lower ends plus

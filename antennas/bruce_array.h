@@ -13,6 +13,7 @@ struct BruceArrayResult {
   double section_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 BruceArrayResult BruceArray(double frequency_mhz);
 
 // The wire as the sketch draws it, in the y-z plane: up B, along A, down B, along the lower A

@@ -1,8 +1,20 @@
 #include "antennas/design_model.h"
 
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
+
+int WireMaker::operator()(nec::Point from, nec::Point to, bool centre_fed) const {
+  return nec::AddWire(model, from, to, wavelength_m, radius_m, centre_fed);
+}
+
+int WireMaker::Centre(int tag) const { return nec::CentreSegment(model.wires[tag - 1]); }
+
+void AddUsualRun(nec::Model& model, double frequency_mhz) {
+  model.sweep = nec::SweepAround(frequency_mhz);
+  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+}
 
 nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default) {
   return {.kind = options.ground.value_or(design_default)};
@@ -17,6 +29,8 @@ std::string Dimension(std::string_view label, double feet) {
 }
 
 std::string Metres(double metres) { return console::FormatFixed(metres, 1, 2) + " m"; }
+
+std::string Millimetres(double metres) { return console::FormatFixed(metres * 1000, 1, 1) + " mm"; }
 
 std::string WavelengthComment(double wavelength_m) {
   return "lambda = " + console::FormatFixed(wavelength_m, 3, 3) + " m";

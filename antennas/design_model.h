@@ -37,13 +37,28 @@ struct DesignModel {
   bool directional = false;
 };
 
+// Wires of one radius, segmented for one wavelength, added to a model in turn.
+struct WireMaker {
+  nec::Model& model;
+  double wavelength_m;
+  double radius_m;
+  // Adds the wire and returns its tag.
+  int operator()(nec::Point from, nec::Point to, bool centre_fed = false) const;
+  // The segment at the middle of a centre-fed wire.
+  int Centre(int tag) const;
+};
+
+// The usual run at `frequency_mhz`: the sweep around it, then the whole pattern.
+void AddUsualRun(nec::Model& model, double frequency_mhz);
+
 nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default);
 double HeightOr(const ModelOptions& options, double design_default_m);
 
 // Comment texts of a deck, in the forms its screen writes: Dimension("A = ", 44.35) is
-// "A = 44.35 ft  <13.52 m>"; Metres(10.5634) is "10.56 m".
+// "A = 44.35 ft  <13.52 m>"; Metres(10.5634) is "10.56 m" and Millimetres(0.07622) "76.2 mm".
 std::string Dimension(std::string_view label, double feet);
 std::string Metres(double metres);
+std::string Millimetres(double metres);
 // The wavelength as the frequency block shows it: "lambda = 21.127 m".
 std::string WavelengthComment(double wavelength_m);
 

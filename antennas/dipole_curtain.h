@@ -14,6 +14,7 @@ struct DipoleCurtainResult {
   double row_spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 DipoleCurtainResult DipoleCurtain(double frequency_mhz);
 
 // Four dipoles of 2A along y in the y-z plane, two to a row with an end gap of 2.5 inches, the

@@ -46,23 +46,19 @@ nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZep
                                    const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double half_feet = zepp.half_feet;
-  const double half_m = console::FeetToMetres(half_feet);
-  const double radius_m = nec::kWire12RadiusM;
-
+  const double half_m = console::FeetToMetres(zepp.half_feet);
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
       WavelengthComment(wavelength_m),
-      Dimension("A = ", half_feet),
+      Dimension("A = ", zepp.half_feet),
       "One wire of 2A along y, fed at its centre.",
   };
-  AddWireAndGroundComments(model, "#12", radius_m, "the wire", height_m);
-  const int wire = nec::AddWire(model, {0, -half_m, height_m}, {0, half_m, height_m}, wavelength_m,
-                                radius_m, true);
-  model.feed = {wire, nec::CentreSegment(model.wires[wire - 1])};
-  model.sweep = nec::SweepAround(frequency_mhz);
-  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the wire", height_m);
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int fed = wire({0, -half_m, height_m}, {0, half_m, height_m}, true);
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
   return model;
 }
 

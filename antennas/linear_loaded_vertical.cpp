@@ -85,11 +85,6 @@ namespace {
 // The horizontal spacing of the screen, 3.0 in, in feet.
 constexpr double kSpacingFeet = 3.0 / 12;
 
-std::string Length(std::string_view label, double feet) {
-  return std::string(label) + console::FormatFixed(feet, 3, 3) + " ft  <" +
-         console::FormatFixed(console::FeetToMetres(feet), 3, 3) + " m>";
-}
-
 }  // namespace
 
 nec::Model LinearLoadedVerticalModel(double frequency_mhz,
@@ -97,42 +92,32 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
                                      const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
-  const double hairpin_feet = vertical.hairpin_wire_feet;
-  const double radiator_feet = vertical.radiator_feet;
-  const double hairpin_m = console::FeetToMetres(hairpin_feet);
-  const double radiator_m = console::FeetToMetres(radiator_feet);
-  const double spacing_m = console::FeetToMetres(kSpacingFeet);
-  const double radius_m = nec::kWire14RadiusM;
-
+  const double hairpin_top_m = base_m + console::FeetToMetres(vertical.hairpin_wire_feet);
+  const double b_x = console::FeetToMetres(kSpacingFeet);
+  const double a_x = 2 * b_x;
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kPerfect);
   model.comments = {
       WavelengthComment(wavelength_m),
-      Length("A = ", hairpin_feet),
-      Length("B = ", hairpin_feet),
-      Length("C = ", radiator_feet),
-      "Horiz spacing = 3.0 in  <7.5 cm>: taken as " + Metres(spacing_m) + ".",
+      "A = " + console::FeetAndMetres(vertical.hairpin_wire_feet, {3, 3}),
+      "B = " + console::FeetAndMetres(vertical.hairpin_wire_feet, {3, 3}),
+      "C = " + console::FeetAndMetres(vertical.radiator_feet, {3, 3}),
+      "Horiz spacing = 3.0 in  <7.5 cm>: taken as 3 in, " + Millimetres(b_x) + ".",
       "Upright: C at x = 0, B at x = 3 in, A at x = 6 in; jumpers join the feet",
       "of C and B and the tops of B and A; a wire from the ground to the foot of",
       "A carries the feed.",
   };
-  AddWireAndGroundComments(model, "#14", radius_m, "the feet of C, B and A", base_m);
+  AddWireAndGroundComments(model, "#14", nec::kWire14RadiusM, "the feet of C, B and A", base_m);
 
-  const auto wire = [&](double x1, double z1, double x2, double z2) {
-    return nec::AddWire(model, {x1, 0, z1}, {x2, 0, z2}, wavelength_m, radius_m);
-  };
-  const double b_x = spacing_m;
-  const double a_x = 2 * spacing_m;
-  const double hairpin_top_m = base_m + hairpin_m;
-  wire(0, base_m, 0, base_m + radiator_m);
-  wire(0, base_m, b_x, base_m);
-  wire(b_x, base_m, b_x, hairpin_top_m);
-  wire(b_x, hairpin_top_m, a_x, hairpin_top_m);
-  wire(a_x, hairpin_top_m, a_x, base_m);
-  const int feed = wire(a_x, 0, a_x, base_m);
+  const WireMaker wire{model, wavelength_m, nec::kWire14RadiusM};
+  wire({0, 0, base_m}, {0, 0, base_m + console::FeetToMetres(vertical.radiator_feet)});
+  wire({0, 0, base_m}, {b_x, 0, base_m});
+  wire({b_x, 0, base_m}, {b_x, 0, hairpin_top_m});
+  wire({b_x, 0, hairpin_top_m}, {a_x, 0, hairpin_top_m});
+  wire({a_x, 0, hairpin_top_m}, {a_x, 0, base_m});
+  const int feed = wire({a_x, 0, 0}, {a_x, 0, base_m});
   model.feed = {feed, 1};
-  model.sweep = nec::SweepAround(frequency_mhz);
-  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+  AddUsualRun(model, frequency_mhz);
   return model;
 }
 

@@ -14,6 +14,7 @@ struct LinearLoadedVerticalResult {
   double radiator_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 LinearLoadedVerticalResult LinearLoadedVertical(double frequency_mhz);
 
 // The radiator C upright at x = 0, the hairpin's B and A beside it at 3 inches and 6 inches

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
@@ -223,6 +224,27 @@ nec::Sweep BandSweep(double lowest_mhz, double highest_mhz) {
   return {.first_mhz = lowest_mhz, .step_mhz = step_mhz, .count = count};
 }
 
+// The dimensions in the sketch's order (A, S1, B, ... E), the phasing line's figures, and how
+// the model is laid out.
+std::vector<std::string> Comments(const LogPeriodicYagiResult& yagi) {
+  constexpr std::string_view kHalves[] = {"A = ", "B = ", "C = ", "D = ", "E = "};
+  constexpr std::string_view kSpacings[] = {"S1 = ", "S2 = ", "S3 = ", "S4 = "};
+  std::vector<std::string> comments;
+  for (std::size_t i = 0; i < std::size(kHalves); ++i) {
+    comments.push_back(Dimension(kHalves[i], yagi.half_lengths_feet[i]));
+    if (i < std::size(kSpacings))
+      comments.push_back(Dimension(kSpacings[i], yagi.spacings_feet[i]));
+  }
+  comments.push_back(Dimension("array length = ", yagi.array_length_feet));
+  comments.push_back("array ZO = " + console::FormatFixed(yagi.line_impedance_ohms, 3, 2) +
+                     " Ohms, spacing " + console::FormatFixed(yagi.line_spacing_inches, 1, 2) +
+                     " in  <" + console::FormatFixed(yagi.line_spacing_cm, 3, 2) + " cm>");
+  comments.push_back("Elements of 2A ... 2E along y: A at x = 0 fed at its centre, B to E");
+  comments.push_back("behind it at x = -S1, -(S1 + S2), ...; between neighbouring centres");
+  comments.push_back("TL cards of the phasing line's impedance, S1 ... S4 long, crossed.");
+  return comments;
+}
+
 }  // namespace
 
 nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
@@ -230,41 +252,25 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
   // Segments fine enough for the top of the band; the height is reckoned at its foot.
   const double wavelength_m = FreeSpaceWavelength(highest_mhz);
   const double height_m = HeightOr(options, FreeSpaceWavelength(lowest_mhz) / 2);
-  const double radius_m = nec::kWire12RadiusM;
-
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
-  constexpr const char* kHalves[] = {"A = ", "B = ", "C = ", "D = ", "E = "};
-  constexpr const char* kSpacings[] = {"S1 = ", "S2 = ", "S3 = ", "S4 = "};
-  for (int i = 0; i < 5; ++i) {
-    model.comments.push_back(Dimension(kHalves[i], yagi.half_lengths_feet[i]));
-    if (i < 4) model.comments.push_back(Dimension(kSpacings[i], yagi.spacings_feet[i]));
-  }
-  model.comments.push_back(Dimension("array length = ", yagi.array_length_feet));
-  model.comments.push_back("array ZO = " + console::FormatFixed(yagi.line_impedance_ohms, 3, 2) +
-                           " Ohms, spacing " +
-                           console::FormatFixed(yagi.line_spacing_inches, 1, 2) + " in  <" +
-                           console::FormatFixed(yagi.line_spacing_cm, 3, 2) + " cm>");
-  model.comments.push_back("Elements of 2A ... 2E along y: A at x = 0 fed at its centre, B to E");
-  model.comments.push_back("behind it at x = -S1, -(S1 + S2), ...; between neighbouring centres");
-  model.comments.push_back("TL cards of the phasing line's impedance, S1 ... S4 long, crossed.");
-  AddWireAndGroundComments(model, "#12", radius_m, "the elements", height_m);
+  model.comments = Comments(yagi);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
   double x_m = 0;
   std::array<int, 5> tags{};
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
     if (i > 0) x_m -= console::FeetToMetres(yagi.spacings_feet[i - 1]);
     const double half_m = console::FeetToMetres(yagi.half_lengths_feet[i]);
-    tags[i] = nec::AddWire(model, {x_m, -half_m, height_m}, {x_m, half_m, height_m}, wavelength_m,
-                           radius_m, true);
+    tags[i] = wire({x_m, -half_m, height_m}, {x_m, half_m, height_m}, true);
   }
-  const auto centre = [&](int tag) { return nec::CentreSegment(model.wires[tag - 1]); };
-  for (int i = 0; i < 4; ++i) {
-    model.lines.push_back({tags[i], centre(tags[i]), tags[i + 1], centre(tags[i + 1]),
+  for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
+    model.lines.push_back({tags[i], wire.Centre(tags[i]), tags[i + 1], wire.Centre(tags[i + 1]),
                            -yagi.line_impedance_ohms,
                            console::FeetToMetres(yagi.spacings_feet[i])});
   }
-  model.feed = {tags[0], centre(tags[0])};
+  model.feed = {tags[0], wire.Centre(tags[0])};
   model.sweep = BandSweep(lowest_mhz, highest_mhz);
   model.pattern = nec::WholePattern(lowest_mhz, model.ground.kind);
   return model;

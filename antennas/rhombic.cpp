@@ -51,16 +51,17 @@ std::optional<double> ReadWaveAngle(console::Console& console, double frequency_
   }
 }
 
-void WriteLength(console::Console& console, std::string_view label, double feet, double metres) {
-  console::WriteLine(console,
-                     std::string(label) + console::FeetAndMetres(feet, metres, {3, 3}, {3, 3}));
+// A length in feet and metres, both 3:3, after `label`.
+std::string Length(std::string_view label, double feet, double metres) {
+  return std::string(label) + console::FeetAndMetres(feet, metres, {3, 3}, {3, 3});
 }
 
-void WriteAngle(console::Console& console, std::string_view label, double degrees) {
+// An angle 3:1 and " degrees" after `label`.
+std::string Angle(std::string_view label, double degrees) {
   std::string line(label);
   console::AppendFixed(line, degrees, 3, 1);
   line += " degrees";
-  console::WriteLine(console, line);
+  return line;
 }
 
 void WriteResult(console::Console& console, const RhombicResult& d) {
@@ -77,11 +78,13 @@ void WriteResult(console::Console& console, const RhombicResult& d) {
   console::WriteLine(console, block);
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteLength(console, " Dimensions:  length per side   = ", d.side_feet, d.side_metres);
-  WriteAngle(console, "              angle a <degrees> = ", d.angle_a_degrees);
-  WriteAngle(console, "              angle b <degrees> = ", d.angle_b_degrees);
+  console::WriteLine(console,
+                     Length(" Dimensions:  length per side   = ", d.side_feet, d.side_metres));
+  console::WriteLine(console, Angle("              angle a <degrees> = ", d.angle_a_degrees));
+  console::WriteLine(console, Angle("              angle b <degrees> = ", d.angle_b_degrees));
   console::WriteLine(console, "              term resistor R   = 800 Ω");
-  WriteLength(console, "              antenna height    = ", d.height_feet, d.height_metres);
+  console::WriteLine(console,
+                     Length("              antenna height    = ", d.height_feet, d.height_metres));
   console::WaitMainMenu(console);
 }
 
@@ -150,15 +153,6 @@ namespace {
 
 constexpr double kTerminationOhm = 800;
 
-std::string Length(std::string_view label, double feet, double metres) {
-  return std::string(label) + console::FormatFixed(feet, 3, 3) + " ft  <" +
-         console::FormatFixed(metres, 3, 3) + " m>";
-}
-
-std::string Angle(std::string_view label, double degrees) {
-  return std::string(label) + console::FormatFixed(degrees, 3, 1) + " degrees";
-}
-
 }  // namespace
 
 nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
@@ -166,8 +160,6 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, rhombic.height_metres);
   const double end_m = nec::ShortWireMetres(wavelength_m);
-  const double radius_m = nec::kWire12RadiusM;
-
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kAverage);
   model.comments = {
@@ -181,23 +173,22 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
       "main lobe), each leg at b/2 to the x axis. Across each of those corners a",
       "short wire (" + Metres(end_m) + "): the feed's, and the resistor's (LD 4).",
   };
-  AddWireAndGroundComments(model, "#12", radius_m, "the legs", height_m);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the legs", height_m);
 
   const double half_b_radians = rhombic.angle_b_degrees / 2 * std::numbers::pi / 180;
   const double along_m = rhombic.side_metres * std::cos(half_b_radians);
   const double across_m = rhombic.side_metres * std::sin(half_b_radians);
   const double w = end_m / 2;
-  const auto wire = [&](double x1, double y1, double x2, double y2) {
-    return nec::AddWire(model, {x1, y1, height_m}, {x2, y2, height_m}, wavelength_m, radius_m);
-  };
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
   for (const double side : {1.0, -1.0}) {
-    wire(0, side * w, along_m, side * (w + across_m));
-    wire(along_m, side * (w + across_m), 2 * along_m, side * w);
+    wire({0, side * w, height_m}, {along_m, side * (w + across_m), height_m});
+    wire({along_m, side * (w + across_m), height_m}, {2 * along_m, side * w, height_m});
   }
-  const int feed = wire(0, -w, 0, w);
-  const int termination = wire(2 * along_m, -w, 2 * along_m, w);
+  const int feed = wire({0, -w, height_m}, {0, w, height_m});
+  const int termination = wire({2 * along_m, -w, height_m}, {2 * along_m, w, height_m});
   model.loads = {{termination, 1, kTerminationOhm, 0}};
   model.feed = {feed, 1};
+  // It is broadband, long and over real ground: a coarser sweep keeps the run short.
   model.sweep =
       nec::Sweep{.first_mhz = frequency_mhz * 0.8, .step_mhz = frequency_mhz * 0.05, .count = 9};
   model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);

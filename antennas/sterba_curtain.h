@@ -15,6 +15,7 @@ struct SterbaCurtainResult {
   double half_wave_section_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 SterbaCurtainResult SterbaCurtain(double frequency_mhz);
 
 // The closed loop in the y-z plane: rows A, B, B, A at the bottom (at the height) and at the

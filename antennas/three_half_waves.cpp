@@ -65,33 +65,26 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
                                const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double outer_feet = collinear.outer_feet;
-  const double half_feet = collinear.centre_half_feet;
-  const double a_m = console::FeetToMetres(outer_feet);
-  const double b_m = console::FeetToMetres(half_feet);
-  const double c_m = b_m;
-  const double gap_m = kTwinleadSpacingM;
-  const double radius_m = nec::kWire12RadiusM;
-
+  const double a_m = console::FeetToMetres(collinear.outer_feet);
+  const double b_m = console::FeetToMetres(collinear.centre_half_feet);
+  const double c_m = b_m;  // the stubs' line shows B's values
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
       WavelengthComment(wavelength_m),
-      Dimension("A = ", outer_feet),
-      Dimension("B = ", half_feet),
-      Dimension("C = ", half_feet),
+      Dimension("A = ", collinear.outer_feet),
+      Dimension("B = ", collinear.centre_half_feet),
+      Dimension("C = ", collinear.centre_half_feet),
       "Along y: A, 12.5 mm gap, 2B fed at its centre, 12.5 mm gap, A.",
       "Stubs C: two bare wires 12.5 mm apart (a 300 ohm line) hanging from the",
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };
-  AddWireAndGroundComments(model, "#12", radius_m, "the elements", height_m);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const double inner_m = b_m + kTwinleadSpacingM;  // the outer elements' inner ends
   const double bottom_m = height_m - c_m;
-  const auto wire = [&](nec::Point from, nec::Point to, bool fed = false) {
-    return nec::AddWire(model, from, to, wavelength_m, radius_m, fed);
-  };
-  const double inner_m = b_m + gap_m;
   wire({0, -(inner_m + a_m), height_m}, {0, -inner_m, height_m});
   const int centre = wire({0, -b_m, height_m}, {0, b_m, height_m}, true);
   wire({0, inner_m, height_m}, {0, inner_m + a_m, height_m});
@@ -100,9 +93,8 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
     wire({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m});
     wire({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m});
   }
-  model.feed = {centre, nec::CentreSegment(model.wires[centre - 1])};
-  model.sweep = nec::SweepAround(frequency_mhz);
-  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+  model.feed = {centre, wire.Centre(centre)};
+  AddUsualRun(model, frequency_mhz);
   return model;
 }
 

@@ -16,6 +16,7 @@ struct ThreeHalfWavesResult {
   double centre_half_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 ThreeHalfWavesResult ThreeHalfWaves(double frequency_mhz);
 
 // The collinear along y: A, then 2B fed at its centre, then A, each pair of neighbours joined

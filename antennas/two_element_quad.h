@@ -17,6 +17,7 @@ struct TwoElementQuadResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 TwoElementQuadResult TwoElementQuad(double frequency_mhz);
 
 // Two square loops in y-z planes, their centres at the height: the fed loop of side A at x = 0

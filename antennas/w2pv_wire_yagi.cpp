@@ -81,22 +81,20 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
                              const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double director_feet = yagi.director_feet;
-  const double driven_feet = yagi.driven_element_feet;
-  const double reflector_feet = yagi.reflector_feet;
-  const double spacing_feet = yagi.spacing_feet;
-  const double spacing_m = console::FeetToMetres(spacing_feet);
+  const double spacing_m = console::FeetToMetres(yagi.spacing_feet);
   const double radius_m = nec::kWire14RadiusM;
 
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
-      Dimension("Director       = ", director_feet),
-      Dimension("Driven Element = ", driven_feet),
-      Dimension("Reflector      = ", reflector_feet),
-      Dimension("Spacing        = ", spacing_feet),
+      WavelengthComment(wavelength_m),
+      Dimension("Director       = ", yagi.director_feet),
+      Dimension("Driven Element = ", yagi.driven_element_feet),
+      Dimension("Reflector      = ", yagi.reflector_feet),
+      Dimension("Spacing        = ", yagi.spacing_feet),
       "Elements along y: reflector at x = -" + Metres(spacing_m) +
-          ", driven element at x = 0 fed at its centre, director at x = " + Metres(spacing_m) + ".",
+          ", driven element at x = 0 fed at",
+      "its centre, director at x = " + Metres(spacing_m) + ".",
   };
   AddWireAndGroundComments(model, "#14", radius_m, "the elements", height_m);
 
@@ -105,9 +103,9 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
     return nec::AddWire(model, {x_m, -half_m, height_m}, {x_m, half_m, height_m}, wavelength_m,
                         radius_m, fed);
   };
-  element(-spacing_m, reflector_feet, false);
-  const int driven = element(0, driven_feet, true);
-  element(spacing_m, director_feet, false);
+  element(-spacing_m, yagi.reflector_feet, false);
+  const int driven = element(0, yagi.driven_element_feet, true);
+  element(spacing_m, yagi.director_feet, false);
   model.feed = {driven, nec::CentreSegment(model.wires[driven - 1])};
   model.sweep = nec::SweepAround(frequency_mhz);
   model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);

@@ -23,6 +23,7 @@ struct W2PVWireYagiResult {
 // The free-space wavelength in feet, 984 / f, of which every dimension is a fraction.
 double W2PVFootWavelength(double frequency_mhz);
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 W2PVWireYagiResult W2PVWireYagi(double frequency_mhz);
 
 // The yagi along y: reflector behind at x = -spacing, the driven element at x = 0 fed at its

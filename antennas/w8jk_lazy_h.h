@@ -16,6 +16,7 @@ struct W8JKLazyHResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 W8JKLazyHResult W8JKLazyH(double frequency_mhz);
 
 // The two dipoles of 2A along y, flat at one height, at x = -B/2 and x = +B/2; fed at x = 0

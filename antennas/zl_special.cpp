@@ -71,54 +71,48 @@ constexpr double kTwinleadSpacingM = 0.0125;
 // The phasing line, an air line; crossed once.
 constexpr double kLineOhm = 200;
 
+// A folded dipole of `length_feet` flat along y at `height_m`: its inner conductor at `inner_x_m`,
+// centre-fed, the far end, the outer conductor at `outer_x_m`, the near end. Both conductors have
+// the same odd count of segments, so that they lie side by side; returns the inner one's tag.
+int FoldedDipole(const WireMaker& wire, double inner_x_m, double outer_x_m, double length_feet,
+                 double height_m) {
+  const double half_m = console::FeetToMetres(length_feet) / 2;
+  const int inner = wire({inner_x_m, -half_m, height_m}, {inner_x_m, half_m, height_m}, true);
+  wire({inner_x_m, half_m, height_m}, {outer_x_m, half_m, height_m});
+  wire({outer_x_m, half_m, height_m}, {outer_x_m, -half_m, height_m}, true);
+  wire({outer_x_m, -half_m, height_m}, {inner_x_m, -half_m, height_m});
+  return inner;
+}
+
 }  // namespace
 
 nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
                           const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double upper_feet = zl.upper_feet;
-  const double lower_feet = zl.lower_feet;
-  const double spacing_feet = zl.spacing_feet;
-  const double spacing_m = console::FeetToMetres(spacing_feet);
-  const double gap_m = kTwinleadSpacingM;
-  const double radius_m = nec::kWire12RadiusM;
-
+  const double spacing_m = console::FeetToMetres(zl.spacing_feet);
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
       WavelengthComment(wavelength_m),
-      Dimension("A = ", upper_feet),
-      Dimension("B = ", lower_feet),
-      Dimension("C = ", spacing_feet),
+      Dimension("A = ", zl.upper_feet),
+      Dimension("B = ", zl.lower_feet),
+      Dimension("C = ", zl.spacing_feet),
       "Folded dipoles along y, flat, their conductors 12.5 mm apart (300 ohm",
       "twinlead): B with its inner conductor at x = 0, fed at its centre; A with",
       "its inner conductor at x = C, toward the main lobe.",
       "Phasing line C: a TL card of 200 ohm (an air line), crossed once, from the",
       "feed to the centre of A's inner conductor.",
   };
-  AddWireAndGroundComments(model, "#12", radius_m, "the elements", height_m);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
-  // A folded dipole: its inner conductor (returned), the far end, the outer one, the near end.
-  const auto folded = [&](double inner_x_m, double outer_x_m, double length_m, bool fed) {
-    const double half_m = length_m / 2;
-    const auto wire = [&](double x1, double y1, double x2, double y2, bool centre_fed) {
-      return nec::AddWire(model, {x1, y1, height_m}, {x2, y2, height_m}, wavelength_m, radius_m,
-                          centre_fed);
-    };
-    const int inner = wire(inner_x_m, -half_m, inner_x_m, half_m, true);
-    wire(inner_x_m, half_m, outer_x_m, half_m, false);
-    wire(outer_x_m, half_m, outer_x_m, -half_m, fed);
-    wire(outer_x_m, -half_m, inner_x_m, -half_m, false);
-    return inner;
-  };
-  const int fed = folded(0, -gap_m, console::FeetToMetres(lower_feet), true);
-  const int front = folded(spacing_m, spacing_m + gap_m, console::FeetToMetres(upper_feet), true);
-  const auto centre = [&](int tag) { return nec::CentreSegment(model.wires[tag - 1]); };
-  model.lines = {{fed, centre(fed), front, centre(front), -kLineOhm, spacing_m}};
-  model.feed = {fed, centre(fed)};
-  model.sweep = nec::SweepAround(frequency_mhz);
-  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int fed = FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet, height_m);
+  const int front =
+      FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM, zl.upper_feet, height_m);
+  model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -kLineOhm, spacing_m}};
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
   return model;
 }
 

@@ -17,6 +17,7 @@ struct ZLSpecialResult {
   double spacing_feet;
 };
 
+// Every length of the design for a frequency in MHz, in feet at full precision.
 ZLSpecialResult ZLSpecial(double frequency_mhz);
 
 // The two folded dipoles flat along y, their conductors 12.5 mm apart: B at x = 0 fed at the

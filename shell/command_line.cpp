@@ -10,10 +10,15 @@ namespace shell {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: zefna [--help | --version]\n";
+constexpr std::string_view kUsage =
+    "usage: zefna [--help | --version]\n"
+    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n"
+    "       zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n";
 
 constexpr std::string_view kHelp =
     "usage: zefna [--help | --version]\n"
+    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n"
+    "       zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n"
     "\n"
     "Zefna is a full-screen antenna calculator for the HF bands (below 30 MHz). From a\n"
     "frequency it designs fourteen antennas (dimensions in feet and metres, a sketch and\n"
@@ -32,14 +37,22 @@ constexpr std::string_view kHelp =
     "\n"
     "Set NO_COLOR to keep the terminal's own colours.\n"
     "\n"
-    "zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n"
-    "runs the design's NEC-2 model through nec2c (Debian package nec2c) and prints its feed\n"
+    "NEC-2 models: --nec writes the design of main menu entry ENTRY (0 to 10, 12, 13) as\n"
+    "a NEC-2 input deck on standard output, for nec2c, xnec2c, 4nec2 and their kin. The\n"
+    "VALUEs are what the design's screen asks for: the design frequency in MHz; for 9\n"
+    "the lowest and the highest frequency; for 12 the frequency and the wave angle. A\n"
+    "refused value gets the screen's message on standard error. --ground and --height\n"
+    "(metres above ground) replace the design's own: free space, perfect ground for 4\n"
+    "and 13, average ground for 12, half a wavelength up. For example:\n"
+    "    zefna --nec 10 14.2 > w2pv.nec && nec2c -i w2pv.nec -o w2pv.out\n"
+    "\n"
+    "--model runs the same model through nec2c (Debian package nec2c) and prints its feed\n"
     "impedance, resonance, SWR, gain and pattern; --z0 sets the line the SWR is taken on\n"
     "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others), --svg writes the patterns\n"
-    "as a drawing too. Its status: 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
+    "as a drawing too. It ends with 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
     "\n"
-    "Exit status: 0 after entry 99 or at the end of the input, 2 for a bad argument,\n"
-    "130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
+    "Exit status: 0 after entry 99, at the end of the input or after a deck, 2 for a bad\n"
+    "argument or a refused value, 130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "antennas/bobtail_curtain.h"
@@ -37,14 +38,14 @@ struct ValueName {
 // A design's part of the command line: what it is called, the values its screen asks for, how the
 // screen checks each one, and how its model is built from them.
 struct ModelEntry {
-  int entry;
   std::string_view name;
   std::span<const ValueName> values;
-  double reference_ohm;
-  bool directional;
   // The screen's refusal of the last of `values`, the ones before it having passed, or nullopt.
   std::optional<std::string> (*refusal)(std::span<const double> values);
   nec::Model (*model)(std::span<const double> values, const antennas::ModelOptions& options);
+  double reference_ohm;
+  int entry;
+  bool directional;
 };
 
 constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};
@@ -71,13 +72,13 @@ nec::Model FrequencyModel(std::span<const double> values, const antennas::ModelO
 
 template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
 constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional) {
-  return {entry,
-          name,
-          kFrequency,
-          50,
-          directional,
-          FrequencyRefusal<Result, Results>,
-          FrequencyModel<Result, Results, Build>};
+  return {.name = name,
+          .values = kFrequency,
+          .refusal = FrequencyRefusal<Result, Results>,
+          .model = FrequencyModel<Result, Results, Build>,
+          .reference_ohm = 50,
+          .entry = entry,
+          .directional = directional};
 }
 
 constexpr ValueName kBand[] = {{"lowest design frequency", "MHz"},
@@ -141,10 +142,22 @@ constexpr ModelEntry kModelEntries[] = {
                    antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", false),
     FrequencyEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
                    antennas::TwoElementQuadModel>(8, "Two Element Quad", true),
-    {9, "Five Element Log Periodic Yagi", kBand, 208, true, BandRefusal, BandModel},
+    {.name = "Five Element Log Periodic Yagi",
+     .values = kBand,
+     .refusal = BandRefusal,
+     .model = BandModel,
+     .reference_ohm = 208,
+     .entry = 9,
+     .directional = true},
     FrequencyEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi,
                    antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", true),
-    {12, "Horizontal Rhombic", kFrequencyAndAngle, 800, true, RhombicRefusal, RhombicModel},
+    {.name = "Horizontal Rhombic",
+     .values = kFrequencyAndAngle,
+     .refusal = RhombicRefusal,
+     .model = RhombicModel,
+     .reference_ohm = 800,
+     .entry = 12,
+     .directional = true},
     FrequencyEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
                    antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", false),
 };
@@ -271,6 +284,28 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::Mod
   return std::nullopt;
 }
 
+// The design model with the comments that open its deck: the program, the entry and its name,
+// then each value entered ("Design frequency 14.2 MHz").
+antennas::DesignModel Described(const ModelEntry& entry, std::span<const double> values,
+                                nec::Model model) {
+  antennas::DesignModel design{.name = std::string(entry.name),
+                               .values = {},
+                               .model = std::move(model),
+                               .reference_ohm = entry.reference_ohm,
+                               .directional = entry.directional};
+  std::vector<std::string> comments = {"Zefna " ZEFNA_VERSION ", main menu entry " +
+                                       std::to_string(entry.entry) + ": " + design.name};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const ValueName& name = entry.values[i];
+    design.values.push_back({std::string(name.name), values[i], std::string(name.unit)});
+    std::string comment(name.name);
+    comment[0] = static_cast<char>(comment[0] - 'a' + 'A');
+    comments.push_back(comment + " " + Shortest(values[i]) + " " + std::string(name.unit));
+  }
+  design.model.comments.insert(design.model.comments.begin(), comments.begin(), comments.end());
+  return design;
+}
+
 }  // namespace
 
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
@@ -293,23 +328,9 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
   const std::vector<double>& values = std::get<std::vector<double>>(checked);
 
-  antennas::DesignModel design{.name = std::string(entry->name),
-                               .values = {},
-                               .model = entry->model(values, parsed.options),
-                               .reference_ohm = entry->reference_ohm,
-                               .directional = entry->directional};
-  if (auto refusal = ModelRefusal(design.model, parsed.options, entry->entry)) return *refusal;
-  std::string heading = "Zefna " ZEFNA_VERSION ", main menu entry " + std::to_string(entry->entry) +
-                        ": " + design.name;
-  std::vector<std::string> comments = {heading};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const ValueName& name = entry->values[i];
-    design.values.push_back({std::string(name.name), values[i], std::string(name.unit)});
-    comments.push_back(std::string(name.name) + " " + Shortest(values[i]) + " " +
-                       std::string(name.unit));
-  }
-  design.model.comments.insert(design.model.comments.begin(), comments.begin(), comments.end());
-  return design;
+  nec::Model model = entry->model(values, parsed.options);
+  if (auto refusal = ModelRefusal(model, parsed.options, entry->entry)) return *refusal;
+  return Described(*entry, values, std::move(model));
 }
 
 }  // namespace shell

@@ -22,7 +22,8 @@ TEST(CommandLine, VersionAndHelpAnswerOnStandardOutput) {
   const testing_support::Run help = RunProgram("", {"--help"}, {});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.output.rfind("usage: zefna [--help | --version]\n", 0), 0u);
-  for (const char* topic : {"Esc", "Plain mode", "NO_COLOR", "Exit status", "130"}) {
+  for (const char* topic : {"Esc", "Plain mode", "NO_COLOR", "Exit status", "130", "--nec ENTRY",
+                            "nec2c -i w2pv.nec"}) {
     EXPECT_NE(help.output.find(topic), std::string::npos) << topic;
   }
 }

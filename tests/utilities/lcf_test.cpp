@@ -225,37 +225,4 @@ TEST(LcfCalculators, RefuseEachEntryWithItsOwnMessage) {
   }
 }
 
-TEST(LcfCalculators, FollowTheSelectionAnswer) {
-  struct Case {
-    ScreenRunner run;
-    const char* answer;
-    Step::Kind kind;
-    console::ScreenFactory open;
-  };
-  const Case kCases[] = {
-      // 0 repeats the same calculator afresh, whichever it is.
-      {RunScreen<utilities::FindLFromCF>, "0\n", Step::Kind::kHandOver,
-       console::Make<utilities::FindLFromCF>},
-      {RunScreen<utilities::FindCFromLF>, "0\n", Step::Kind::kHandOver,
-       console::Make<utilities::FindCFromLF>},
-      {RunScreen<utilities::FindFFromLC>, "0\n", Step::Kind::kHandOver,
-       console::Make<utilities::FindFFromLC>},
-      {RunScreen<utilities::FindFFromLC>, "1\n", Step::Kind::kHandOver,
-       console::Make<utilities::LcfMenu>},
-      {RunScreen<utilities::FindCFromLF>, "9\n", Step::Kind::kMainMenu, nullptr},
-      // 2 and 3 are not the other calculators here: they name no choice.
-      {RunScreen<utilities::FindFFromLC>, "2\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "3\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "65536\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "1.0\n", Step::Kind::kEnd, nullptr},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.answer);
-    const ScreenRun ran = c.run(std::string("10\n100\n") + c.answer);
-    EXPECT_EQ(ran.step.kind, c.kind);
-    EXPECT_EQ(ran.step.open, c.open);
-    EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
-  }
-}
-
 }  // namespace

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/fake_console.h"
+#include "tests/support/design_screens.h"
 
 namespace {
 
@@ -252,55 +252,41 @@ TEST(SolarFluxMenu, HandsOverToItsChoicesAndEndsOnAnyOtherAnswer) {
   }
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
+// Three lines on where the value is broadcast and three on where it is measured, each within 67
+// columns; then the unit.
 TEST(SolarFluxInfo, StatesWhereTheFluxComesFromInItsLayout) {
   utilities::SolarFluxInfo info;
   const Outcome outcome = ResumeOnce(info, "words\n");
   ASSERT_TRUE(outcome.step);
   EXPECT_EQ(outcome.step->kind, Step::Kind::kHandOver);
   EXPECT_EQ(outcome.step->open, console::Make<utilities::SolarFluxMenu>);
-  // The title, the heading, three lines of text, three more, the unit, its value and the wait,
-  // with the empty lines between them; nullopt marks a line of text.
-  const std::optional<std::string_view> kText;
   // clang-format off
-  const std::optional<std::string_view> kLayout[] = {
-      "\f", " Zefna v1.5", "", " Solar Flux Information", "",
-      kText, kText, kText, "",
-      kText, kText, kText, "",
-      " One solar flux unit is equivalent to:", "", "",
-      "         10E-22   Joules/second/square meter/hertz", "", "",
+  const std::string kScreen = testing_support::Picture({
+      "\f",
+      " Zefna v1.5",
+      "",
+      " Solar Flux Information",
+      "",
+      " The current solar flux value is broadcast by radio station WWV at",
+      " 18 minutes past the hour.  WWV transmits on 2.5, 5, 10, 15 and",
+      " 20 MHz from Fort Collins, Colorado.",
+      "",
+      " Solar flux is measured at 2800 MHz (10.7 cm) at the Algonquin",
+      " Radio Observatory near Ottawa, Canada.  The daily value is read",
+      " at 1700 UTC.",
+      "",
+      " One solar flux unit is equivalent to:",
+      "",
+      "",
+      "         10E-22   Joules/second/square meter/hertz",
+      "",
+      "",
       " <enter> for Solar Flux Menu...words",
-  };
+  });
   // clang-format on
-  const std::vector<std::string> lines = Lines(outcome.transcript);
-  ASSERT_EQ(lines.size(), std::size(kLayout));
-  EXPECT_EQ(outcome.transcript.back(), '\n');
-  std::string told;
-  for (std::size_t row = 0; row < lines.size(); ++row) {
-    SCOPED_TRACE(row);
-    const std::string& line = lines[row];
-    if (kLayout[row]) {
-      EXPECT_EQ(line, *kLayout[row]);
-      continue;
-    }
-    // A line of text begins with one blank and fits in 67 columns.
-    EXPECT_LE(line.size(), 67u);
-    ASSERT_GE(line.size(), 2u);
-    EXPECT_EQ(line[0], ' ');
-    EXPECT_NE(line[1], ' ');
-    told += line;
-  }
-  for (const char* fact :
-       {"WWV", "18 minutes past the hour", "2.5, 5, 10, 15 and 20 MHz", "Fort Collins, Colorado",
-        "2800 MHz (10.7 cm)", "Algonquin Radio Observatory", "Ottawa, Canada", "1700 UTC"}) {
-    EXPECT_NE(told.find(fact), std::string::npos) << fact;
-  }
+  EXPECT_EQ(outcome.transcript, kScreen);
+  // After the clear, every line fits in 67 columns.
+  testing_support::ExpectFitsTheScreen(outcome.transcript.substr(1), 67);
 }
 
 }  // namespace

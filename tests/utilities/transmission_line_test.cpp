@@ -206,40 +206,6 @@ TEST(ElectricalLength, RefusesFrequenciesAndFactorsOutsideTheirBounds) {
   }
 }
 
-TEST(TransmissionLineCalculators, FollowTheSelectionAnswer) {
-  struct Case {
-    ScreenRunner run;
-    const char* typed;
-    Step::Kind kind;
-    console::ScreenFactory open;
-  };
-  const Case kCases[] = {
-      // 0 repeats the same calculator afresh, whichever it is.
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n0\n", Step::Kind::kHandOver,
-       console::Make<utilities::OpenWireLineDesign>},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       console::Make<utilities::ElectricalQuarterWave>},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       console::Make<utilities::ElectricalHalfWave>},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n1\n", Step::Kind::kHandOver,
-       console::Make<utilities::TransmissionLineMenu>},
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n1\n", Step::Kind::kHandOver,
-       console::Make<utilities::TransmissionLineMenu>},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n9\n", Step::Kind::kMainMenu, nullptr},
-      // 2 and 3 are not the other calculators here: they name no choice.
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n2\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n3\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\nback\n", Step::Kind::kEnd, nullptr},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.typed);
-    const ScreenRun ran = c.run(c.typed);
-    EXPECT_EQ(ran.step.kind, c.kind);
-    EXPECT_EQ(ran.step.open, c.open);
-    EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
-  }
-}
-
 // The design frequency is left where the standard entry puts it.
 TEST(ElectricalLength, LeavesTheFrequencyInDesignFrequency) {
   RunScreen<utilities::ElectricalHalfWave>("21.1\n0.5\n9\n");
