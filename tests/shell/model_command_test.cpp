@@ -105,6 +105,24 @@ TEST(ModelCommand, ANec2cFailureIsReportedInItsOwnWordsWithStatus1) {
   EXPECT_EQ(ran.err, "zefna: nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION\n");
 }
 
+TEST(ModelCommand, WritesThePatternsToTheSvgFileOrSaysItCannot) {
+  ZEFNA_NEED_NEC2C();
+  const std::filesystem::path folder = NewFolder("zefna-model-svg");
+  const std::string good = (folder / "quad.svg").string();
+  const Ran written = RunZefna({"--model", "8", "14.2", "--svg", good}, "/usr/bin:/bin");
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.err, "");
+  EXPECT_EQ(testing_support::ReadFile(good).rfind("<?xml", 0), 0U);
+  EXPECT_NE(testing_support::ReadFile(good).find(">Two Element Quad: NEC-2 model by nec2c<"),
+            std::string::npos);
+  // The summary still comes; the file that could not be written is said, with status 1.
+  const std::string bad = (folder / "no-such-folder" / "quad.svg").string();
+  const Ran refused = RunZefna({"--model", "8", "14.2", "--svg", bad}, "/usr/bin:/bin");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, written.out);
+  EXPECT_EQ(refused.err, "zefna: cannot write " + bad + "\n");
+}
+
 // The nec2c processes whose parent is `pid`, from /proc.
 std::vector<long> Nec2cChildren(pid_t pid) {
   std::vector<long> children;
