@@ -17,8 +17,9 @@ namespace nec {
 std::optional<std::filesystem::path> FindProgram(std::string_view name,
                                                  std::string_view search_path);
 
-// The environment's PATH, or the system's default where it has none.
-std::string SearchPath();
+// The environment's PATH, or the system's default where it has none. (Not SearchPath: windows.h
+// makes that name a macro.)
+std::string PathVariable();
 
 // The processors this process may run on, at least 1.
 int ProcessorCount();

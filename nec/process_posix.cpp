@@ -184,7 +184,7 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name,
   return std::nullopt;
 }
 
-std::string SearchPath() {
+std::string PathVariable() {
   const char* path = std::getenv("PATH");
   return path != nullptr ? path : "/usr/bin:/bin";
 }

@@ -173,7 +173,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
   }
   const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
   nec::EngineSettings settings;
-  settings.search_path = nec::SearchPath();
+  settings.search_path = nec::PathVariable();
   settings.processes = nec::ProcessorCount();
   settings.show_progress = nec::ErrorStreamIsTerminal();
   const nec::EngineRun run = nec::RunModel(design.model, settings);

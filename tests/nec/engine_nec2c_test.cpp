@@ -13,7 +13,7 @@ using testing_support::NecFixtureOutput;
 
 nec::EngineSettings Installed() {
   nec::EngineSettings settings;
-  settings.search_path = nec::SearchPath();
+  settings.search_path = nec::PathVariable();
   return settings;
 }
 

@@ -97,7 +97,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     const Ran deck = RunZefna(nec_arguments, folder);
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
-    const std::string nec2c = nec::FindProgram("nec2c", nec::SearchPath())->string();
+    const std::string nec2c = nec::FindProgram("nec2c", nec::PathVariable())->string();
     ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
                            (folder / "deck.out").string())
                               .c_str()),
@@ -184,7 +184,7 @@ TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
     ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
     const nec::Model& model = std::get<antennas::DesignModel>(built).model;
     nec::EngineSettings settings;
-    settings.search_path = nec::SearchPath();
+    settings.search_path = nec::PathVariable();
     settings.processes = 1;
     const nec::EngineRun one = nec::RunModel(model, settings);
     ASSERT_EQ(one.kind, nec::EngineRun::Kind::kDone) << one.message;

@@ -17,7 +17,7 @@
 namespace testing_support {
 
 inline bool EngineInstalled() {
-  return nec::FindProgram(nec::kEngineProgram, nec::SearchPath()).has_value();
+  return nec::FindProgram(nec::kEngineProgram, nec::PathVariable()).has_value();
 }
 
 // Under CI a missing nec2c is a failure, not a reason to skip.
