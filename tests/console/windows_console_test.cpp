@@ -17,7 +17,8 @@ namespace {
 
 using Keys = std::vector<INPUT_RECORD>;
 
-INPUT_RECORD KeyEvent(bool down, WORD virtual_key, wchar_t character, WORD repeats = 1) {
+INPUT_RECORD KeyEvent(bool down, WORD virtual_key, wchar_t character, WORD repeats = 1,
+                      DWORD modifiers = 0) {
   INPUT_RECORD record{};
   record.EventType = KEY_EVENT;
   KEY_EVENT_RECORD& key = record.Event.KeyEvent;
@@ -25,6 +26,7 @@ INPUT_RECORD KeyEvent(bool down, WORD virtual_key, wchar_t character, WORD repea
   key.wRepeatCount = repeats;
   key.wVirtualKeyCode = virtual_key;
   key.uChar.UnicodeChar = character;
+  key.dwControlKeyState = modifiers;
   return record;
 }
 
@@ -237,9 +239,26 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
   for (const WORD pad : {VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD0}) Press(alt_code, pad);
   alt_code.push_back(KeyEvent(false, VK_MENU, L'\xb5'));
   Press(alt_code, VK_BACK, L'\b');
-  Keys controls = Typed(L"1");  // Ctrl-Z and Ctrl-D inside a line are dropped
+  Keys controls = Typed(L"1");  // Ctrl-Z and Ctrl-D inside a line are dropped, Ctrl-L too
   Press(controls, 'Z', L'\x1a');
   Press(controls, 'D', L'\x04');
+  Press(controls, 'L', L'\x0c');
+  Keys kill = Typed(L"12");  // Ctrl-U wipes the line, as Esc does
+  Press(kill, 'U', L'\x15');
+  Keys alt;  // Alt-b is a shortcut and types nothing; AltGr (Alt with Ctrl) types its character
+  alt.push_back(KeyEvent(true, 'B', L'b', 1, LEFT_ALT_PRESSED));
+  alt.push_back(KeyEvent(false, 'B', L'b', 1, LEFT_ALT_PRESSED));
+  alt.push_back(KeyEvent(true, 'E', L'\x20ac', 1, RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED));
+  Press(alt, VK_BACK, L'\b');
+  // The console becomes 40 columns wide: the prompt's 31 columns and 9 typed characters fill the
+  // row, and Backspace takes the last one back from the last column.
+  Keys resized = Typed(L"12");
+  INPUT_RECORD size{};
+  size.EventType = WINDOW_BUFFER_SIZE_EVENT;
+  size.Event.WindowBufferSizeEvent.dwSize = COORD{40, 300};
+  resized.push_back(size);
+  resized = Joined({resized, Typed(L".345678")});
+  Press(resized, VK_BACK, L'\b');
 
   // Worked out by hand: a character typed is echoed as itself, each one taken back as "\b \b"
   // and Enter as "\n"; the frequency is the value the line holds, written with three decimals.
@@ -252,9 +271,13 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
       {"esc", Joined({esc_wipes, Typed(L"7\r")}), "12\b \b\b \b7\n", "7.000"},
       {"esc then O", Joined({esc_then_o, Typed(L"7\r")}), "12\b \b\b \bO\b \b7\n", "7.000"},
       {"repeat", Joined({repeated, Typed(L".5\r")}), "11.5\n", "11.500"},
-      {"surrogates", Joined({surrogates, Typed(L"3\r")}), "\xf0\x9f\x93\xa1\b \b3\n", "3.000"},
+      // U+1F4E1 is a wide character: two columns, taken back as two.
+      {"surrogates", Joined({surrogates, Typed(L"3\r")}), "\xf0\x9f\x93\xa1\b\b  \b\b3\n", "3.000"},
       {"alt code", Joined({alt_code, Typed(L"9\r")}), "\xc2\xb5\b \b9\n", "9.000"},
       {"controls", Joined({controls, Typed(L"4\r")}), "14\n", "14.000"},
+      {"ctrl-u", Joined({kill, Typed(L"7\r")}), "12\b \b\b \b7\n", "7.000"},
+      {"alt", Joined({alt, Typed(L"8\r")}), "\xe2\x82\xac\b \b8\n", "8.000"},
+      {"resized", Joined({resized, Typed(L"\r")}), "12.345678\r\x1b[39C\x1b[K\n", "12.346"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -381,6 +404,49 @@ TEST(WindowsPipes, AClosedOutputEndsTheProgramWithStatus1) {
   const testing_support::Run run = testing_support::RunProgram(input, options);
   EXPECT_EQ(run.output.size(), 100u);
   EXPECT_EQ(run.status, 1);
+}
+
+// The write that fails says so on standard error, in one line: what failed, then the system's
+// own words for it (which depend on the system's language, so only their presence is checked).
+TEST(WindowsPipes, AFailedWriteSaysWhatFailedOnStandardError) {
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE output_read = nullptr, output_write = nullptr, error_read = nullptr, error_write = nullptr;
+  ASSERT_TRUE(CreatePipe(&output_read, &output_write, &inherited, 0));
+  ASSERT_TRUE(CreatePipe(&error_read, &error_write, &inherited, 0));
+  SetHandleInformation(error_read, HANDLE_FLAG_INHERIT, 0);
+  CloseHandle(output_read);  // nobody reads the output
+  const HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     &inherited, OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nothing;
+  startup.hStdOutput = output_write;
+  startup.hStdError = error_write;
+  PROCESS_INFORMATION child{};
+  char command_line[] = "zefna";
+  ASSERT_TRUE(CreateProcessA(ZEFNA_BINARY, command_line, nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &child));
+  CloseHandle(output_write);
+  CloseHandle(error_write);
+  CloseHandle(nothing);
+  std::string error;
+  char buffer[512];
+  DWORD got = 0;
+  while (ReadFile(error_read, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    error.append(buffer, got);
+  }
+  CloseHandle(error_read);
+  ASSERT_EQ(WaitForSingleObject(child.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD status = 0;
+  GetExitCodeProcess(child.hProcess, &status);
+  CloseHandle(child.hProcess);
+  CloseHandle(child.hThread);
+  EXPECT_EQ(status, 1u);
+  constexpr std::string_view kWhat = "zefna: cannot write the output: ";
+  EXPECT_EQ(error.rfind(kWhat, 0), 0u) << error;
+  EXPECT_GT(error.size(), kWhat.size() + 1) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
 }
 
 }  // namespace
