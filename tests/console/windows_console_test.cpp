@@ -337,6 +337,54 @@ TEST_F(WindowsConsoleTest, WritesTheFrameCharacters) {
   EXPECT_EQ(Status(), 0);
 }
 
+// Ctrl-L and a change of the console's size draw the title screen again. Where the console acts
+// on the clear, a mark put on the screen meanwhile is gone after it; where it shows the clear as
+// text (Wine's), the screen's frame is written once more below.
+TEST_F(WindowsConsoleTest, CtrlLAndAResizeDrawTheScreenAgain) {
+  Keys ctrl_l;
+  Press(ctrl_l, 'L', L'\x0c');
+  INPUT_RECORD size{};
+  size.EventType = WINDOW_BUFFER_SIZE_EVENT;
+  size.Event.WindowBufferSizeEvent.dwSize = Info().dwSize;
+  const Keys resize = {size};
+  const auto corners = [this] {
+    int count = 0;
+    const SHORT rows = Info().dwSize.Y;
+    for (SHORT row = 0; row < rows; ++row) {
+      wchar_t text = 0;
+      DWORD read = 0;
+      ReadConsoleOutputCharacterW(out_, &text, 1, COORD{10, row}, &read);
+      if (text == L'\u2554') ++count;
+    }
+    return count;
+  };
+  for (const Keys& keys : {ctrl_l, resize}) {
+    SCOPED_TRACE(keys.size() == 1 ? "resize" : "Ctrl-L");
+    const bool clears = TakesSequences();
+    DWORD done = 0;
+    if (!clears) {
+      // A blank console, so that nothing written before scrolls out meanwhile.
+      const COORD whole = Info().dwSize;
+      FillConsoleOutputCharacterW(out_, L' ', static_cast<DWORD>(whole.X) * whole.Y, COORD{0, 0},
+                                  &done);
+      SetConsoleCursorPosition(out_, COORD{0, 0});
+    }
+    Start(true);
+    ASSERT_TRUE(WaitForKeyInput());
+    ASSERT_TRUE(WaitUntil([&] { return clears ? CellText(10, 6) == L'\u2554' : corners() == 1; }));
+    if (clears) WriteConsoleOutputCharacterW(out_, L"X", 1, Cell(70, 0), &done);
+    Type(keys);
+    if (clears) {
+      EXPECT_TRUE(
+          WaitUntil([this] { return CellText(70, 0) == L' ' && CellText(10, 6) == L'\u2554'; }));
+    } else {
+      EXPECT_TRUE(WaitUntil([&] { return corners() == 2; })) << corners();
+    }
+    Type(Typed(L"\r99\r"));
+    EXPECT_EQ(Status(), 0);
+  }
+}
+
 // The colour of the window's top left cell after each clear, the exit screen's text where the
 // clear left the cursor, and the text attributes at the end. A console that shows escape
 // sequences as text (Wine's) cannot show any of this.
