@@ -130,15 +130,18 @@ bool PosixConsole::WriteOut(std::string_view bytes) {
   return true;
 }
 
+// A resize or a resume met here draws the screen again, and the wait goes on.
 bool PosixConsole::WaitForInput(int timeout_ms) {
   for (;;) {
-    pollfd wanted{in_fd_, POLLIN, 0};
+    pollfd wanted[2] = {{in_fd_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
     timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
-    const int ready = ppoll(&wanted, 1, timeout_ms < 0 ? nullptr : &timeout, &WaitMask());
-    if (ready > 0) return true;
+    const int ready = ppoll(wanted, 2, timeout_ms < 0 ? nullptr : &timeout, &WaitMask());
     if (ready == 0) return false;
-    if (errno != EINTR) return true;  // let the read itself report the trouble
-    Flush();                          // a resize or a resume draws the screen again
+    if (ready < 0 && errno != EINTR) return true;  // let the read itself report the trouble
+    const bool woken = ready > 0 && wanted[1].revents != 0;
+    if (woken) EmptyWakeFd();
+    if (ready < 0 || woken) Flush();
+    if (ready > 0 && wanted[0].revents != 0) return true;
   }
 }
 

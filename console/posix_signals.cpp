@@ -24,6 +24,7 @@ struct Kept {
   termios modes{};
   volatile std::sig_atomic_t raw = 0;
   volatile std::sig_atomic_t resumed = 0, resized = 0;
+  int wake[2] = {-1, -1};
   sigset_t wait_mask{};
 };
 Kept g_kept;
@@ -115,6 +116,8 @@ void Stop(int) {
     sigprocmask(SIG_BLOCK, &stop, nullptr);
     sigaction(SIGTSTP, &ours, nullptr);
     g_kept.resumed = 1;
+    // Non-blocking: once there is a byte to read, more change nothing.
+    if (g_kept.wake[1] >= 0 && write(g_kept.wake[1], "r", 1) < 0) errno = saved_errno;
   }
   errno = saved_errno;
 }
@@ -159,6 +162,7 @@ void TakeJobControl() {
   sigaddset(&resize, SIGWINCH);
   sigprocmask(SIG_BLOCK, &resize, &g_kept.wait_mask);
   sigdelset(&g_kept.wait_mask, SIGWINCH);
+  if (pipe2(g_kept.wake, O_CLOEXEC | O_NONBLOCK) != 0) g_kept.wake[0] = g_kept.wake[1] = -1;
   Take(SIGWINCH, NoteResize);
   Take(SIGTSTP, Stop);
 }
@@ -194,6 +198,14 @@ bool Resized() {
 bool ResumePending() { return g_kept.resumed != 0; }
 
 const sigset_t& WaitMask() { return g_kept.wait_mask; }
+
+int WakeFd() { return g_kept.wake[0]; }
+
+void EmptyWakeFd() {
+  char bytes[16];
+  while (read(g_kept.wake[0], bytes, sizeof bytes) > 0) {
+  }
+}
 
 void EndBySignal(int signal_number) {
   PutBack();

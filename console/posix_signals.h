@@ -19,8 +19,9 @@ void TakeEndingSignals(int out_fd);
 
 // On a screen: SIGTSTP puts the terminal back and stops the program, when a job-control shell is
 // there to resume it (and is ignored otherwise, as the system ignores it for such a process);
-// once resumed, Resumed() is true. SIGWINCH only comes in during a wait with WaitMask, and makes
-// Resized() true.
+// once resumed, Resumed() is true and WakeFd() has a byte to read, so that a wait that began just
+// before ends at once. SIGWINCH only comes in during a wait with WaitMask, and makes Resized()
+// true.
 void TakeJobControl();
 
 // What putting the terminal back writes: `farewell` (at most 32 bytes), then a line end unless
@@ -39,6 +40,9 @@ bool Resized();
 bool ResumePending();
 // The signal mask for waits: the present one with SIGWINCH let in.
 const sigset_t& WaitMask();
+// What a wait watches besides its input, and empties when it is readable; -1 without a screen.
+int WakeFd();
+void EmptyWakeFd();
 
 // Puts the terminal back and ends the program as `signal_number` does (SIGQUIT: status 131).
 [[noreturn]] void EndBySignal(int signal_number);
