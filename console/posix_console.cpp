@@ -97,8 +97,11 @@ void PosixConsole::TakeRequests() {
   const bool resized = Resized();
   if (!resumed && !resized) return;
   // Back in the background, setting the modes stops the program (SIGTTOU) until it is in the
-  // foreground again, so nothing is drawn over the shell meanwhile.
+  // foreground again, so nothing is drawn over the shell meanwhile. Without raw keys, the output's
+  // own modes are set again as they are, for the same stop.
   if (resumed && raw_) EnterRaw();
+  termios modes{};
+  if (resumed && !raw_ && tcgetattr(out_fd_, &modes) == 0) tcsetattr(out_fd_, TCSANOW, &modes);
   FollowWindowSize();
   Redraw();
 }
