@@ -4,6 +4,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -52,45 +53,61 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Bobtail Curtain Design cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double top_feet = BobtailTopSectionFeet(frequency_mhz);
-  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), top_feet,
-                             console::FeetToMetres(top_feet), vertical_feet,
-                             console::FeetToMetres(vertical_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double vertical_feet = BobtailVerticalFeet(frequency_mhz);
+void WriteResult(console::Console& console, const BobtailCurtainResult& bobtail) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", BobtailTopSectionFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: A = ", bobtail.top_section_feet);
   // The vertical's feet are written 2:2; two decimals never take fewer than four columns, so it
   // reads as the other lengths do.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, vertical_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(vertical_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bobtail.vertical_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLines(console, kGroundLines);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<BobtailCurtainResult> kDesign = {
     .heading = " Bobtail Curtain Design",
-    .finite = Finite,
-    .result = Result,
+    .results = BobtailCurtain,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double BobtailTopSectionFeet(double frequency_mhz) { return 473 / frequency_mhz; }
+BobtailCurtainResult BobtailCurtain(double frequency_mhz) {
+  return {.top_section_feet = 473 / frequency_mhz, .vertical_feet = 225 / frequency_mhz};
+}
 
-double BobtailVerticalFeet(double frequency_mhz) { return 225 / frequency_mhz; }
-
-shell::Step BobtailCurtainDesign::Resume(console::Console& console) {
+console::Step BobtailCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult& bobtail,
+                               const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
+  const double a_m = console::FeetToMetres(bobtail.top_section_feet);
+  const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kPerfect);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", bobtail.top_section_feet),
+      Dimension("B = ", bobtail.vertical_feet),
+      "Top wire 2A along y; verticals B at y = -A, 0 and A. A wire from the",
+      "ground up to the centre vertical carries the feed; ends 1 and 2 are free.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower ends of the verticals",
+                           base_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  wire({0, -a_m, top_m}, {0, 0, top_m});
+  wire({0, 0, top_m}, {0, a_m, top_m});
+  for (const double y_m : {-a_m, 0.0, a_m}) wire({0, y_m, top_m}, {0, y_m, base_m});
+  const int feed = wire({0, 0, 0}, {0, 0, base_m});
+  model.feed = {feed, 1};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

@@ -1,20 +1,32 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "antennas/design_model.h"
+#include "console/screen.h"
+#include "nec/model.h"
 
 namespace antennas {
 
 // The bobtail curtain: three quarter-wave verticals hanging from a top wire, the centre one fed
-// at its lower end against ground. Lengths in feet.
+// at its lower end against ground.
+struct BobtailCurtainResult {
+  // A, each section of the top wire between neighbouring verticals, about a half wave: 473 / f.
+  double top_section_feet;
+  // B, each vertical, about a quarter wave: 225 / f.
+  double vertical_feet;
+};
 
-// Each section of the top wire between neighbouring verticals, about a half wave: 473 / f.
-double BobtailTopSectionFeet(double frequency_mhz);
-// Each vertical, about a quarter wave: 225 / f.
-double BobtailVerticalFeet(double frequency_mhz);
+// Every length of the design for a frequency in MHz, in feet at full precision.
+BobtailCurtainResult BobtailCurtain(double frequency_mhz);
 
-class BobtailCurtainDesign final : public shell::Screen {
+// The curtain in the y-z plane: the top wire of 2A along y at the height of its lower ends plus
+// B, three verticals B down from it, and a short wire from the ground up to the centre vertical
+// carrying the feed; over perfect ground by default.
+nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult& bobtail,
+                               const ModelOptions& options);
+
+class BobtailCurtainDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

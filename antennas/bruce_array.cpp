@@ -4,6 +4,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -34,41 +35,64 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Bruce Array cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double section_feet = BruceSectionFeet(frequency_mhz);
-  return console::AllFinite(
-      {FreeSpaceWavelength(frequency_mhz), section_feet, console::FeetToMetres(section_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double section_feet = BruceSectionFeet(frequency_mhz);
+void WriteResult(console::Console& console, const BruceArrayResult& bruce) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteDimension(console, " Dimensions: A = ", section_feet);
+  WriteDimension(console, " Dimensions: A = ", bruce.section_feet);
   // The vertical sections are the same quarter wave; their feet are written 2:2.
-  std::string vertical = "             B = ";
-  console::AppendFixed(vertical, section_feet, 2, 2);
-  vertical += " ft  <";
-  console::AppendFixed(vertical, console::FeetToMetres(section_feet), 3, 2);
-  vertical += " m>";
-  console::WriteLine(console, vertical);
+  const double feet = bruce.section_feet;
+  const std::string b = console::FeetAndMetres(feet, console::FeetToMetres(feet), {2, 2}, {3, 2});
+  console::WriteLine(console, "             B = " + b);
   console::WriteLine(console, "             Array may be extended on both ends.");
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<BruceArrayResult> kDesign = {
     .heading = " Bruce Array Design",
-    .finite = Finite,
-    .result = Result,
+    .results = BruceArray,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double BruceSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+BruceArrayResult BruceArray(double frequency_mhz) { return {.section_feet = 234 / frequency_mhz}; }
 
-shell::Step BruceArrayDesign::Resume(console::Console& console) {
+console::Step BruceArrayDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+nec::Model BruceArrayModel(double frequency_mhz, const BruceArrayResult& bruce,
+                           const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double a_m = console::FeetToMetres(bruce.section_feet);
+  const double top_m = height_m + a_m;  // the verticals B show A's values
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", bruce.section_feet),
+      Dimension("B = ", bruce.section_feet),
+      "One wire in the y-z plane from a free end: up B, A along the top, down B,",
+      "A along the bottom fed at its centre, up B, A along the top, down B to",
+      "the other free end.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower portion", height_m);
+
+  // The wire turns at these four places along y, the lower portion between the middle two.
+  const double y[] = {-1.5 * a_m, -0.5 * a_m, 0.5 * a_m, 1.5 * a_m};
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  wire({0, y[0], height_m}, {0, y[0], top_m});
+  wire({0, y[0], top_m}, {0, y[1], top_m});
+  wire({0, y[1], top_m}, {0, y[1], height_m});
+  const int fed = wire({0, y[1], height_m}, {0, y[2], height_m}, true);
+  wire({0, y[2], height_m}, {0, y[2], top_m});
+  wire({0, y[2], top_m}, {0, y[3], top_m});
+  wire({0, y[3], top_m}, {0, y[3], height_m});
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

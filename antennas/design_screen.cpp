@@ -8,20 +8,31 @@ namespace antennas {
 
 double FreeSpaceWavelength(double frequency_mhz) { return 300 / frequency_mhz; }
 
-void RunFrequencyDesign(console::Console& console, const FrequencyDesign& design) {
-  console::NewScreen(console);
-  console::ShowTitle(console);
-  console::WriteLine(console, design.heading);
-  console::WriteLine(console, "");
-  const double frequency_mhz = console::ReadDesignFrequency(console, design.finite);
-  console::Wavelength = FreeSpaceWavelength(frequency_mhz);
+bool WavelengthAndResultsFinite(double frequency_mhz, const console::FiniteCheck& results_finite) {
+  return console::AllFinite({FreeSpaceWavelength(frequency_mhz)}) && results_finite(frequency_mhz);
+}
 
+double ReadFrequencyOnEntryScreen(console::Console& console, std::string_view heading,
+                                  const console::FiniteCheck& results_finite) {
   console::NewScreen(console);
   console::ShowTitle(console);
-  console::WriteLine(console, design.heading);
+  console::WriteLine(console, heading);
+  console::WriteLine(console, "");
+  return console::ReadDesignFrequency(console, [&results_finite](double frequency_mhz) {
+    return WavelengthAndResultsFinite(frequency_mhz, results_finite);
+  });
+}
+
+void StartResultScreen(console::Console& console, std::string_view heading, double frequency_mhz) {
+  console::Wavelength = FreeSpaceWavelength(frequency_mhz);
+  console::NewScreen(console);
+  console::ShowTitle(console);
+  console::WriteLine(console, heading);
   console::ShowFreqLambda(console);
-  design.result(console, frequency_mhz);
-  for (const NotesPage& page : design.notes) {
+}
+
+void FinishWithNotes(console::Console& console, std::span<const NotesPage> notes) {
+  for (const NotesPage& page : notes) {
     console::WaitMoreData(console);
     console::NewScreen(console);
     console::ShowTitle(console);

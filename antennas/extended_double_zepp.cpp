@@ -1,6 +1,8 @@
 #include "antennas/extended_double_zepp.h"
 
 #include "antennas/design_screen.h"
+#include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -16,30 +18,48 @@ constexpr std::string_view kSketch[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), ZeppHalfFeet(frequency_mhz)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const ExtendedDoubleZeppResult& zepp) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", ZeppHalfFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: A = ", zepp.half_feet);
   console::WriteLine(console, "");
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ExtendedDoubleZeppResult> kDesign = {
     .heading = " Extended Double Zepp Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ExtendedDoubleZepp,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double ZeppHalfFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.64; }
+ExtendedDoubleZeppResult ExtendedDoubleZepp(double frequency_mhz) {
+  return {.half_feet = (984 / frequency_mhz) * 0.64};
+}
 
-shell::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
+console::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZeppResult& zepp,
+                                   const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double half_m = console::FeetToMetres(zepp.half_feet);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", zepp.half_feet),
+      "One wire of 2A along y, fed at its centre.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the wire", height_m);
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int fed = wire({0, -half_m, height_m}, {0, half_m, height_m}, true);
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

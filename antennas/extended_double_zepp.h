@@ -1,15 +1,26 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "antennas/design_model.h"
+#include "console/screen.h"
+#include "nec/model.h"
 
 namespace antennas {
 
-// The length of each half of an extended double Zepp in feet: 0.64 of the wavelength in feet.
-double ZeppHalfFeet(double frequency_mhz);
+// The extended double Zepp: a centre-fed wire of two equal halves.
+struct ExtendedDoubleZeppResult {
+  double half_feet;  // A, each half: 0.64 of the wavelength in feet
+};
 
-class ExtendedDoubleZeppDesign final : public shell::Screen {
+// (984 / f) * 0.64, divided before it is multiplied: 44.349... ft at 14.2 MHz.
+ExtendedDoubleZeppResult ExtendedDoubleZepp(double frequency_mhz);
+
+// One wire of twice A along y, fed at its centre; free space by default.
+nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZeppResult& zepp,
+                                   const ModelOptions& options);
+
+class ExtendedDoubleZeppDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

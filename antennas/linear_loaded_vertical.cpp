@@ -5,6 +5,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -48,50 +49,76 @@ constexpr NotesPage kNotesPages[] = {
     {.heading = " Linear Loaded Vertical cont.", .lines = kNotes},
 };
 
-bool Finite(double frequency_mhz) {
-  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
-  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), hairpin_feet,
-                             console::FeetToMetres(hairpin_feet), radiator_feet,
-                             console::FeetToMetres(radiator_feet)});
-}
-
 // A sketch row with a length after it, feet and metres both to three decimals.
 void WriteRowWithLength(console::Console& console, std::string_view row, double feet) {
-  std::string line(row);
-  console::AppendFixed(line, feet, 3, 3);
-  line += " ft  <";
-  console::AppendFixed(line, console::FeetToMetres(feet), 3, 3);
-  line += " m>";
-  console::WriteLine(console, line);
+  console::WriteLine(console, std::string(row) + console::FeetAndMetres(feet, {3, 3}));
 }
 
-void Result(console::Console& console, double frequency_mhz) {
-  const double hairpin_feet = HairpinWireFeet(frequency_mhz);
-  const double radiator_feet = LoadedRadiatorFeet(frequency_mhz);
+void WriteResult(console::Console& console, const LinearLoadedVerticalResult& vertical) {
   console::WriteLines(console, kSketchTop);
-  WriteRowWithLength(console, kRowA, hairpin_feet);
-  WriteRowWithLength(console, kRowB, hairpin_feet);
-  WriteRowWithLength(console, kRowC, radiator_feet);
+  WriteRowWithLength(console, kRowA, vertical.hairpin_wire_feet);
+  WriteRowWithLength(console, kRowB, vertical.hairpin_wire_feet);
+  WriteRowWithLength(console, kRowC, vertical.radiator_feet);
   console::WriteLines(console, kSketchBottom);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<LinearLoadedVerticalResult> kDesign = {
     .heading = " Linear Loaded Vertical Design",
-    .finite = Finite,
-    .result = Result,
+    .results = LinearLoadedVertical,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double HairpinWireFeet(double frequency_mhz) { return 35.1 / frequency_mhz; }
+LinearLoadedVerticalResult LinearLoadedVertical(double frequency_mhz) {
+  return {.hairpin_wire_feet = 35.1 / frequency_mhz, .radiator_feet = 163.8 / frequency_mhz};
+}
 
-double LoadedRadiatorFeet(double frequency_mhz) { return 163.8 / frequency_mhz; }
-
-shell::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
+console::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// The horizontal spacing of the screen, 3.0 in, in feet.
+constexpr double kSpacingFeet = 3.0 / 12;
+
+}  // namespace
+
+nec::Model LinearLoadedVerticalModel(double frequency_mhz,
+                                     const LinearLoadedVerticalResult& vertical,
+                                     const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
+  const double hairpin_top_m = base_m + console::FeetToMetres(vertical.hairpin_wire_feet);
+  const double b_x = console::FeetToMetres(kSpacingFeet);
+  const double a_x = 2 * b_x;
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kPerfect);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      "A = " + console::FeetAndMetres(vertical.hairpin_wire_feet, {3, 3}),
+      "B = " + console::FeetAndMetres(vertical.hairpin_wire_feet, {3, 3}),
+      "C = " + console::FeetAndMetres(vertical.radiator_feet, {3, 3}),
+      "Horiz spacing = 3.0 in  <7.5 cm>: taken as 3 in, " + Millimetres(b_x) + ".",
+      "Upright: C at x = 0, B at x = 3 in, A at x = 6 in; jumpers join the feet",
+      "of C and B and the tops of B and A; a wire from the ground to the foot of",
+      "A carries the feed.",
+  };
+  AddWireAndGroundComments(model, "#14", nec::kWire14RadiusM, "the feet of C, B and A", base_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire14RadiusM};
+  wire({0, 0, base_m}, {0, 0, base_m + console::FeetToMetres(vertical.radiator_feet)});
+  wire({0, 0, base_m}, {b_x, 0, base_m});
+  wire({b_x, 0, base_m}, {b_x, 0, hairpin_top_m});
+  wire({b_x, 0, hairpin_top_m}, {a_x, 0, hairpin_top_m});
+  wire({a_x, 0, hairpin_top_m}, {a_x, 0, base_m});
+  const int feed = wire({a_x, 0, 0}, {a_x, 0, base_m});
+  model.feed = {feed, 1};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

@@ -1,13 +1,17 @@
 #include "antennas/log_periodic_yagi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
 #include "console/operations.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -70,38 +74,30 @@ void WriteFigure(console::Console& console, std::string_view label, double value
 double ReadLowest(console::Console& console) {
   for (;;) {
     const double lowest_mhz = console::ReadRealLine(console, kLowestPrompt);
-    if (!(lowest_mhz < 30)) {
-      console::RefuseEntry(console, kMustBeBelow30);
-    } else if (!(lowest_mhz > 0)) {
-      console::RefuseEntry(console, kMustBeAbove0);
-    } else if (!AllFiguresFinite(LogPeriodicYagiFigures(lowest_mhz, 30))) {
-      // 30 MHz gives wider bandwidths than any highest frequency that can be accepted, so a
-      // lowest frequency that passes here leaves nothing at the next prompt to overflow.
-      console::RefuseEntry(console, console::kOutOfRange);
-    } else {
-      return lowest_mhz;
-    }
+    const std::optional<std::string_view> refusal = LowestFrequencyRefusal(lowest_mhz);
+    if (!refusal) return lowest_mhz;
+    console::RefuseEntry(console, *refusal);
   }
 }
 
 double ReadHighest(console::Console& console, double lowest_mhz) {
   for (;;) {
     const double highest_mhz = console::ReadRealLine(console, kHighestPrompt);
-    if (!(highest_mhz < 30)) {
-      console::RefuseEntry(console, kMustBeBelow30);
-    } else if (highest_mhz < lowest_mhz) {
+    const std::optional<std::string> refusal = HighestFrequencyRefusal(lowest_mhz, highest_mhz);
+    if (!refusal) return highest_mhz;
+    if (highest_mhz < lowest_mhz) {
       // This refusal stands apart from the others by a blank line before the message too.
       console::Beep(console);
       console::WriteLine(console, "");
-      WriteFigure(console, " Entry error!  Must be > ", lowest_mhz);
+      console::WriteLine(console, *refusal);
       console::WriteLine(console, "");
     } else {
-      return highest_mhz;
+      console::RefuseEntry(console, *refusal);
     }
   }
 }
 
-void ShowSketch(console::Console& console, const LogPeriodicYagi& yagi) {
+void ShowSketch(console::Console& console, const LogPeriodicYagiResult& yagi) {
   const auto& half = yagi.half_lengths_feet;
   const auto& spacing = yagi.spacings_feet;
   const double dimensions[] = {half[0],    spacing[0], half[1],    spacing[1], half[2],
@@ -119,7 +115,7 @@ void ShowSketch(console::Console& console, const LogPeriodicYagi& yagi) {
   }
 }
 
-void ShowDataAndNotes(console::Console& console, const LogPeriodicYagi& yagi) {
+void ShowDataAndNotes(console::Console& console, const LogPeriodicYagiResult& yagi) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, " 5-Element Log Periodic Yagi cont.");
@@ -143,6 +139,25 @@ void ShowDataAndNotes(console::Console& console, const LogPeriodicYagi& yagi) {
 
 }  // namespace
 
+std::optional<std::string_view> LowestFrequencyRefusal(double lowest_mhz) {
+  if (!(lowest_mhz < 30)) return kMustBeBelow30;
+  if (!(lowest_mhz > 0)) return kMustBeAbove0;
+  // 30 MHz gives wider bandwidths than any highest frequency that can be accepted, so a lowest
+  // frequency that passes here leaves nothing at the next prompt to overflow.
+  if (!console::AllFinite(LogPeriodicYagi(lowest_mhz, 30))) return console::kOutOfRange;
+  return std::nullopt;
+}
+
+std::optional<std::string> HighestFrequencyRefusal(double lowest_mhz, double highest_mhz) {
+  if (!(highest_mhz < 30)) return std::string(kMustBeBelow30);
+  if (highest_mhz < lowest_mhz) {
+    std::string message = " Entry error!  Must be > ";
+    console::AppendFixed(message, lowest_mhz, 3, 2);
+    return message;
+  }
+  return std::nullopt;
+}
+
 double WorkingLowestMhz(double lowest_mhz) { return lowest_mhz - lowest_mhz * 0.05; }
 
 double ShortestElementImpedanceOhms(double shortest_full_feet) {
@@ -159,8 +174,8 @@ double PhasingLineImpedanceOhms(double element_ohms) {
 
 double PhasingLineSpacingInches(double line_ohms) { return std::exp(line_ohms / 118.68) * 0.0404; }
 
-LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
-  LogPeriodicYagi yagi;
+LogPeriodicYagiResult LogPeriodicYagi(double lowest_mhz, double highest_mhz) {
+  LogPeriodicYagiResult yagi;
   const double working_mhz = WorkingLowestMhz(lowest_mhz);
   yagi.operating_bandwidth = highest_mhz / working_mhz;
   yagi.structure_bandwidth = yagi.operating_bandwidth * kArrayBandwidth;
@@ -181,31 +196,84 @@ LogPeriodicYagi LogPeriodicYagiFigures(double lowest_mhz, double highest_mhz) {
   return yagi;
 }
 
-bool AllFiguresFinite(const LogPeriodicYagi& yagi) {
-  const auto& half = yagi.half_lengths_feet;
-  const auto& spacing = yagi.spacings_feet;
-  return console::AllFinite({yagi.operating_bandwidth, yagi.structure_bandwidth, half[0], half[1],
-                             half[2], half[3], half[4], spacing[0], spacing[1], spacing[2],
-                             spacing[3], yagi.array_length_feet, yagi.shortest_element_ohms,
-                             yagi.line_impedance_ohms, yagi.line_spacing_inches,
-                             yagi.line_spacing_cm});
-}
-
 // Both frequencies stay on this screen: the shared design frequency is left as it was, and no
 // frequency block is shown.
-shell::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
+console::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, kHeading);
   console::WriteLine(console, "");
   const double lowest_mhz = ReadLowest(console);
   const double highest_mhz = ReadHighest(console, lowest_mhz);
-  const LogPeriodicYagi yagi = LogPeriodicYagiFigures(lowest_mhz, highest_mhz);
+  const LogPeriodicYagiResult yagi = LogPeriodicYagi(lowest_mhz, highest_mhz);
   ShowSketch(console, yagi);
   console::WaitMoreData(console);
   ShowDataAndNotes(console, yagi);
   console::WaitMainMenu(console);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// The feed impedance every step of a hundredth of the lowest frequency, from the lowest to the
+// highest, in at most 101 steps; a band of one frequency gets that one.
+nec::Sweep BandSweep(double lowest_mhz, double highest_mhz) {
+  const double steps = std::ceil((highest_mhz - lowest_mhz) / (lowest_mhz * 0.01));
+  const int count = static_cast<int>(std::clamp(steps, 0.0, 100.0)) + 1;
+  const double step_mhz = count > 1 ? (highest_mhz - lowest_mhz) / (count - 1) : 0;
+  return {.first_mhz = lowest_mhz, .step_mhz = step_mhz, .count = count};
+}
+
+// The dimensions in the sketch's order (A, S1, B, ... E), the phasing line's figures, and how
+// the model is laid out.
+std::vector<std::string> Comments(const LogPeriodicYagiResult& yagi) {
+  constexpr std::string_view kHalves[] = {"A = ", "B = ", "C = ", "D = ", "E = "};
+  constexpr std::string_view kSpacings[] = {"S1 = ", "S2 = ", "S3 = ", "S4 = "};
+  std::vector<std::string> comments;
+  for (std::size_t i = 0; i < std::size(kHalves); ++i) {
+    comments.push_back(Dimension(kHalves[i], yagi.half_lengths_feet[i]));
+    if (i < std::size(kSpacings))
+      comments.push_back(Dimension(kSpacings[i], yagi.spacings_feet[i]));
+  }
+  comments.push_back(Dimension("array length = ", yagi.array_length_feet));
+  comments.push_back("array ZO = " + console::FormatFixed(yagi.line_impedance_ohms, 3, 2) +
+                     " Ohms, spacing " + console::FormatFixed(yagi.line_spacing_inches, 1, 2) +
+                     " in  <" + console::FormatFixed(yagi.line_spacing_cm, 3, 2) + " cm>");
+  comments.push_back("Elements of 2A ... 2E along y: A at x = 0 fed at its centre, B to E");
+  comments.push_back("behind it at x = -S1, -(S1 + S2), ...; between neighbouring centres");
+  comments.push_back("TL cards of the phasing line's impedance, S1 ... S4 long, crossed.");
+  return comments;
+}
+
+}  // namespace
+
+nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
+                                const LogPeriodicYagiResult& yagi, const ModelOptions& options) {
+  // Segments fine enough for the top of the band; the height is reckoned at its foot.
+  const double wavelength_m = FreeSpaceWavelength(highest_mhz);
+  const double height_m = HeightOr(options, FreeSpaceWavelength(lowest_mhz) / 2);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = Comments(yagi);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  double x_m = 0;
+  std::array<int, 5> tags{};
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (i > 0) x_m -= console::FeetToMetres(yagi.spacings_feet[i - 1]);
+    const double half_m = console::FeetToMetres(yagi.half_lengths_feet[i]);
+    tags[i] = wire({x_m, -half_m, height_m}, {x_m, half_m, height_m}, true);
+  }
+  for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
+    model.lines.push_back({tags[i], wire.Centre(tags[i]), tags[i + 1], wire.Centre(tags[i + 1]),
+                           -yagi.line_impedance_ohms,
+                           console::FeetToMetres(yagi.spacings_feet[i])});
+  }
+  model.feed = {tags[0], wire.Centre(tags[0])};
+  model.sweep = BandSweep(lowest_mhz, highest_mhz);
+  model.pattern = nec::WholePattern(lowest_mhz, model.ground.kind);
+  return model;
 }
 
 }  // namespace antennas

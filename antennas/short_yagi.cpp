@@ -55,7 +55,7 @@ constexpr std::string_view kConstruction[] = {
 
 }  // namespace
 
-shell::Step ShortYagiNotes::Resume(console::Console& console) {
+console::Step ShortYagiNotes::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLines(console, kIntroductionAndSketch);
@@ -65,7 +65,7 @@ shell::Step ShortYagiNotes::Resume(console::Console& console) {
   console::ShowTitle(console);
   console::WriteLines(console, kConstruction);
   console::WaitMainMenu(console);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace antennas

@@ -1,7 +1,11 @@
 #include "antennas/sterba_curtain.h"
 
+#include <string>
+#include <vector>
+
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -38,40 +42,102 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" Sterba Curtain cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double end_feet = SterbaEndSectionFeet(frequency_mhz);
-  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), end_feet,
-                             console::FeetToMetres(end_feet), half_wave_feet,
-                             console::FeetToMetres(half_wave_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double half_wave_feet = SterbaHalfWaveSectionFeet(frequency_mhz);
+void WriteResult(console::Console& console, const SterbaCurtainResult& sterba) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteDimension(console, " Dimensions: A = ", SterbaEndSectionFeet(frequency_mhz));
-  WriteDimension(console, "             B = ", half_wave_feet);
+  WriteDimension(console, " Dimensions: A = ", sterba.end_section_feet);
+  WriteDimension(console, "             B = ", sterba.half_wave_section_feet);
   // The vertical sides are a half wave high, so C is B again.
-  WriteDimension(console, "             C = ", half_wave_feet);
+  WriteDimension(console, "             C = ", sterba.half_wave_section_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<SterbaCurtainResult> kDesign = {
     .heading = " Sterba Curtain Design",
-    .finite = Finite,
-    .result = Result,
+    .results = SterbaCurtain,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double SterbaEndSectionFeet(double frequency_mhz) { return 234 / frequency_mhz; }
+SterbaCurtainResult SterbaCurtain(double frequency_mhz) {
+  return {.end_section_feet = 234 / frequency_mhz, .half_wave_section_feet = 468 / frequency_mhz};
+}
 
-double SterbaHalfWaveSectionFeet(double frequency_mhz) { return 468 / frequency_mhz; }
-
-shell::Step SterbaCurtainDesign::Resume(console::Console& console) {
+console::Step SterbaCurtainDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// The phasing lines: two #12 wires this far apart, an open-wire line of about 470 ohm.
+constexpr double kLineSpacingM = 0.05;
+
+// A phasing line from the ends at y = `left` and `right` of the top row down to the bottom row,
+// crossed in its lowest `cross_m`: the left wire goes straight over to the right end of the
+// bottom row, the right one bends out by the line's spacing in x to pass it.
+void PhasingLine(const WireMaker& wire, double left, double right, double bottom_m, double top_m,
+                 double cross_m) {
+  const double cross_top_m = bottom_m + cross_m;
+  const double middle = (left + right) / 2;
+  const double crossing_m = bottom_m + cross_m / 2;
+  wire({0, left, top_m}, {0, left, cross_top_m});
+  wire({0, right, top_m}, {0, right, cross_top_m});
+  wire({0, left, cross_top_m}, {0, right, bottom_m});
+  wire({0, right, cross_top_m}, {kLineSpacingM, middle, crossing_m});
+  wire({kLineSpacingM, middle, crossing_m}, {0, left, bottom_m});
+}
+
+std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m,
+                                  double cross_m) {
+  return {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", sterba.end_section_feet),
+      Dimension("B = ", sterba.half_wave_section_feet),
+      Dimension("C = ", sterba.half_wave_section_feet),
+      "In the y-z plane, bottom and top rows A, B, B, A with 5 cm gaps, the",
+      "sides C. Phasing lines: two wires 5 cm apart (about 470 ohm) from each",
+      "gap of the top row down to the same gap of the bottom row, crossed in",
+      "their lowest " + Metres(cross_m) + ". Fed across the bottom centre gap.",
+  };
+}
+
+}  // namespace
+
+nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& sterba,
+                              const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double a_m = console::FeetToMetres(sterba.end_section_feet);
+  const double b_m = console::FeetToMetres(sterba.half_wave_section_feet);
+  const double top_m = height_m + b_m;  // the height C shows B's values
+  const double cross_m = nec::ShortWireMetres(wavelength_m) * 2;
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = Comments(sterba, wavelength_m, cross_m);
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the bottom row", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const double y1 = kLineSpacingM / 2;   // the centre gap's ends
+  const double y2 = y1 + b_m;            // the outer gaps' inner ends
+  const double y3 = y2 + kLineSpacingM;  // their outer ends
+  const double y4 = y3 + a_m;            // the sides
+  for (const double z_m : {top_m, height_m}) {
+    wire({0, -y4, z_m}, {0, -y3, z_m});
+    wire({0, -y2, z_m}, {0, -y1, z_m});
+    wire({0, y1, z_m}, {0, y2, z_m});
+    wire({0, y3, z_m}, {0, y4, z_m});
+  }
+  wire({0, -y4, height_m}, {0, -y4, top_m});
+  wire({0, y4, height_m}, {0, y4, top_m});
+  PhasingLine(wire, -y3, -y2, height_m, top_m, cross_m);
+  PhasingLine(wire, -y1, y1, height_m, top_m, cross_m);
+  PhasingLine(wire, y2, y3, height_m, top_m, cross_m);
+  const int feed = wire({0, -y1, height_m}, {0, y1, height_m});
+  model.feed = {feed, 1};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

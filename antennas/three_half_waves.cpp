@@ -2,6 +2,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -26,39 +27,75 @@ constexpr std::string_view kPhasingLines[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  const double outer_feet = ThreeHalfWavesOuterFeet(frequency_mhz);
-  const double half_feet = ThreeHalfWavesCentreHalfFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), outer_feet,
-                             console::FeetToMetres(outer_feet), half_feet,
-                             console::FeetToMetres(half_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
-  const double half_feet = ThreeHalfWavesCentreHalfFeet(frequency_mhz);
+void WriteResult(console::Console& console, const ThreeHalfWavesResult& collinear) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions:  A = ", ThreeHalfWavesOuterFeet(frequency_mhz));
-  WriteDimension(console, "              B = ", half_feet);
-  WriteDimension(console, "              C = ", half_feet, " <see below>");
+  WriteDimension(console, " Dimensions:  A = ", collinear.outer_feet);
+  WriteDimension(console, "              B = ", collinear.centre_half_feet);
+  WriteDimension(console, "              C = ", collinear.centre_half_feet, " <see below>");
   console::WriteLines(console, kPhasingLines);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ThreeHalfWavesResult> kDesign = {
     .heading = " Three Half Waves in Phase Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ThreeHalfWaves,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double ThreeHalfWavesOuterFeet(double frequency_mhz) { return 468 / frequency_mhz; }
+ThreeHalfWavesResult ThreeHalfWaves(double frequency_mhz) {
+  return {.outer_feet = 468 / frequency_mhz, .centre_half_feet = 234 / frequency_mhz};
+}
 
-double ThreeHalfWavesCentreHalfFeet(double frequency_mhz) { return 234 / frequency_mhz; }
-
-shell::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
+console::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// The two conductors of 300-ohm twinlead are about this far apart, as are two #12 wires that
+// make a 300-ohm line.
+constexpr double kTwinleadSpacingM = 0.0125;
+
+}  // namespace
+
+nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult& collinear,
+                               const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double a_m = console::FeetToMetres(collinear.outer_feet);
+  const double b_m = console::FeetToMetres(collinear.centre_half_feet);
+  const double c_m = b_m;  // the stubs' line shows B's values
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", collinear.outer_feet),
+      Dimension("B = ", collinear.centre_half_feet),
+      Dimension("C = ", collinear.centre_half_feet),
+      "Along y: A, 12.5 mm gap, 2B fed at its centre, 12.5 mm gap, A.",
+      "Stubs C: two bare wires 12.5 mm apart (a 300 ohm line) hanging from the",
+      "ends beside each gap, shorted at the bottom; the air line's velocity factor",
+      "is 1, where twinlead's is about 0.8.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const double inner_m = b_m + kTwinleadSpacingM;  // the outer elements' inner ends
+  const double bottom_m = height_m - c_m;
+  wire({0, -(inner_m + a_m), height_m}, {0, -inner_m, height_m});
+  const int centre = wire({0, -b_m, height_m}, {0, b_m, height_m}, true);
+  wire({0, inner_m, height_m}, {0, inner_m + a_m, height_m});
+  for (const double side : {-1.0, 1.0}) {
+    wire({0, side * b_m, height_m}, {0, side * b_m, bottom_m});
+    wire({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m});
+    wire({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m});
+  }
+  model.feed = {centre, wire.Centre(centre)};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

@@ -4,6 +4,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -25,51 +26,83 @@ constexpr std::string_view kSketch[] = {
 };
 // clang-format on
 
-bool Finite(double frequency_mhz) {
-  const double fed_feet = QuadFedSideFeet(frequency_mhz);
-  const double rear_feet = QuadRearSideFeet(frequency_mhz);
-  const double spacing_feet = QuadSpacingFeet(frequency_mhz);
-  return console::AllFinite(
-      {FreeSpaceWavelength(frequency_mhz), fed_feet, console::FeetToMetres(fed_feet), rear_feet,
-       console::FeetToMetres(rear_feet), spacing_feet, console::FeetToMetres(spacing_feet)});
-}
-
 // A loop's side: `label`, the feet, " ft per side  <", the metres, " m>".
-void WriteSide(console::Console& console, std::string_view label, double feet) {
+std::string Side(std::string_view label, double feet) {
   std::string line(label);
   console::AppendFixed(line, feet, 3, 2);
   line += " ft per side  <";
   console::AppendFixed(line, console::FeetToMetres(feet), 3, 2);
   line += " m>";
-  console::WriteLine(console, line);
+  return line;
 }
 
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const TwoElementQuadResult& quad) {
   console::WriteLines(console, kSketch);
   console::WriteLine(console, "");
-  WriteSide(console, " Dimensions : A = ", QuadFedSideFeet(frequency_mhz));
-  WriteSide(console, "              B = ", QuadRearSideFeet(frequency_mhz));
-  WriteDimension(console, "    Spacing : ", QuadSpacingFeet(frequency_mhz));
+  console::WriteLine(console, Side(" Dimensions : A = ", quad.fed_side_feet));
+  console::WriteLine(console, Side("              B = ", quad.rear_side_feet));
+  WriteDimension(console, "    Spacing : ", quad.spacing_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<TwoElementQuadResult> kDesign = {
     .heading = " Two Element Quad Design",
-    .finite = Finite,
-    .result = Result,
+    .results = TwoElementQuad,
+    .write = WriteResult,
     .notes = {},
 };
 
 }  // namespace
 
-double QuadFedSideFeet(double frequency_mhz) { return 250 / frequency_mhz; }
+TwoElementQuadResult TwoElementQuad(double frequency_mhz) {
+  return {.fed_side_feet = 250 / frequency_mhz,
+          .rear_side_feet = 262 / frequency_mhz,
+          .spacing_feet = (984 / frequency_mhz) * 0.2};
+}
 
-double QuadRearSideFeet(double frequency_mhz) { return 262 / frequency_mhz; }
-
-double QuadSpacingFeet(double frequency_mhz) { return (984 / frequency_mhz) * 0.2; }
-
-shell::Step TwoElementQuadDesign::Resume(console::Console& console) {
+console::Step TwoElementQuadDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// A square loop of side `side_feet` in the y-z plane at `x_m`, its centre at `height_m`, from its
+// lower side round by +y; returns the lower side's tag, centre-fed when `fed`.
+int Loop(const WireMaker& wire, double x_m, double side_feet, double height_m, bool fed) {
+  const double half_m = console::FeetToMetres(side_feet) / 2;
+  const double low_m = height_m - half_m;
+  const double high_m = height_m + half_m;
+  const int lower = wire({x_m, -half_m, low_m}, {x_m, half_m, low_m}, fed);
+  wire({x_m, half_m, low_m}, {x_m, half_m, high_m});
+  wire({x_m, half_m, high_m}, {x_m, -half_m, high_m});
+  wire({x_m, -half_m, high_m}, {x_m, -half_m, low_m});
+  return lower;
+}
+
+}  // namespace
+
+nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult& quad,
+                               const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Side("A = ", quad.fed_side_feet),
+      Side("B = ", quad.rear_side_feet),
+      Dimension("Spacing : ", quad.spacing_feet),
+      "Square loops in y-z planes, sides level and upright: A at x = 0 fed at the",
+      "centre of its lower side, B at x = -spacing, closed.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the loops' centres", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int fed = Loop(wire, 0, quad.fed_side_feet, height_m, true);
+  Loop(wire, -console::FeetToMetres(quad.spacing_feet), quad.rear_side_feet, height_m, false);
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

@@ -1,20 +1,34 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "antennas/design_model.h"
+#include "console/screen.h"
+#include "nec/model.h"
 
 namespace antennas {
 
-// Each side of the fed loop of a two-element quad, in feet.
-double QuadFedSideFeet(double frequency_mhz);
-// Each side of the unfed loop behind it, in feet.
-double QuadRearSideFeet(double frequency_mhz);
-// The distance between the loops in feet: 0.2 of the wavelength in feet, divided before it is
-// multiplied.
-double QuadSpacingFeet(double frequency_mhz);
+// The two-element quad: a fed square loop and an unfed one behind it.
+struct TwoElementQuadResult {
+  // A, each side of the fed loop: 250 / f.
+  double fed_side_feet;
+  // B, each side of the unfed loop behind it: 262 / f.
+  double rear_side_feet;
+  // The distance between the loops: 0.2 of the wavelength in feet, (984 / f) * 0.2, divided
+  // before it is multiplied.
+  double spacing_feet;
+};
 
-class TwoElementQuadDesign final : public shell::Screen {
+// Every length of the design for a frequency in MHz, in feet at full precision.
+TwoElementQuadResult TwoElementQuad(double frequency_mhz);
+
+// Two square loops in y-z planes, their centres at the height: the fed loop of side A at x = 0
+// with the feed at the centre of its lower side, the loop of side B behind it at x = -spacing.
+// Free space by default.
+nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult& quad,
+                               const ModelOptions& options);
+
+class TwoElementQuadDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

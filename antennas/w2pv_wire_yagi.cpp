@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "antennas/design_screen.h"
+#include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -43,24 +45,18 @@ constexpr NotesPage kNotes[] = {
     {.heading = " 3 Element W2PV Wire Yagi cont.", .lines = kParametersAndNotes},
 };
 
-bool Finite(double frequency_mhz) {
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), W2PVDirectorFeet(frequency_mhz),
-                             W2PVDrivenElementFeet(frequency_mhz), W2PVReflectorFeet(frequency_mhz),
-                             W2PVSpacingFeet(frequency_mhz)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const W2PVWireYagiResult& yagi) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: Director       = ", W2PVDirectorFeet(frequency_mhz));
-  WriteDimension(console, "             Driven Element = ", W2PVDrivenElementFeet(frequency_mhz));
-  WriteDimension(console, "             Reflector      = ", W2PVReflectorFeet(frequency_mhz));
-  WriteDimension(console, "             Spacing        = ", W2PVSpacingFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions: Director       = ", yagi.director_feet);
+  WriteDimension(console, "             Driven Element = ", yagi.driven_element_feet);
+  WriteDimension(console, "             Reflector      = ", yagi.reflector_feet);
+  WriteDimension(console, "             Spacing        = ", yagi.spacing_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<W2PVWireYagiResult> kDesign = {
     .heading = " 3 Element W2PV Wire Yagi Design",
-    .finite = Finite,
-    .result = Result,
+    .results = W2PVWireYagi,
+    .write = WriteResult,
     .notes = kNotes,
 };
 
@@ -68,19 +64,52 @@ constexpr FrequencyDesign kDesign = {
 
 double W2PVFootWavelength(double frequency_mhz) { return 984 / frequency_mhz; }
 
-double W2PVReflectorFeet(double frequency_mhz) { return 0.498 * W2PVFootWavelength(frequency_mhz); }
-
-double W2PVDrivenElementFeet(double frequency_mhz) {
-  return 0.4896 * W2PVFootWavelength(frequency_mhz);
+W2PVWireYagiResult W2PVWireYagi(double frequency_mhz) {
+  const double foot_wavelength = W2PVFootWavelength(frequency_mhz);
+  return {.director_feet = 0.469 * foot_wavelength,
+          .driven_element_feet = 0.4896 * foot_wavelength,
+          .reflector_feet = 0.498 * foot_wavelength,
+          .spacing_feet = 0.15 * foot_wavelength};
 }
 
-double W2PVDirectorFeet(double frequency_mhz) { return 0.469 * W2PVFootWavelength(frequency_mhz); }
-
-double W2PVSpacingFeet(double frequency_mhz) { return 0.15 * W2PVFootWavelength(frequency_mhz); }
-
-shell::Step W2PVWireYagiDesign::Resume(console::Console& console) {
+console::Step W2PVWireYagiDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yagi,
+                             const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double spacing_m = console::FeetToMetres(yagi.spacing_feet);
+  const double radius_m = nec::kWire14RadiusM;
+
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("Director       = ", yagi.director_feet),
+      Dimension("Driven Element = ", yagi.driven_element_feet),
+      Dimension("Reflector      = ", yagi.reflector_feet),
+      Dimension("Spacing        = ", yagi.spacing_feet),
+      "Elements along y: reflector at x = -" + Metres(spacing_m) +
+          ", driven element at x = 0 fed at",
+      "its centre, director at x = " + Metres(spacing_m) + ".",
+  };
+  AddWireAndGroundComments(model, "#14", radius_m, "the elements", height_m);
+
+  const auto element = [&](double x_m, double feet, bool fed) {
+    const double half_m = console::FeetToMetres(feet) / 2;
+    return nec::AddWire(model, {x_m, -half_m, height_m}, {x_m, half_m, height_m}, wavelength_m,
+                        radius_m, fed);
+  };
+  element(-spacing_m, yagi.reflector_feet, false);
+  const int driven = element(0, yagi.driven_element_feet, true);
+  element(spacing_m, yagi.director_feet, false);
+  model.feed = {driven, nec::CentreSegment(model.wires[driven - 1])};
+  model.sweep = nec::SweepAround(frequency_mhz);
+  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+  return model;
 }
 
 }  // namespace antennas

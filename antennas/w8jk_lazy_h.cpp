@@ -2,6 +2,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -43,37 +44,69 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" W8JK array cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double half_feet = W8JKDipoleHalfFeet(frequency_mhz);
-  const double spacing_feet = W8JKSpacingFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), half_feet,
-                             console::FeetToMetres(half_feet), spacing_feet,
-                             console::FeetToMetres(spacing_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const W8JKLazyHResult& lazy_h) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions: A = ", W8JKDipoleHalfFeet(frequency_mhz));
-  WriteDimension(console, "             B = ", W8JKSpacingFeet(frequency_mhz), " <see below>");
+  WriteDimension(console, " Dimensions: A = ", lazy_h.dipole_half_feet);
+  WriteDimension(console, "             B = ", lazy_h.spacing_feet, " <see below>");
   console::WriteLines(console, kPhasingLine);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<W8JKLazyHResult> kDesign = {
     .heading = " W8JK or Lazy H Design",
-    .finite = Finite,
-    .result = Result,
+    .results = W8JKLazyH,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double W8JKDipoleHalfFeet(double frequency_mhz) { return 413 / frequency_mhz; }
+W8JKLazyHResult W8JKLazyH(double frequency_mhz) {
+  return {.dipole_half_feet = 413 / frequency_mhz, .spacing_feet = 119 / frequency_mhz};
+}
 
-double W8JKSpacingFeet(double frequency_mhz) { return 119 / frequency_mhz; }
-
-shell::Step W8JKLazyHDesign::Resume(console::Console& console) {
+console::Step W8JKLazyHDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// Twinlead, as the phasing line is taken to be; the half twist crosses the line to one dipole.
+constexpr double kLineOhm = 300;
+
+}  // namespace
+
+nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
+                          const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double half_m = console::FeetToMetres(w8jk.dipole_half_feet);
+  const double spacing_m = console::FeetToMetres(w8jk.spacing_feet);
+  const double feed_m = nec::ShortWireMetres(wavelength_m);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", w8jk.dipole_half_feet),
+      Dimension("B = ", w8jk.spacing_feet),
+      "Dipoles of 2A along y at x = -B/2 and x = B/2, flat at one height.",
+      "Phasing line B: TL cards of 300 ohm (twinlead as an air line), B/2 from",
+      "the feed to each dipole's centre, the one to x = B/2 crossed (the half",
+      "twist); the feed is a short wire (" + Metres(feed_m) + ") at x = 0.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the dipoles", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int back =
+      wire({-spacing_m / 2, -half_m, height_m}, {-spacing_m / 2, half_m, height_m}, true);
+  const int front =
+      wire({spacing_m / 2, -half_m, height_m}, {spacing_m / 2, half_m, height_m}, true);
+  const int feed = wire({0, 0, height_m - feed_m / 2}, {0, 0, height_m + feed_m / 2});
+  model.lines = {{feed, 1, back, wire.Centre(back), kLineOhm, spacing_m / 2},
+                 {feed, 1, front, wire.Centre(front), -kLineOhm, spacing_m / 2}};
+  model.feed = {feed, 1};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

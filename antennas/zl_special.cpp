@@ -2,6 +2,7 @@
 
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
+#include "nec/geometry.h"
 
 namespace antennas {
 
@@ -36,41 +37,83 @@ constexpr std::string_view kNotes[] = {
 
 constexpr NotesPage kNotesPages[] = {{" ZL-Special <HB9CV> cont.", kNotes}};
 
-bool Finite(double frequency_mhz) {
-  const double upper_feet = ZLSpecialUpperFeet(frequency_mhz);
-  const double lower_feet = ZLSpecialLowerFeet(frequency_mhz);
-  const double spacing_feet = ZLSpecialSpacingFeet(frequency_mhz);
-  return console::AllFinite({FreeSpaceWavelength(frequency_mhz), upper_feet,
-                             console::FeetToMetres(upper_feet), lower_feet,
-                             console::FeetToMetres(lower_feet), spacing_feet,
-                             console::FeetToMetres(spacing_feet)});
-}
-
-void Result(console::Console& console, double frequency_mhz) {
+void WriteResult(console::Console& console, const ZLSpecialResult& zl) {
   console::WriteLines(console, kSketch);
-  WriteDimension(console, " Dimensions : A = ", ZLSpecialUpperFeet(frequency_mhz));
-  WriteDimension(console, "              B = ", ZLSpecialLowerFeet(frequency_mhz));
-  WriteDimension(console, "              C = ", ZLSpecialSpacingFeet(frequency_mhz));
+  WriteDimension(console, " Dimensions : A = ", zl.upper_feet);
+  WriteDimension(console, "              B = ", zl.lower_feet);
+  WriteDimension(console, "              C = ", zl.spacing_feet);
 }
 
-constexpr FrequencyDesign kDesign = {
+constexpr FrequencyDesign<ZLSpecialResult> kDesign = {
     .heading = " ZL-Special <HB9CV> Design",
-    .finite = Finite,
-    .result = Result,
+    .results = ZLSpecial,
+    .write = WriteResult,
     .notes = kNotesPages,
 };
 
 }  // namespace
 
-double ZLSpecialUpperFeet(double frequency_mhz) { return 447.3 / frequency_mhz; }
+ZLSpecialResult ZLSpecial(double frequency_mhz) {
+  return {.upper_feet = 447.3 / frequency_mhz,
+          .lower_feet = 475.7 / frequency_mhz,
+          .spacing_feet = 119.3 / frequency_mhz};
+}
 
-double ZLSpecialLowerFeet(double frequency_mhz) { return 475.7 / frequency_mhz; }
-
-double ZLSpecialSpacingFeet(double frequency_mhz) { return 119.3 / frequency_mhz; }
-
-shell::Step ZLSpecialDesign::Resume(console::Console& console) {
+console::Step ZLSpecialDesign::Resume(console::Console& console) {
   RunFrequencyDesign(console, kDesign);
-  return {shell::Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
+}
+
+namespace {
+
+// 300-ohm twinlead, as the elements are taken to be: two #12 wires this far apart.
+constexpr double kTwinleadSpacingM = 0.0125;
+// The phasing line, an air line; crossed once.
+constexpr double kLineOhm = 200;
+
+// A folded dipole of `length_feet` flat along y at `height_m`: its inner conductor at `inner_x_m`,
+// centre-fed, the far end, the outer conductor at `outer_x_m`, the near end. Both conductors have
+// the same odd count of segments, so that they lie side by side; returns the inner one's tag.
+int FoldedDipole(const WireMaker& wire, double inner_x_m, double outer_x_m, double length_feet,
+                 double height_m) {
+  const double half_m = console::FeetToMetres(length_feet) / 2;
+  const int inner = wire({inner_x_m, -half_m, height_m}, {inner_x_m, half_m, height_m}, true);
+  wire({inner_x_m, half_m, height_m}, {outer_x_m, half_m, height_m});
+  wire({outer_x_m, half_m, height_m}, {outer_x_m, -half_m, height_m}, true);
+  wire({outer_x_m, -half_m, height_m}, {inner_x_m, -half_m, height_m});
+  return inner;
+}
+
+}  // namespace
+
+nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
+                          const ModelOptions& options) {
+  const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
+  const double height_m = HeightOr(options, wavelength_m / 2);
+  const double spacing_m = console::FeetToMetres(zl.spacing_feet);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kFree);
+  model.comments = {
+      WavelengthComment(wavelength_m),
+      Dimension("A = ", zl.upper_feet),
+      Dimension("B = ", zl.lower_feet),
+      Dimension("C = ", zl.spacing_feet),
+      "Folded dipoles along y, flat, their conductors 12.5 mm apart (300 ohm",
+      "twinlead): B with its inner conductor at x = 0, fed at its centre; A with",
+      "its inner conductor at x = C, toward the main lobe.",
+      "Phasing line C: a TL card of 200 ohm (an air line), crossed once, from the",
+      "feed to the centre of A's inner conductor.",
+  };
+  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+
+  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const int fed = FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet, height_m);
+  const int front =
+      FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM, zl.upper_feet, height_m);
+  model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -kLineOhm, spacing_m}};
+  model.feed = {fed, wire.Centre(fed)};
+  AddUsualRun(model, frequency_mhz);
+  return model;
 }
 
 }  // namespace antennas

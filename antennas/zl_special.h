@@ -1,22 +1,34 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "antennas/design_model.h"
+#include "console/screen.h"
+#include "nec/model.h"
 
 namespace antennas {
 
 // The ZL-Special: two folded dipoles fed through a phasing line with one crossover, the main lobe
-// towards the shorter element. Lengths in feet.
+// towards the shorter element.
+struct ZLSpecialResult {
+  // A, the upper folded dipole, the element on the side of the main lobe: 447.3 / f.
+  double upper_feet;
+  // B, the lower folded dipole, which carries the feed point at its centre: 475.7 / f.
+  double lower_feet;
+  // C, the spacing between the two elements, an eighth of a wave: 119.3 / f.
+  double spacing_feet;
+};
 
-// The upper folded dipole, the element on the side of the main lobe: 447.3 / f.
-double ZLSpecialUpperFeet(double frequency_mhz);
-// The lower folded dipole, which carries the feed point at its centre: 475.7 / f.
-double ZLSpecialLowerFeet(double frequency_mhz);
-// The spacing between the two elements, an eighth of a wave: 119.3 / f.
-double ZLSpecialSpacingFeet(double frequency_mhz);
+// Every length of the design for a frequency in MHz, in feet at full precision.
+ZLSpecialResult ZLSpecial(double frequency_mhz);
 
-class ZLSpecialDesign final : public shell::Screen {
+// The two folded dipoles flat along y, their conductors 12.5 mm apart: B at x = 0 fed at the
+// centre of its inner conductor, A at x = C, and a crossed air line of length C between the
+// centres of their inner conductors; free space by default.
+nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
+                          const ModelOptions& options);
+
+class ZLSpecialDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace antennas

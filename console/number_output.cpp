@@ -32,10 +32,28 @@ void AppendMagnitude(std::string& out, double value, int decimals) {
   out.append(large.data(), static_cast<std::size_t>(size));
 }
 
-// The common case without printf: a magnitude below 2^53 with at most 3 decimals is m * 2^e
-// exactly, so magnitude * 10^decimals = m * 10^decimals * 2^e stays below 2^63 and is rounded in
-// whole numbers, a remainder of one half or more going up (away from zero). False when the value
-// is out of this range.
+// Adds one unit in the last place to the digits from `start` on ("9.99" becomes "10.00").
+void IncrementDigits(std::string& out, std::size_t start) {
+  std::size_t at = out.size();
+  while (at > start) {
+    --at;
+    if (out[at] == '.') continue;
+    if (out[at] != '9') {
+      ++out[at];
+      return;
+    }
+    out[at] = '0';
+  }
+  out.insert(start, 1, '1');
+}
+
+}  // namespace
+
+namespace rounding_paths {
+
+// A magnitude below 2^53 with at most 3 decimals is m * 2^e exactly, so magnitude * 10^decimals
+// = m * 10^decimals * 2^e stays below 2^63 and is rounded in whole numbers, a remainder of one
+// half or more going up (away from zero). False when the value is out of this range.
 bool AppendExactly(std::string& out, double magnitude, int decimals) {
   constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000};
   if (decimals < 0 || decimals > 3 || !(magnitude < 0x1p53)) return false;
@@ -66,23 +84,8 @@ bool AppendExactly(std::string& out, double magnitude, int decimals) {
   return true;
 }
 
-// Adds one unit in the last place to the digits from `start` on ("9.99" becomes "10.00").
-void IncrementDigits(std::string& out, std::size_t start) {
-  std::size_t at = out.size();
-  while (at > start) {
-    --at;
-    if (out[at] == '.') continue;
-    if (out[at] != '9') {
-      ++out[at];
-      return;
-    }
-    out[at] = '0';
-  }
-  out.insert(start, 1, '1');
-}
-
-// Any other finite value through printf, which writes the exact binary value correctly rounded,
-// ties to even; an exact tie is mended to go away from zero.
+// Through printf, which writes the exact binary value correctly rounded, ties to even; an exact
+// tie is mended to go away from zero.
 void AppendByPrintf(std::string& out, double value, int decimals) {
   const std::size_t digits = out.size();
   if (IsExactTie(value, decimals)) {
@@ -96,12 +99,15 @@ void AppendByPrintf(std::string& out, double value, int decimals) {
   }
 }
 
-}  // namespace
+}  // namespace rounding_paths
 
 void AppendFixed(std::string& out, double value, int width, int decimals) {
   const std::size_t start = out.size();
   if (std::signbit(value) && value != 0) out.push_back('-');
-  if (!AppendExactly(out, std::fabs(value), decimals)) AppendByPrintf(out, value, decimals);
+  // The common case goes without printf; any other finite value through it.
+  if (!rounding_paths::AppendExactly(out, std::fabs(value), decimals)) {
+    rounding_paths::AppendByPrintf(out, value, decimals);
+  }
   const std::size_t written = out.size() - start;
   if (written < static_cast<std::size_t>(width)) {
     out.insert(start, static_cast<std::size_t>(width) - written, ' ');
@@ -116,13 +122,17 @@ std::string FormatFixed(double value, int width, int decimals) {
 
 double FeetToMetres(double feet) { return feet / 3.28; }
 
-std::string FeetAndMetres(double feet) {
+std::string FeetAndMetres(double feet, double metres, Fixed feet_as, Fixed metres_as) {
   std::string out;
-  AppendFixed(out, feet, 3, 2);
+  AppendFixed(out, feet, feet_as.width, feet_as.decimals);
   out += " ft  <";
-  AppendFixed(out, FeetToMetres(feet), 3, 2);
+  AppendFixed(out, metres, metres_as.width, metres_as.decimals);
   out += " m>";
   return out;
+}
+
+std::string FeetAndMetres(double feet, Fixed as) {
+  return FeetAndMetres(feet, FeetToMetres(feet), as, as);
 }
 
 }  // namespace console

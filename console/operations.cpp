@@ -5,6 +5,7 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
+#include "console/version.h"
 
 namespace console {
 
@@ -24,7 +25,10 @@ void Beep(Console& console) { console.Beep(); }
 
 void NewScreen(Console& console) { console.NewScreen(Background::kBlue); }
 
-void ShowTitle(Console& console) { console.Write("\n Zefna v1.5\n\n"); }
+void ShowTitle(Console& console) {
+  static const std::string kTitle = std::string("\n Zefna v").append(kVersion).append("\n\n");
+  console.Write(kTitle);
+}
 
 void ShowFreqLambda(Console& console) {
   std::string text = "\n freq  : ";
@@ -84,18 +88,20 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-double ReadDesignFrequency(Console& console, FiniteCheck finite) {
+std::optional<std::string_view> DesignFrequencyRefusal(double frequency_mhz,
+                                                       const FiniteCheck& finite) {
+  if (!(frequency_mhz < 30)) return " Entry error!  Must be < 30";
+  if (!(frequency_mhz > 0)) return " Entry error!  Must be > 0";
+  if (!finite(frequency_mhz)) return kOutOfRange;
+  return std::nullopt;
+}
+
+double ReadDesignFrequency(Console& console, const FiniteCheck& finite) {
   for (;;) {
     DesignFrequency = ReadRealLine(console, " Enter design frequency <mhz>: ");
-    if (!(DesignFrequency < 30)) {
-      RefuseEntry(console, " Entry error!  Must be < 30");
-    } else if (!(DesignFrequency > 0)) {
-      RefuseEntry(console, " Entry error!  Must be > 0");
-    } else if (!finite(DesignFrequency)) {
-      RefuseEntry(console, kOutOfRange);
-    } else {
-      return DesignFrequency;
-    }
+    const std::optional<std::string_view> refusal = DesignFrequencyRefusal(DesignFrequency, finite);
+    if (!refusal) return DesignFrequency;
+    RefuseEntry(console, *refusal);
   }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "console/console.h"
 
@@ -25,7 +31,7 @@ void WriteLines(Console& console, std::span<const std::string_view> lines);
 void Beep(Console& console);
 // A blue screen, cleared, the cursor at the top left.
 void NewScreen(Console& console);
-// An empty line, " Zefna v1.5", an empty line.
+// An empty line, " Zefna v" and the version (" Zefna v1.5"), an empty line.
 void ShowTitle(Console& console);
 // An empty line, the frequency and the wavelength lines (3:3), an empty line.
 void ShowFreqLambda(Console& console);
@@ -48,13 +54,53 @@ double ReadRealLine(Console& console, std::string_view prompt);
 std::optional<std::int16_t> ReadIntegerLine(Console& console);
 
 // Whether every number a design's result screens would write is finite for this frequency.
-using FiniteCheck = bool (*)(double frequency_mhz);
+using FiniteCheck = std::function<bool(double frequency_mhz)>;
 bool AllFinite(std::initializer_list<double> values);
+
+namespace finite_detail {
+
+// Converts to double and to nothing else, so brace initialisation counts how many doubles a
+// struct takes: an array of doubles counts one for each element, any other kind of field stops
+// the count.
+struct AnyDouble {
+  operator double() const;
+};
+
+template <class Result, class... Given>
+constexpr std::size_t DoubleCount() {
+  if constexpr (requires { Result{Given{}..., AnyDouble{}}; }) {
+    return DoubleCount<Result, Given..., AnyDouble>();
+  } else {
+    return sizeof...(Given);
+  }
+}
+
+}  // namespace finite_detail
+
+// Whether every value of a design's result struct is finite. The struct holds doubles only
+// (arrays of doubles too), so it is read whole as an array of doubles and no list of its fields
+// has to be kept in step with it: a field added to the struct is checked at once.
+template <class Result>
+bool AllFinite(const Result& result) {
+  constexpr std::size_t kCount = sizeof(Result) / sizeof(double);
+  static_assert(std::is_aggregate_v<Result> && finite_detail::DoubleCount<Result>() == kCount &&
+                    kCount * sizeof(double) == sizeof(Result),
+                "a result struct holds doubles and nothing else");
+  for (const double value : std::bit_cast<std::array<double, kCount>>(result)) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+// Why the standard design-frequency entry refuses a value, its first failing check, or nullopt when
+// it is accepted; ReadDesignFrequency below makes these checks.
+std::optional<std::string_view> DesignFrequencyRefusal(double frequency_mhz,
+                                                       const FiniteCheck& finite);
 
 // The standard design-frequency entry: " Enter design frequency <mhz>: ", read into
 // DesignFrequency, refused with " Entry error!  Must be < 30" when not below 30 (checked first, so
 // a value gets one message), " Entry error!  Must be > 0" when not above 0, and kOutOfRange when
 // `finite` says the results would overflow; asked again until accepted.
-double ReadDesignFrequency(Console& console, FiniteCheck finite);
+double ReadDesignFrequency(Console& console, const FiniteCheck& finite);
 
 }  // namespace console

@@ -1,15 +1,22 @@
 #include "shell/command_line.h"
 
 #include <string_view>
+#include <variant>
+
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
 
 namespace shell {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: zefna [--help | --version]\n";
+constexpr std::string_view kUsage =
+    "usage: zefna [--help | --version]\n"
+    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n";
 
 constexpr std::string_view kHelp =
     "usage: zefna [--help | --version]\n"
+    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n"
     "\n"
     "Zefna is a full-screen antenna calculator for the HF bands (below 30 MHz). From a\n"
     "frequency it designs fourteen antennas (dimensions in feet and metres, a sketch and\n"
@@ -28,8 +35,17 @@ constexpr std::string_view kHelp =
     "\n"
     "Set NO_COLOR to keep the terminal's own colours.\n"
     "\n"
-    "Exit status: 0 after entry 99 or at the end of the input, 2 for a bad argument,\n"
-    "130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
+    "NEC-2 models: --nec writes the design of main menu entry ENTRY (0 to 10, 12, 13) as\n"
+    "a NEC-2 input deck on standard output, for nec2c, xnec2c, 4nec2 and their kin. The\n"
+    "VALUEs are what the design's screen asks for: the design frequency in MHz; for 9\n"
+    "the lowest and the highest frequency; for 12 the frequency and the wave angle. A\n"
+    "refused value gets the screen's message on standard error. --ground and --height\n"
+    "(metres above ground) replace the design's own: free space, perfect ground for 4\n"
+    "and 13, average ground for 12, half a wavelength up. For example:\n"
+    "    zefna --nec 10 14.2 > w2pv.nec && nec2c -i w2pv.nec -o w2pv.out\n"
+    "\n"
+    "Exit status: 0 after entry 99, at the end of the input or after a deck, 2 for a bad\n"
+    "argument or a refused value, 130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
 
 }  // namespace
 
@@ -39,6 +55,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
   if (arguments.size() == 2 && first == "--help") return CommandLineAnswer{std::string(kHelp)};
   if (arguments.size() == 2 && first == "--version") {
     return CommandLineAnswer{"zefna " ZEFNA_VERSION "\n"};
+  }
+  if (first == "--nec") {
+    const auto design = DesignModelFromArguments(arguments.subspan(2));
+    if (const Refusal* refusal = std::get_if<Refusal>(&design)) {
+      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, 2};
+    }
+    return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }
   return CommandLineAnswer{std::string(kUsage), true, 2};
 }

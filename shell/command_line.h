@@ -14,8 +14,10 @@ struct CommandLineAnswer {
   int status = 0;
 };
 
-// "--help" and "--version" answer on standard output with status 0; any other argument gets a
-// one-line usage message on standard error and status 2. No argument: nullopt.
+// "--help" and "--version" answer on standard output with status 0; "--nec ..." answers with the
+// deck of DesignModelFromArguments on standard output and status 0, or with "zefna: " and its
+// refusal on standard error and status 2; any other argument gets the usage lines on standard
+// error and status 2. No argument: nullopt.
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments);
 
 }  // namespace shell

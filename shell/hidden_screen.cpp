@@ -27,16 +27,16 @@ constexpr std::string_view kGotcha[] = {
 
 }  // namespace
 
-Step HiddenScreen::Resume(console::Console& console) {
+console::Step HiddenScreen::Resume(console::Console& console) {
   console.NewScreen(console::Background::kRed);
   console::Beep(console);
   console::WriteLines(console, kGotcha);
   console.Write(" <enter> and return to the real world...");
   console.ReadLine();
-  return {Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
-Step ExitScreen::Resume(console::Console& console) {
+console::Step ExitScreen::Resume(console::Console& console) {
   console.NewScreen(console::Background::kBlack);
   console::WriteLine(console, "");
   console::WriteLine(console, " Thank you for choosing Zefna...");
@@ -45,7 +45,7 @@ Step ExitScreen::Resume(console::Console& console) {
       console, " Zefna is free software, distributed under the MIT License by its developers.");
   console::WriteLine(console, std::string(" ") + std::string(kCopyright));
   console::WriteLine(console, "");
-  return {Step::Kind::kQuit};
+  return {console::Step::Kind::kQuit};
 }
 
 }  // namespace shell

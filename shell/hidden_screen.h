@@ -1,19 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace shell {
 
 // The red screen of main menu entry 666.
-class HiddenScreen final : public Screen {
+class HiddenScreen final : public console::Screen {
  public:
-  Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 // The black farewell of main menu entry 99, after which the program ends.
-class ExitScreen final : public Screen {
+class ExitScreen final : public console::Screen {
  public:
-  Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace shell

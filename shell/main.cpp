@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   int status = 0;
   std::string failure;
   try {
-    shell::RunScreens(*console, shell::Make<shell::MainMenu>(), shell::Make<shell::TitleScreen>());
+    shell::RunScreens(*console, console::Make<shell::MainMenu>(),
+                      console::Make<shell::TitleScreen>());
   } catch (const console::InputEnded&) {
     console->Write("\n");
   } catch (const console::Interrupted& interrupted) {

@@ -33,28 +33,28 @@ namespace shell {
 namespace {
 
 constexpr MenuEntry kMainMenuEntries[] = {
-    {0, Make<antennas::ExtendedDoubleZeppDesign>},
-    {1, Make<antennas::ThreeHalfWavesDesign>},
-    {2, Make<antennas::W8JKLazyHDesign>},
-    {3, Make<antennas::ZLSpecialDesign>},
-    {4, Make<antennas::BobtailCurtainDesign>},
-    {5, Make<antennas::BruceArrayDesign>},
-    {6, Make<antennas::SterbaCurtainDesign>},
-    {7, Make<antennas::DipoleCurtainDesign>},
-    {8, Make<antennas::TwoElementQuadDesign>},
-    {9, Make<antennas::LogPeriodicYagiDesign>},
-    {10, Make<antennas::W2PVWireYagiDesign>},
-    {11, Make<antennas::ShortYagiNotes>},
-    {12, Make<antennas::RhombicDesign>},
-    {13, Make<antennas::LinearLoadedVerticalDesign>},
-    {14, Make<TitleScreen>},
-    {15, Make<utilities::SunriseSunset>},
-    {16, Make<utilities::QuarterWaveMatchingSection>},
-    {17, Make<utilities::SolarFluxMenu>},
-    {18, Make<utilities::LcfMenu>},
-    {19, Make<utilities::TransmissionLineMenu>},
-    {99, Make<ExitScreen>},
-    {666, Make<HiddenScreen>},
+    {0, console::Make<antennas::ExtendedDoubleZeppDesign>},
+    {1, console::Make<antennas::ThreeHalfWavesDesign>},
+    {2, console::Make<antennas::W8JKLazyHDesign>},
+    {3, console::Make<antennas::ZLSpecialDesign>},
+    {4, console::Make<antennas::BobtailCurtainDesign>},
+    {5, console::Make<antennas::BruceArrayDesign>},
+    {6, console::Make<antennas::SterbaCurtainDesign>},
+    {7, console::Make<antennas::DipoleCurtainDesign>},
+    {8, console::Make<antennas::TwoElementQuadDesign>},
+    {9, console::Make<antennas::LogPeriodicYagiDesign>},
+    {10, console::Make<antennas::W2PVWireYagiDesign>},
+    {11, console::Make<antennas::ShortYagiNotes>},
+    {12, console::Make<antennas::RhombicDesign>},
+    {13, console::Make<antennas::LinearLoadedVerticalDesign>},
+    {14, console::Make<TitleScreen>},
+    {15, console::Make<utilities::SunriseSunset>},
+    {16, console::Make<utilities::QuarterWaveMatchingSection>},
+    {17, console::Make<utilities::SolarFluxMenu>},
+    {18, console::Make<utilities::LcfMenu>},
+    {19, console::Make<utilities::TransmissionLineMenu>},
+    {99, console::Make<ExitScreen>},
+    {666, console::Make<HiddenScreen>},
 };
 
 constexpr bool ChoicesAreUnique(std::span<const MenuEntry> entries) {
@@ -71,7 +71,9 @@ static_assert(ChoicesAreUnique(kMainMenuEntries));
 constexpr std::string_view kFrame[] = {
     "", "", "", "",
     "          ╔═══════════════════════════════════════════════════════════╗",
-    "          ║                        ZEFNA v1.5                         ║",
+};
+// Between these, the row with the version.
+constexpr std::string_view kFrameBody[] = {
     "          ╠═════════════════════════════╦═════════════════════════════╣",
     "          ║ <0> Extended Double Zepp    ║ <10> W2PV 3-el Wire Yagi    ║",
     "          ║ <1> 3-Element Collinear     ║ <11> 3 Element Short Yagi   ║",
@@ -97,6 +99,12 @@ std::string MenuText() {
     text += line;
     text += '\n';
   }
+  text += VersionRow(24, 2 * kLeftCell + 1);
+  text += '\n';
+  for (const std::string_view line : kFrameBody) {
+    text += line;
+    text += '\n';
+  }
   text += "          ║  ";
   text += kCopyright;
   text.append(kLeftCell - 2 - kCopyright.size(), ' ');
@@ -117,15 +125,16 @@ const MenuEntry* FindEntry(std::int16_t choice) {
 
 std::span<const MenuEntry> MainMenuEntries() { return kMainMenuEntries; }
 
-Step MainMenu::Resume(console::Console& console) {
+console::Step MainMenu::Resume(console::Console& console) {
   static const std::string kText = MenuText();
   for (;;) {
     console::NewScreen(console);
     console.Write(kText);
-    const std::optional<std::int16_t> Selection = console::ReadIntegerLine(console);
+    const std::optional<std::int16_t> selection = console::ReadIntegerLine(console);
     // A number that is no entry shows the menu again at once, with no message.
-    if (!Selection) continue;
-    if (const MenuEntry* entry = FindEntry(*Selection)) return {Step::Kind::kOpen, entry->open};
+    if (!selection) continue;
+    if (const MenuEntry* entry = FindEntry(*selection))
+      return {console::Step::Kind::kOpen, entry->open};
   }
 }
 

@@ -4,28 +4,28 @@
 
 namespace shell {
 
-void RunScreens(console::Console& console, std::unique_ptr<Screen> bottom,
-                std::unique_ptr<Screen> first) {
-  std::vector<std::unique_ptr<Screen>> open;
+void RunScreens(console::Console& console, std::unique_ptr<console::Screen> bottom,
+                std::unique_ptr<console::Screen> first) {
+  std::vector<std::unique_ptr<console::Screen>> open;
   open.push_back(std::move(bottom));
   if (first) open.push_back(std::move(first));
   for (;;) {
-    const Step step = open.back()->Resume(console);
+    const console::Step step = open.back()->Resume(console);
     switch (step.kind) {
-      case Step::Kind::kEnd:
+      case console::Step::Kind::kEnd:
         if (open.size() > 1) open.pop_back();
         break;
-      case Step::Kind::kOpen:
+      case console::Step::Kind::kOpen:
         open.push_back(step.open());
         break;
-      case Step::Kind::kHandOver:
+      case console::Step::Kind::kHandOver:
         if (open.size() > 1) open.pop_back();
         open.push_back(step.open());
         break;
-      case Step::Kind::kMainMenu:
+      case console::Step::Kind::kMainMenu:
         open.resize(1);
         break;
-      case Step::Kind::kQuit:
+      case console::Step::Kind::kQuit:
         return;
     }
     if (open.back()->NeverEnds() && open.size() > 2) {

@@ -15,7 +15,9 @@ constexpr std::string_view kTop[] = {
     "", "", "", "", "", "",
     "          ╔════════════════════════════════════════════════════╗",
     "          ║                                                    ║",
-    "          ║                    ZEFNA v1.5                      ║",
+};
+// Between these, the row with the version.
+constexpr std::string_view kMiddle[] = {
     "          ║                                                    ║",
     "          ║           High Frequency Antenna Design            ║",
     "          ║                                                    ║",
@@ -42,14 +44,16 @@ std::string CopyrightRow() {
 
 }  // namespace
 
-Step TitleScreen::Resume(console::Console& console) {
+console::Step TitleScreen::Resume(console::Console& console) {
   console::NewScreen(console);
   console::WriteLines(console, kTop);
+  console::WriteLine(console, VersionRow(20, kCell));
+  console::WriteLines(console, kMiddle);
   console::WriteLine(console, CopyrightRow());
   console::WriteLines(console, kBottom);
   console.Write("                          <enter> to continue...");
   console.ReadLine();
-  return {Step::Kind::kEnd};
+  return {console::Step::Kind::kEnd};
 }
 
 }  // namespace shell

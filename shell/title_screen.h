@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace shell {
 
 // The boxed title, at start and for main menu entry 14.
-class TitleScreen final : public Screen {
+class TitleScreen final : public console::Screen {
  public:
-  Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace shell

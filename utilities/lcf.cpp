@@ -25,9 +25,9 @@ constexpr std::string_view kMenuLines[] = {
 // clang-format on
 
 constexpr SubMenuChoice kMenuChoices[] = {
-    {1, shell::Make<FindLFromCF>},
-    {2, shell::Make<FindCFromLF>},
-    {3, shell::Make<FindFFromLC>},
+    {1, console::Make<FindLFromCF>},
+    {2, console::Make<FindCFromLF>},
+    {3, console::Make<FindFFromLC>},
 };
 
 // The two refusals of a value that is not above 0 differ: the second one starts in the first
@@ -65,19 +65,19 @@ struct Calculator {
   Resonance (*compute)(double first, double second);
   // The two entered quantities first, the computed one last.
   QuantityLine lines[3];
-  shell::ScreenFactory again;
+  console::ScreenFactory again;
 };
 
 // clang-format off
 constexpr Calculator kLFromCF = {
     " Find L from C and F", " Enter C <pF>: ", " Enter F <kHz>: ", InductanceFromCF,
-    {kFrequencyLine, kCapacitanceLine, kInductanceLine}, shell::Make<FindLFromCF>};
+    {kFrequencyLine, kCapacitanceLine, kInductanceLine}, console::Make<FindLFromCF>};
 constexpr Calculator kCFromLF = {
     " Find C from L and F", " Enter L <µH>: ", " Enter F <kHz>: ", CapacitanceFromLF,
-    {kInductanceLine, kFrequencyLine, kCapacitanceLine}, shell::Make<FindCFromLF>};
+    {kInductanceLine, kFrequencyLine, kCapacitanceLine}, console::Make<FindCFromLF>};
 constexpr Calculator kFFromLC = {
     " Find F from L and C", " Enter L <µH>: ", " Enter C <pF>: ", FrequencyFromLC,
-    {kInductanceLine, kCapacitanceLine, kFrequencyLine}, shell::Make<FindFFromLC>};
+    {kInductanceLine, kCapacitanceLine, kFrequencyLine}, console::Make<FindFFromLC>};
 // clang-format on
 
 bool AllShownFinite(const Resonance& shown) {
@@ -103,7 +103,7 @@ double ReadPositive(console::Console& console, std::string_view prompt,
   }
 }
 
-shell::Step RunCalculator(console::Console& console, const Calculator& calculator) {
+console::Step RunCalculator(console::Console& console, const Calculator& calculator) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, calculator.heading);
@@ -124,7 +124,8 @@ shell::Step RunCalculator(console::Console& console, const Calculator& calculato
     console::WriteLine(console, text);
   }
   console::WriteLine(console, "");
-  return AskAfterResult(console, " <1> Return to LCF Menu", calculator.again, shell::Make<LcfMenu>);
+  return AskAfterResult(console, " <1> Return to LCF Menu", calculator.again,
+                        console::Make<LcfMenu>);
 }
 
 }  // namespace
@@ -152,19 +153,19 @@ Resonance InductanceFromCF(double capacitance_pf, double frequency_khz) {
   return {inductance_h * 1000000, capacitance_f * 1000000 * 1000000, frequency_hz / 1000};
 }
 
-shell::Step LcfMenu::Resume(console::Console& console) {
+console::Step LcfMenu::Resume(console::Console& console) {
   return RunSubMenu(console, kMenuLines, kMenuChoices);
 }
 
-shell::Step FindLFromCF::Resume(console::Console& console) {
+console::Step FindLFromCF::Resume(console::Console& console) {
   return RunCalculator(console, kLFromCF);
 }
 
-shell::Step FindCFromLF::Resume(console::Console& console) {
+console::Step FindCFromLF::Resume(console::Console& console) {
   return RunCalculator(console, kCFromLF);
 }
 
-shell::Step FindFFromLC::Resume(console::Console& console) {
+console::Step FindFFromLC::Resume(console::Console& console) {
   return RunCalculator(console, kFFromLC);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace utilities {
 
@@ -28,26 +28,26 @@ Resonance CapacitanceFromLF(double inductance_uh, double frequency_khz);
 Resonance InductanceFromCF(double capacitance_pf, double frequency_khz);
 
 // Main menu entry 18: the sub-menu of the three calculators.
-class LcfMenu final : public shell::Screen {
+class LcfMenu final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 // Each calculator asks for its two values on one screen, shows all three quantities and offers
 // the same calculation again, the L-C-F menu or the main menu.
-class FindLFromCF final : public shell::Screen {
+class FindLFromCF final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
-class FindCFromLF final : public shell::Screen {
+class FindCFromLF final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
-class FindFFromLC final : public shell::Screen {
+class FindFFromLC final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace utilities

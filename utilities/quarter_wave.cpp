@@ -70,12 +70,12 @@ double SectionImpedance(double load_ohms, double source_ohms) {
   return std::sqrt(load_ohms * source_ohms);
 }
 
-shell::Step QuarterWaveMatchingSection::Resume(console::Console& console) {
+console::Step QuarterWaveMatchingSection::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLines(console, kHeading);
   const std::optional<double> load_ohms = ReadLoad(console);
-  if (!load_ohms) return {shell::Step::Kind::kMainMenu};
+  if (!load_ohms) return {console::Step::Kind::kMainMenu};
   const double source_ohms = ReadSource(console, *load_ohms);
 
   // The source comes first on the result lines, although the load is asked for first.
@@ -87,9 +87,9 @@ shell::Step QuarterWaveMatchingSection::Resume(console::Console& console) {
   console.Write(" Selection: ");
   // Another calculation starts afresh in this screen's place; any other answer goes back.
   if (console::ReadIntegerLine(console) == 0) {
-    return {shell::Step::Kind::kHandOver, shell::Make<QuarterWaveMatchingSection>};
+    return {console::Step::Kind::kHandOver, console::Make<QuarterWaveMatchingSection>};
   }
-  return {shell::Step::Kind::kMainMenu};
+  return {console::Step::Kind::kMainMenu};
 }
 
 }  // namespace utilities

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace utilities {
 
@@ -10,9 +10,9 @@ double SectionImpedance(double load_ohms, double source_ohms);
 
 // Main menu entry 16: the quarter-wave transformer between a source and a load. A load of 0 goes
 // back to the main menu at once.
-class QuarterWaveMatchingSection final : public shell::Screen {
+class QuarterWaveMatchingSection final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace utilities

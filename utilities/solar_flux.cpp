@@ -1,18 +1,17 @@
 #include "utilities/solar_flux.h"
 
 #include <cmath>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/number_output.h"
 #include "console/operations.h"
+#include "utilities/sub_menu.h"
 
 namespace utilities {
 
-using shell::Make;
-using shell::Step;
+using console::Make;
+using console::Step;
 
 // What differs between the two converters; the screen and the entry handling are shared.
 struct Converter {
@@ -86,15 +85,7 @@ constexpr std::string_view kInfoLines[] = {
 };
 // clang-format on
 
-constexpr std::string_view kMenuPrompt = " Selection: ";
-constexpr std::int16_t kMainMenuAnswer = 9;
-
-struct MenuChoice {
-  std::int16_t answer;
-  shell::ScreenFactory open;
-};
-
-constexpr MenuChoice kMenuChoices[] = {
+constexpr SubMenuChoice kMenuChoices[] = {
     {1, Make<FluxToSunspot>},
     {2, Make<SunspotToFlux>},
     {3, Make<SolarFluxInfo>},
@@ -146,17 +137,7 @@ double SolarFlux(double sunspot_number) {
 }
 
 Step SolarFluxMenu::Resume(console::Console& console) {
-  console::NewScreen(console);
-  console::ShowTitle(console);
-  console::WriteLines(console, kMenuLines);
-  console.Write(kMenuPrompt);
-  const std::optional<std::int16_t> answer = console::ReadIntegerLine(console);
-  if (answer == kMainMenuAnswer) return {Step::Kind::kMainMenu};
-  for (const MenuChoice& choice : kMenuChoices) {
-    // Once the chosen screen has ended this menu would only end as well.
-    if (answer == choice.answer) return {Step::Kind::kHandOver, choice.open};
-  }
-  return {Step::Kind::kEnd};
+  return RunSubMenu(console, kMenuLines, kMenuChoices);
 }
 
 Step ConverterScreen::Resume(console::Console& console) {

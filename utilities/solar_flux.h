@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace utilities {
 
@@ -14,9 +14,9 @@ double SolarFlux(double sunspot_number);
 
 // Main menu entry 17: the two converters and the information screen. An answer that names no
 // choice ends the menu; 9 goes straight back to the main menu.
-class SolarFluxMenu final : public shell::Screen {
+class SolarFluxMenu final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 struct Converter;
@@ -24,9 +24,9 @@ struct Converter;
 // One converter screen: the formula, a value, the entered and the computed value, and again on a
 // fresh screen. The value 0 opens the solar flux menu; when that menu ends the converter carries
 // on as if it had been given 0 as an ordinary value.
-class ConverterScreen : public shell::Screen {
+class ConverterScreen : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 
  protected:
   explicit ConverterScreen(const Converter& converter) : converter_(converter) {}
@@ -53,9 +53,9 @@ class SunspotToFlux final : public ConverterScreen {
 };
 
 // Where the daily flux value comes from and what one solar flux unit is; Enter opens the menu.
-class SolarFluxInfo final : public shell::Screen {
+class SolarFluxInfo final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace utilities

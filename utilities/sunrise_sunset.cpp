@@ -108,7 +108,7 @@ int ClockNumber(double day_angle_rad) {
   return 100 * (minutes / 60) + minutes % 60;
 }
 
-shell::Step SunriseSunset::Resume(console::Console& console) {
+console::Step SunriseSunset::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLines(console, kHeading);
@@ -128,9 +128,9 @@ shell::Step SunriseSunset::Resume(console::Console& console) {
   console.Write(" Selection: ");
   // Another calculation starts afresh in this screen's place; any other answer goes back.
   if (console::ReadIntegerLine(console) == 0) {
-    return {shell::Step::Kind::kHandOver, shell::Make<SunriseSunset>};
+    return {console::Step::Kind::kHandOver, console::Make<SunriseSunset>};
   }
-  return {shell::Step::Kind::kMainMenu};
+  return {console::Step::Kind::kMainMenu};
 }
 
 }  // namespace utilities

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace utilities {
 
@@ -27,9 +27,9 @@ int ClockNumber(double day_angle_rad);
 
 // Main menu entry 15: sunrise and sunset in UTC for a place and a day, then another calculation or
 // back to the main menu.
-class SunriseSunset final : public shell::Screen {
+class SunriseSunset final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace utilities

@@ -25,9 +25,9 @@ constexpr std::string_view kMenuLines[] = {
 // clang-format on
 
 constexpr SubMenuChoice kMenuChoices[] = {
-    {1, shell::Make<OpenWireLineDesign>},
-    {2, shell::Make<ElectricalQuarterWave>},
-    {3, shell::Make<ElectricalHalfWave>},
+    {1, console::Make<OpenWireLineDesign>},
+    {2, console::Make<ElectricalQuarterWave>},
+    {3, console::Make<ElectricalHalfWave>},
 };
 
 constexpr std::string_view kReturnLine = " <1> Return to T-line Menu";
@@ -81,16 +81,16 @@ struct ElectricalLength {
   std::string_view heading;
   std::string_view length_label;
   double fraction;
-  shell::ScreenFactory again;
+  console::ScreenFactory again;
 };
 
 // clang-format off
 constexpr ElectricalLength kQuarterWave = {
     " Electrical Quarter-Wave Calculation", " 1/4 Wave   = ", 0.25,
-    shell::Make<ElectricalQuarterWave>};
+    console::Make<ElectricalQuarterWave>};
 constexpr ElectricalLength kHalfWave = {
     " Electrical Half-Wave Calculation", " Half Wave  = ", 0.5,
-    shell::Make<ElectricalHalfWave>};
+    console::Make<ElectricalHalfWave>};
 // clang-format on
 
 // No fraction is above one half and no velocity factor above 1, so no number on the screen is
@@ -123,7 +123,7 @@ void WriteValueLine(console::Console& console, std::string_view label, double va
   console::WriteLine(console, text);
 }
 
-shell::Step RunElectricalLength(console::Console& console, const ElectricalLength& calculator) {
+console::Step RunElectricalLength(console::Console& console, const ElectricalLength& calculator) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, calculator.heading);
@@ -136,14 +136,11 @@ shell::Step RunElectricalLength(console::Console& console, const ElectricalLengt
   WriteValueLine(console, " Frequency  = ", frequency_mhz, 3, 3, " mhz");
   WriteValueLine(console, " Lambda     = ", console::FeetToMetres(wavelength_ft), 3, 3, " meters");
   WriteValueLine(console, " Vel Factor = ", vf, 1, 2, "");
-  std::string text(calculator.length_label);
-  console::AppendFixed(text, length_ft, 3, 3);
-  text += " ft  <";
-  console::AppendFixed(text, console::FeetToMetres(length_ft), 3, 3);
-  text += " m>";
-  console::WriteLine(console, text);
+  console::WriteLine(
+      console, std::string(calculator.length_label) + console::FeetAndMetres(length_ft, {3, 3}));
   console::WriteLine(console, "");
-  return AskAfterResult(console, kReturnLine, calculator.again, shell::Make<TransmissionLineMenu>);
+  return AskAfterResult(console, kReturnLine, calculator.again,
+                        console::Make<TransmissionLineMenu>);
 }
 
 }  // namespace
@@ -159,11 +156,11 @@ double LineLengthFeet(double wavelength_ft, double fraction, double vf) {
   return (wavelength_ft * fraction) * vf;
 }
 
-shell::Step TransmissionLineMenu::Resume(console::Console& console) {
+console::Step TransmissionLineMenu::Resume(console::Console& console) {
   return RunSubMenu(console, kMenuLines, kMenuChoices);
 }
 
-shell::Step OpenWireLineDesign::Resume(console::Console& console) {
+console::Step OpenWireLineDesign::Resume(console::Console& console) {
   console::NewScreen(console);
   console::ShowTitle(console);
   console::WriteLine(console, " Open-Wire Transmission Line Design");
@@ -184,15 +181,15 @@ shell::Step OpenWireLineDesign::Resume(console::Console& console) {
   }
   console::WriteLine(console, "");
   console::WriteLine(console, "");
-  return AskAfterResult(console, kReturnLine, shell::Make<OpenWireLineDesign>,
-                        shell::Make<TransmissionLineMenu>);
+  return AskAfterResult(console, kReturnLine, console::Make<OpenWireLineDesign>,
+                        console::Make<TransmissionLineMenu>);
 }
 
-shell::Step ElectricalQuarterWave::Resume(console::Console& console) {
+console::Step ElectricalQuarterWave::Resume(console::Console& console) {
   return RunElectricalLength(console, kQuarterWave);
 }
 
-shell::Step ElectricalHalfWave::Resume(console::Console& console) {
+console::Step ElectricalHalfWave::Resume(console::Console& console) {
   return RunElectricalLength(console, kHalfWave);
 }
 

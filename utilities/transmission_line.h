@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace utilities {
 
@@ -16,26 +16,26 @@ double LineWavelengthFeet(double frequency_mhz);
 double LineLengthFeet(double wavelength_ft, double fraction, double vf);
 
 // Main menu entry 19: the sub-menu of the three calculators.
-class TransmissionLineMenu final : public shell::Screen {
+class TransmissionLineMenu final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 // For a desired impedance, the spacing of an open-wire line of each of six wire gauges.
-class OpenWireLineDesign final : public shell::Screen {
+class OpenWireLineDesign final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 // The physical length of an electrical quarter and half wave of line at a design frequency.
-class ElectricalQuarterWave final : public shell::Screen {
+class ElectricalQuarterWave final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
-class ElectricalHalfWave final : public shell::Screen {
+class ElectricalHalfWave final : public console::Screen {
  public:
-  shell::Step Resume(console::Console& console) override;
+  console::Step Resume(console::Console& console) override;
 };
 
 }  // namespace utilities

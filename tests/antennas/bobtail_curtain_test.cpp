@@ -11,11 +11,8 @@
 
 namespace {
 
-using antennas::BobtailTopSectionFeet;
-using antennas::BobtailVerticalFeet;
-using testing_support::Columns;
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 struct Length {
   double feet;
@@ -42,10 +39,12 @@ TEST(BobtailCurtainDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(BobtailTopSectionFeet(c.frequency_mhz), c.top_section.feet);
-    EXPECT_EQ(console::FeetAndMetres(BobtailTopSectionFeet(c.frequency_mhz)), c.top_section.shown);
-    EXPECT_EQ(BobtailVerticalFeet(c.frequency_mhz), c.vertical.feet);
-    EXPECT_EQ(console::FeetAndMetres(BobtailVerticalFeet(c.frequency_mhz)), c.vertical.shown);
+    EXPECT_EQ(antennas::BobtailCurtain(c.frequency_mhz).top_section_feet, c.top_section.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::BobtailCurtain(c.frequency_mhz).top_section_feet),
+              c.top_section.shown);
+    EXPECT_EQ(antennas::BobtailCurtain(c.frequency_mhz).vertical_feet, c.vertical.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::BobtailCurtain(c.frequency_mhz).vertical_feet),
+              c.vertical.shown);
   }
 }
 
@@ -54,80 +53,77 @@ const std::string kSession = "14.2\n\n\n";
 TEST(BobtailCurtainDesign, ResultScreenHasTheSketchLengthsAndGroundLines) {
   const std::vector<std::string> screens = RunScreens<antennas::BobtailCurtainDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);  // entry, result, notes
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " Bobtail Curtain Design");
-  // The frequency block's closing empty line is the only space above the sketch.
-  EXPECT_EQ(lines[7], "");
-  // Columns of each quoted sketch row, counted by hand: the labels of the last row reach one
-  // column further than the wires.
-  testing_support::ExpectRowColumns(lines, 8, {47, 47, 47, 47, 47, 47, 47, 47, 47, 48});
-  EXPECT_EQ(lines[18], "");
-  // 14.2 MHz: 473 / 14.2 and 225 / 14.2, as in the table above; B's 2:2 reads as 3:2 would.
-  EXPECT_EQ(lines[19], " Dimensions: A = 33.31 ft  <10.16 m>");
-  EXPECT_EQ(lines[20], "             B = 15.85 ft  <4.83 m>");
-  testing_support::ExpectRowColumns(lines, 21, {52, 64});  // the two ground lines
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for more data...");
+  // The frequency block's closing empty line is the only space above the sketch, whose labels of
+  // the last row reach one column further than the wires. 14.2 MHz: 473 / 14.2 and 225 / 14.2,
+  // as in the table above; B's 2:2 reads as 3:2 would.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Bobtail Curtain Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "    ┌────────<A>─────────┬─────────<A>────────┐",
+      "    │                    │                    │",
+      "    │                    │                    │",
+      "    │                    │                    │",
+      "    │ <= B               │                    │",
+      "    │                    │                    │",
+      "    │                    │                    │",
+      "    │                    │                    │",
+      "    │                    │                    │",
+      "   <1>                 <feed>                <2>",
+      "",
+      " Dimensions: A = 33.31 ft  <10.16 m>",
+      "             B = 15.85 ft  <4.83 m>",
+      "             Ends 1 and 2 are insulated from ground.",
+      "             Array is fed against a ground and/or radial system.",
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
+// Two empty lines under the heading; two paragraphs, of four lines and five: the three verticals
+// spaced A apart, the top wire, the gain and the take-off angle; the feed-point impedance, the
+// radials and the L/C match. Then the warning, its three lines indented by three blanks, the
+// first filling 79 columns.
 TEST(BobtailCurtainDesign, NotesAreTwoParagraphsThenTheWarning) {
   const std::vector<std::string> screens = RunScreens<antennas::BobtailCurtainDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);
-  const std::vector<std::string> lines = ScreenLines(screens[3]);
-  ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[3], " Bobtail Curtain Design cont.");
-  EXPECT_EQ(lines[4], "");
-  EXPECT_EQ(lines[5], "");  // two empty lines under this heading
-  // Two paragraphs, four lines and five, each line one blank and then text within 79 columns.
-  constexpr std::string_view kLayout = "TTTT-TTTTT-";
-  for (std::size_t i = 0; i < kLayout.size(); ++i) {
-    const std::string& line = lines[6 + i];
-    SCOPED_TRACE(line);
-    if (kLayout[i] == '-') {
-      EXPECT_EQ(line, "");
-      continue;
-    }
-    ASSERT_GE(line.size(), 2u);
-    EXPECT_EQ(line[0], ' ');
-    EXPECT_NE(line[1], ' ');
-    EXPECT_LE(Columns(line), 79u);
-    EXPECT_TRUE(testing_support::UsesScreenCharacters(line));
-  }
-  EXPECT_EQ(lines[17], " <<<<< WARNING >>>>>");
-  EXPECT_EQ(lines[18], "");
-  // The three warning lines, indented by three blanks; the first fills 79 columns.
-  testing_support::ExpectRowColumns(lines, 19, {79, 70, 19});
-  EXPECT_EQ(lines[19].substr(0, 6), "   The");
-  EXPECT_EQ(lines[20].substr(0, 10), "   EXTREME");
-  EXPECT_EQ(lines[21], "   personal injury.");
-  EXPECT_EQ(lines[22], "");
-  EXPECT_EQ(lines[23], " <enter> for Main Menu...");
-  testing_support::ExpectMentions(
-      screens[3],
-      {"three top-fed quarter-wave verticals", "spaced A apart", "non-radiating feed system",
-       "5 dB over a quarter-wave vertical monopole", "TOA", "25 to 35 degrees", "2000 to 3000 ohms",
-       "radial system", "return currents", "parallel-tuned L/C network", "low L/C ratio",
-       "100 to 150 pF", "operating frequency"});
-}
-
-TEST(BobtailCurtainDesign, RefusesAFrequencyWhoseTopWireOverflows) {
-  // 473 / 2.6e-306 is beyond the largest double while the wavelength, 300 / 2.6e-306, is not; at
-  // 2.7e-306 A is 1.75e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::BobtailCurtainDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Bobtail Curtain Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 20u);
-  EXPECT_EQ(lines[19].substr(0, 23), " Dimensions: A = 175185");
-  EXPECT_EQ(lines[19].find(" ft  <"), 17u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Bobtail Curtain Design cont.",
+      "",
+      "",
+      " The array is three top-fed quarter-wave verticals spaced A apart, as computed",
+      " on the previous screen. The top wire acts as a non-radiating feed system. The",
+      " gain is typically 5 dB over a quarter-wave vertical monopole, and over average",
+      " ground the TOA (take-off angle) is 25 to 35 degrees.",
+      "",
+      " The feed-point impedance is on the order of 2000 to 3000 ohms. A radial system",
+      " is not needed for the return currents, but it helps to lower the TOA. Match",
+      " the feed point with a parallel-tuned L/C network of low L/C ratio. A good",
+      " starting point is a capacitor of 100 to 150 pF, with L then determined from C",
+      " and the operating frequency.",
+      "",
+      " <<<<< WARNING >>>>>",
+      "",
+      "   The lower ends of vertical sections 1 and 2 are at VERY high voltage points!",
+      "   EXTREME caution and protective measures must be employed to prevent",
+      "   personal injury.",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace {
 
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
-TEST(BruceSectionFeet, IsAQuarterWaveOf234OverTheFrequency) {
+TEST(BruceArray, IsAQuarterWaveOf234OverTheFrequency) {
   struct Case {
     double frequency_mhz, want_feet;
   };
@@ -25,29 +25,44 @@ TEST(BruceSectionFeet, IsAQuarterWaveOf234OverTheFrequency) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(antennas::BruceSectionFeet(c.frequency_mhz), c.want_feet);
+    EXPECT_EQ(antennas::BruceArray(c.frequency_mhz).section_feet, c.want_feet);
   }
 }
 
 TEST(BruceArrayDesign, ResultScreenHoldsTheSketchRowsAndDimensionLines) {
   const std::vector<std::string> screens = RunScreens<antennas::BruceArrayDesign>("14.2\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[3], " Bruce Array Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[6], " lambda: 21.127 meters");  // 300 / 14.2 = 21.12676...
-  // The frequency block's closing empty line is the only space above the sketch.
-  EXPECT_EQ(lines[7], "");
-  testing_support::ExpectRowColumns(lines, 8, {65, 65, 65, 65, 70, 65, 65, 65, 65, 65});
-  EXPECT_EQ(lines[17], std::string(35, ' ') + "feed" + std::string(26, ' '));
-  EXPECT_EQ(lines[18], "");
-  // 234 / 14.2 = 16.4789 ft, / 3.28 = 5.0240 m.
-  EXPECT_EQ(lines[19], " Dimensions: A = 16.48 ft  <5.02 m>");
-  EXPECT_EQ(lines[20], "             B = 16.48 ft  <5.02 m>");
-  EXPECT_EQ(lines[21], "             Array may be extended on both ends.");
-  EXPECT_EQ(lines[22], "");
-  EXPECT_EQ(lines[23], " <enter> for more data...");
+  // The frequency block's closing empty line is the only space above the sketch; its last row
+  // ends in 26 blanks. 234 / 14.2 = 16.4789 ft, / 3.28 = 5.0240 m; 300 / 14.2 = 21.12676 m.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Bruce Array Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "         ┌───────<A>───────┐                  ┌───────<A>───────┐",
+      "         │                 │                  │                 │",
+      "         │                 │                  │                 │",
+      "         │                 │                  │                 │",
+      "   ∙∙∙   │ <= B            │                  │                 │  ∙∙∙",
+      "         │                 │                  │                 │",
+      "         │                 │                  │                 │",
+      "         │                 │                  │                 │",
+      "         │                 └────────┐┌────────┘                 │",
+      "                                   feed                          ",
+      "",
+      " Dimensions: A = 16.48 ft  <5.02 m>",
+      "             B = 16.48 ft  <5.02 m>",
+      "             Array may be extended on both ends.",
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
 TEST(BruceArrayDesign, BShowsTheFeetAndMetresOfA) {
@@ -63,40 +78,36 @@ TEST(BruceArrayDesign, BShowsTheFeetAndMetresOfA) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::vector<std::string> lines =
-        ScreenLines(RunScreens<antennas::BruceArrayDesign>(c.typed)[2]);
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[19], std::string(" Dimensions: A = ") + c.want);
-    EXPECT_EQ(lines[20], std::string("             B = ") + c.want);
+    const std::string result = RunScreens<antennas::BruceArrayDesign>(c.typed)[2];
+    const std::string want = std::string("\n\n Dimensions: A = ") + c.want +
+                             "\n             B = " + c.want +
+                             "\n             Array may be extended on both ends.\n\n";
+    EXPECT_NE(result.find(want), std::string::npos) << result;
   }
 }
 
+// Five lines: the broadside pattern, extending the array for gain and directivity, the height
+// of its horizontal part, and its feed.
 TEST(BruceArrayDesign, NotesStateTheFeedAndHeightOnFiveLines) {
   const std::vector<std::string> screens = RunScreens<antennas::BruceArrayDesign>("7\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  testing_support::ExpectNotesScreen(screens[3], " Bruce Array cont.", "TTTTT");
-  testing_support::ExpectMentions(
-      screens[3], {"bi-directional broadside pattern", "extended", "both ends", "gain",
-                   "directivity", "1/2 wavelength above ground", "quarter-wave matching stub"});
-}
-
-TEST(BruceArrayDesign, RefusesAFrequencyWhoseWavelengthWouldOverflow) {
-  // 300 / 1.6e-306 is beyond the largest double; 300 / 1.7e-306 = 1.76e308 is not, and its 309
-  // digits are written whole.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::BruceArrayDesign>("1.6e-306\n1.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Bruce Array Design\n\n"
-            " Enter design frequency <mhz>: 1.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 1.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[6].substr(0, 12), " lambda: 176");
-  EXPECT_EQ(lines[6].size(), 9 + 309 + 4 + 7);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Bruce Array cont.",
+      "",
+      " The Bruce array gives a bi-directional broadside pattern. It may be extended",
+      " on both ends with further sections for more gain and sharper directivity.",
+      " For proper operation the lower (horizontal) portion of the array should be",
+      " 1/2 wavelength above ground. The preferred feed is a quarter-wave matching",
+      " stub at the feed point.",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

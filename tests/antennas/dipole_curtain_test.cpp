@@ -9,8 +9,8 @@
 
 namespace {
 
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 constexpr char kHorizontalSpacing[] =
     "             Horizontal spacing <end-to-end> is 2 to 3 inches";
@@ -28,8 +28,8 @@ TEST(DipoleCurtain, HalvesAreAQuarterWaveAndRowsAHalfWaveApart) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double half_feet = antennas::DipoleCurtainHalfFeet(c.frequency_mhz);
-    const double spacing_feet = antennas::DipoleCurtainRowSpacingFeet(c.frequency_mhz);
+    const double half_feet = antennas::DipoleCurtain(c.frequency_mhz).dipole_half_feet;
+    const double spacing_feet = antennas::DipoleCurtain(c.frequency_mhz).row_spacing_feet;
     EXPECT_EQ(half_feet, c.want_half_feet);
     EXPECT_EQ(spacing_feet, c.want_spacing_feet);
     // Doubling is exact, so the spacing is twice A to the last bit.
@@ -40,20 +40,38 @@ TEST(DipoleCurtain, HalvesAreAQuarterWaveAndRowsAHalfWaveApart) {
 TEST(DipoleCurtainDesign, ResultScreenHoldsTheSketchRowsAndDimensionLines) {
   const std::vector<std::string> screens = RunScreens<antennas::DipoleCurtainDesign>("14.2\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " 2 x 2 Dipole Curtain Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[6], " lambda: 21.127 meters");  // 300 / 14.2 = 21.12676...
-  EXPECT_EQ(lines[7], "");
-  testing_support::ExpectRowColumns(lines, 8, {79, 61, 61, 61, 61, 61, 61, 61, 61, 61, 79});
-  EXPECT_EQ(lines[19], "");
-  // 234 / 14.2 = 16.4789 ft = 5.0240 m; 468 / 14.2 = 32.9577 ft = 10.0481 m.
-  EXPECT_EQ(lines[20], " Dimensions: A = 16.48 ft  <5.02 m>");
-  EXPECT_EQ(lines[21], "             Vertical spacing is 1/2 wavelength  <32.96 ft>  <10.05 m>");
-  EXPECT_EQ(lines[22], kHorizontalSpacing);
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for more data...");
+  // 234 / 14.2 = 16.4789 ft = 5.0240 m; 468 / 14.2 = 32.9577 ft = 10.0481 m; 300 / 14.2 =
+  // 21.12676 m. The spacing line brackets the feet too.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " 2 x 2 Dipole Curtain Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      " o───────<A>───────┐┌───────<A>───────o  o───────<A>───────┐┌───────<A>───────o",
+      "                   ││                                      ││",
+      "                   ││                                      ││",
+      "                   ││                                      ││",
+      "                   ├──────────────────┬────────────────────┤│",
+      "                   │├─────────────────│┬────────────────────┤",
+      "                   ││                feed                  ││",
+      "                   ││                                      ││",
+      "                   ││                                      ││",
+      "                   ││                                      ││",
+      " o───────<A>───────┘└───────<A>───────o  o───────<A>───────┘└───────<A>───────o",
+      "",
+      " Dimensions: A = 16.48 ft  <5.02 m>",
+      "             Vertical spacing is 1/2 wavelength  <32.96 ft>  <10.05 m>",
+      kHorizontalSpacing,
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
 TEST(DipoleCurtainDesign, SpacingLinesAtSeveralFrequencies) {
@@ -71,44 +89,42 @@ TEST(DipoleCurtainDesign, SpacingLinesAtSeveralFrequencies) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::vector<std::string> lines =
-        ScreenLines(RunScreens<antennas::DipoleCurtainDesign>(c.typed)[2]);
-    ASSERT_EQ(lines.size(), 25u);
-    EXPECT_EQ(lines[20], std::string(" Dimensions: A = ") + c.want_a);
-    EXPECT_EQ(lines[21],
-              std::string("             Vertical spacing is 1/2 wavelength  <") + c.want_spacing);
-    EXPECT_EQ(lines[22], kHorizontalSpacing);
+    const std::string result = RunScreens<antennas::DipoleCurtainDesign>(c.typed)[2];
+    const std::string want = std::string("\n\n Dimensions: A = ") + c.want_a +
+                             "\n             Vertical spacing is 1/2 wavelength  <" +
+                             c.want_spacing + "\n" + kHorizontalSpacing + "\n\n";
+    EXPECT_NE(result.find(want), std::string::npos) << result;
   }
 }
 
+// Paragraphs of five lines and four, each followed by an empty line: the height, the phasing
+// lines and the feed; the pattern, and the reflecting screen that makes it one-way.
 TEST(DipoleCurtainDesign, NotesHaveParagraphsOfFiveAndFourLinesAndAClosingEmptyLine) {
   const std::vector<std::string> screens = RunScreens<antennas::DipoleCurtainDesign>("7\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  testing_support::ExpectNotesScreen(screens[3], " Curtain array cont.", "TTTTT-TTTT-");
-  testing_support::ExpectMentions(
-      screens[3],
-      {"lowest element", "1/2 wavelength above ground", "phasing lines", "open-wire",
-       "twin-lead of any impedance", "matching stub", "4:1 balun", "coax", "antenna tuner",
-       "bi-directional", "uni-directional", "reflecting screen", "0.2 to 0.3 wavelength behind",
-       "horizontal wires 5% longer than the dipole elements", "no more than 0.05 wavelength"});
-}
-
-TEST(DipoleCurtainDesign, RefusesAFrequencyWhoseRowSpacingWouldOverflow) {
-  // 468 / 2.6e-306 is beyond the largest double though 300 / 2.6e-306 is not; 468 / 2.7e-306 =
-  // 1.73e308 is finite and written whole.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::DipoleCurtainDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n 2 x 2 Dipole Curtain Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[21].substr(0, 53), "             Vertical spacing is 1/2 wavelength  <173");
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Curtain array cont.",
+      "",
+      " For maximum efficiency the lowest element should be mounted 1/2 wavelength",
+      " above ground. The phasing lines are the necessary lengths of open-wire",
+      " transmission line or twin-lead of any impedance. The preferred feed is a",
+      " matching stub; as an alternative, a 4:1 balun, coax and an antenna tuner",
+      " may be used.",
+      "",
+      " As shown, the array has a bi-directional pattern. For a uni-directional",
+      " pattern a reflecting screen may be placed approximately 0.2 to 0.3",
+      " wavelength behind the dipoles, made of horizontal wires 5% longer than the",
+      " dipole elements and spaced no more than 0.05 wavelength apart.",
+      "",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

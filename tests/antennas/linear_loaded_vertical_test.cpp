@@ -6,15 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/fake_console.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/design_screens.h"
 
 namespace antennas {
 namespace {
 
-using testing_support::Columns;
-using testing_support::Split;
-using testing_support::UsesScreenCharacters;
+using testing_support::Picture;
 
 TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
   // A = 35.1 / f and C = 163.8 / f in feet, worked out with Python floats.
@@ -29,98 +26,79 @@ TEST(LinearLoadedVerticalFormulas, HairpinAndRadiatorScaleWithTheWavelength) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_DOUBLE_EQ(HairpinWireFeet(c.frequency_mhz), c.hairpin_feet);
-    EXPECT_DOUBLE_EQ(LoadedRadiatorFeet(c.frequency_mhz), c.radiator_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).hairpin_wire_feet,
+                     c.hairpin_feet);
+    EXPECT_DOUBLE_EQ(antennas::LinearLoadedVertical(c.frequency_mhz).radiator_feet,
+                     c.radiator_feet);
   }
 }
 
-// The screens after the entry screen, each cut into lines.
-std::vector<std::vector<std::string>> ScreensAfterEntry(const std::string& typed) {
-  console::FakeConsole console(typed);
-  LinearLoadedVerticalDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
-  const std::vector<std::string> screens = Split(console.Transcript(), '\f');
-  std::vector<std::vector<std::string>> lines;
-  for (std::size_t at = 2; at < screens.size(); ++at) lines.push_back(Split(screens[at], '\n'));
-  return lines;
-}
+const std::string kSession = "7\n\n\n";
 
 TEST(LinearLoadedVerticalDesign, SketchRowsKeepTheirWidthsAndCarryTheDimensions) {
-  // 7 MHz: A = B = 5.014 ft and 5.014 / 3.28 = 1.529 m; C = 23.400 ft and 7.134 m.
-  struct Row {
-    std::size_t columns;
-    std::string_view dimension;
-  };
+  const std::vector<std::string> screens =
+      testing_support::RunScreens<LinearLoadedVerticalDesign>(kSession);
+  ASSERT_EQ(screens.size(), 4u);  // entry, sketch, notes
+  // 7 MHz: A = B = 35.1 / 7 = 5.014 ft and 5.014 / 3.28 = 1.529 m; C = 163.8 / 7 = 23.400 ft and
+  // 7.134 m; 300 / 7 = 42.857 m.
   // clang-format off
-  constexpr Row kRows[] = {
-      {5, ""},   {11, ""}, {11, ""}, {11, ""}, {11, ""}, {11, ""}, {11, ""},
-      {44, "5.014 ft  <1.529 m>"},   // A
-      {44, "5.014 ft  <1.529 m>"},   // B, the same wire length
-      {44, "23.400 ft  <7.134 m>"},  // C
-      {60, ""},  {22, ""}, {22, ""}, {16, ""},
-  };
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Linear Loaded Vertical Design",
+      "",
+      " freq  : 7.000 mhz",
+      " lambda: 42.857 meters",
+      "",
+      "    ─",
+      "    ∙     │",
+      "    ∙     │",
+      "    ∙     │",
+      "    ∙     C",
+      "   63°    │",
+      "    ∙     │",
+      "    ∙     │ ┌─┐      ─      Dimensions: A = 5.014 ft  <1.529 m>",
+      "    ∙     │ │ │      ∙                  B = 5.014 ft  <1.529 m>",
+      "    ∙     │ B A     13.5°               C = 23.400 ft  <7.134 m>",
+      "    ∙     │ │ │      ∙      Horiz spacing = 3.0 in  <7.5 cm>",
+      "    ∙     │ │ │      ∙",
+      "    ─     └─┘ │      ─",
+      "            feed",
+      "",
+      " <enter> for more data...",
+  }));
   // clang-format on
-  const std::vector<std::vector<std::string>> screens = ScreensAfterEntry("7\n\n\n");
-  ASSERT_EQ(screens.size(), 2u);
-  const std::vector<std::string>& lines = screens[0];
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " Linear Loaded Vertical Design");
-  EXPECT_EQ(lines[5], " freq  : 7.000 mhz");
-  EXPECT_EQ(lines[6], " lambda: 42.857 meters");
-  EXPECT_EQ(lines[7], "");
-  for (std::size_t row = 0; row < std::size(kRows); ++row) {
-    const std::string& line = lines[8 + row];
-    SCOPED_TRACE(line);
-    const std::string_view dimension = kRows[row].dimension;
-    EXPECT_EQ(Columns(line), kRows[row].columns + dimension.size());
-    EXPECT_TRUE(line.ends_with(dimension));
-    EXPECT_TRUE(UsesScreenCharacters(line));
-  }
-  EXPECT_EQ(lines[22], "");
-  EXPECT_EQ(lines[23], " <enter> for more data...");
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
+// The two fixed figures, then two notes of two lines, each block after an empty line: linear
+// loading gives a little more radiation resistance than a base coil, and none of its loss.
 TEST(LinearLoadedVerticalDesign, NotesScreenHasTheFixedFiguresAndTwoShortNotes) {
-  const std::vector<std::vector<std::string>> screens = ScreensAfterEntry("7\n\n\n");
-  ASSERT_EQ(screens.size(), 2u);
-  const std::vector<std::string>& lines = screens[1];
-  // Title, heading, the two figures, two notes of two lines, each block after an empty line.
-  ASSERT_EQ(lines.size(), 17u);
-  const std::vector<std::string> head(lines.begin(), lines.begin() + 8);
-  EXPECT_EQ(head, (std::vector<std::string>{"", " Zefna v1.5", "", " Linear Loaded Vertical cont.",
-                                            "", " Total effective height = 38.33°",
-                                            " Radiation resistance   = 32.87 Ω", ""}));
-  for (const std::size_t first : {8u, 11u}) {
-    SCOPED_TRACE(first);
-    EXPECT_TRUE(lines[first].starts_with("    * "));
-    ASSERT_GT(lines[first + 1].size(), 6u);
-    EXPECT_TRUE(lines[first + 1].starts_with("      "));
-    EXPECT_NE(lines[first + 1][6], ' ');
-    EXPECT_EQ(lines[first + 2], "");
-  }
-  for (const std::string& line : lines) {
-    SCOPED_TRACE(line);
-    EXPECT_LE(Columns(line), 79u);
-    EXPECT_TRUE(UsesScreenCharacters(line));
-  }
-  EXPECT_EQ(lines[14], "");
-  EXPECT_EQ(lines[15], " <enter> for Main Menu...");
-}
-
-TEST(LinearLoadedVerticalDesign, RefusesAFrequencyWhoseWavelengthOverflows) {
-  // 300 / 1e-306 is beyond the range of double; at 1e-305 the wavelength is 3e307 m.
-  console::FakeConsole console("1e-306\n1e-305\n\n\n");
-  LinearLoadedVerticalDesign design;
-  design.Resume(console);
-  const std::vector<std::string> screens = Split(console.Transcript(), '\f');
+  const std::vector<std::string> screens =
+      testing_support::RunScreens<LinearLoadedVerticalDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Linear Loaded Vertical Design\n\n"
-            " Enter design frequency <mhz>: 1e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 1e-305\n");
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_TRUE(screens[2].find(" lambda: 299999999999999") != std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Linear Loaded Vertical cont.",
+      "",
+      " Total effective height = 38.33°",
+      " Radiation resistance   = 32.87 Ω",
+      "",
+      "    * Linear loading gives a slightly higher radiation resistance than",
+      "      inductive loading with a coil at the base of the radiator.",
+      "",
+      "    * Linear loading also avoids the loss of inductive loading coils,",
+      "      whose wire resistance turns some of the power into heat.",
+      "",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

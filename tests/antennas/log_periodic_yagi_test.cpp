@@ -12,8 +12,7 @@
 
 namespace {
 
-using testing_support::Columns;
-using testing_support::ScreenLines;
+using testing_support::Picture;
 
 // The screens of one pass through the design with `typed` as the keyboard; element 1 is the
 // entry screen.
@@ -21,7 +20,7 @@ std::vector<std::string> Screens(const std::string& typed) {
   return testing_support::RunScreens<antennas::LogPeriodicYagiDesign>(typed);
 }
 
-TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
+TEST(LogPeriodicYagi, MatchIndependentlyWorkedValues) {
   struct Case {
     double lowest_mhz, highest_mhz;
     double operating, structure;
@@ -62,8 +61,8 @@ TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.lowest_mhz);
-    const antennas::LogPeriodicYagi yagi =
-        antennas::LogPeriodicYagiFigures(c.lowest_mhz, c.highest_mhz);
+    const antennas::LogPeriodicYagiResult yagi =
+        antennas::LogPeriodicYagi(c.lowest_mhz, c.highest_mhz);
     EXPECT_DOUBLE_EQ(yagi.operating_bandwidth, c.operating);
     EXPECT_DOUBLE_EQ(yagi.structure_bandwidth, c.structure);
     for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], c.half_feet[i]) << i;
@@ -79,10 +78,10 @@ TEST(LogPeriodicYagiFigures, MatchIndependentlyWorkedValues) {
   }
 }
 
-TEST(LogPeriodicYagiFigures, EachElementAndSpacingIsTauOfTheNextLonger) {
+TEST(LogPeriodicYagi, EachElementAndSpacingIsTauOfTheNextLonger) {
   for (const double lowest_mhz : {1.8, 7.0, 14.0, 29.5}) {
     SCOPED_TRACE(lowest_mhz);
-    const antennas::LogPeriodicYagi yagi = antennas::LogPeriodicYagiFigures(lowest_mhz, 29.9);
+    const antennas::LogPeriodicYagiResult yagi = antennas::LogPeriodicYagi(lowest_mhz, 29.9);
     for (int i = 0; i < 4; ++i) {
       EXPECT_DOUBLE_EQ(yagi.half_lengths_feet[i], 0.9 * yagi.half_lengths_feet[i + 1]) << i;
     }
@@ -97,9 +96,9 @@ TEST(LogPeriodicYagiFigures, EachElementAndSpacingIsTauOfTheNextLonger) {
   }
 }
 
-TEST(LogPeriodicYagiFigures, TheHighestFrequencyChangesOnlyTheBandwidths) {
-  const antennas::LogPeriodicYagi narrow = antennas::LogPeriodicYagiFigures(7, 7.3);
-  const antennas::LogPeriodicYagi wide = antennas::LogPeriodicYagiFigures(7, 29.7);
+TEST(LogPeriodicYagi, TheHighestFrequencyChangesOnlyTheBandwidths) {
+  const antennas::LogPeriodicYagiResult narrow = antennas::LogPeriodicYagi(7, 7.3);
+  const antennas::LogPeriodicYagiResult wide = antennas::LogPeriodicYagi(7, 29.7);
   EXPECT_EQ(narrow.half_lengths_feet, wide.half_lengths_feet);
   EXPECT_EQ(narrow.spacings_feet, wide.spacings_feet);
   EXPECT_EQ(narrow.array_length_feet, wide.array_length_feet);
@@ -108,18 +107,18 @@ TEST(LogPeriodicYagiFigures, TheHighestFrequencyChangesOnlyTheBandwidths) {
   EXPECT_LT(narrow.operating_bandwidth, wide.operating_bandwidth);
 }
 
-TEST(LogPeriodicYagiFigures, EqualFrequenciesGiveTheNarrowestBands) {
+TEST(LogPeriodicYagi, EqualFrequenciesGiveTheNarrowestBands) {
   // highest / (0.95 * highest) = 1.0526..., times 1.254 = 1.32 (1.3199999999999998 in floats).
   for (const double frequency_mhz : {0.5, 3.5, 14.0, 21.0, 29.99}) {
     SCOPED_TRACE(frequency_mhz);
-    const antennas::LogPeriodicYagi yagi =
-        antennas::LogPeriodicYagiFigures(frequency_mhz, frequency_mhz);
+    const antennas::LogPeriodicYagiResult yagi =
+        antennas::LogPeriodicYagi(frequency_mhz, frequency_mhz);
     EXPECT_EQ(console::FormatFixed(yagi.operating_bandwidth, 3, 2), "1.05");
     EXPECT_EQ(console::FormatFixed(yagi.structure_bandwidth, 3, 2), "1.32");
   }
 }
 
-TEST(AllFiguresFinite, CatchesEveryOverflowOfAVeryLowFrequency) {
+TEST(LogPeriodicYagi, EveryOverflowOfAVeryLowFrequencyIsCaught) {
   struct Case {
     double lowest_mhz;
     bool want;
@@ -132,8 +131,7 @@ TEST(AllFiguresFinite, CatchesEveryOverflowOfAVeryLowFrequency) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.lowest_mhz);
-    EXPECT_EQ(antennas::AllFiguresFinite(antennas::LogPeriodicYagiFigures(c.lowest_mhz, 29.99)),
-              c.want);
+    EXPECT_EQ(console::AllFinite(antennas::LogPeriodicYagi(c.lowest_mhz, 29.99)), c.want);
   }
 }
 
@@ -215,31 +213,50 @@ TEST(LogPeriodicYagiDesign, DrawsTheSketchWithEveryDimension) {
 }
 
 TEST(LogPeriodicYagiDesign, SketchRowsHaveTheirDrawnWidths) {
-  const std::vector<std::string> lines = ScreenLines(Screens("3.5\n4\n\n\n")[2]);
-  // Counted by hand on the drawing: the dimension rows up to their "= ", the others whole.
-  constexpr std::size_t kWidths[] = {32, 60, 48, 60, 48, 60, 49, 60, 49,
-                                     60, 50, 60, 50, 60, 51, 60, 51, 60};
-  constexpr std::size_t kFirstRow = 5;  // after the title block, the heading and an empty line
-  ASSERT_GE(lines.size(), kFirstRow + std::size(kWidths));
-  for (std::size_t row = 0; row < std::size(kWidths); ++row) {
-    SCOPED_TRACE(row + 1);
-    std::string_view line = lines[kFirstRow + row];
-    if (row % 2 == 1) {
-      ASSERT_NE(line.find("= "), std::string_view::npos);
-      line = line.substr(0, line.find("= ") + 2);
-    }
-    EXPECT_EQ(Columns(line), kWidths[row]);
-    EXPECT_TRUE(testing_support::UsesScreenCharacters(lines[kFirstRow + row]));
-  }
-  EXPECT_EQ(lines[kFirstRow + std::size(kWidths)], "");
+  const std::string sketch = Screens("3.5\n4\n\n\n")[2];
+  // Worked out with Python floats in the order of the formulas: the working lowest frequency is
+  // 3.325 MHz, E is 492 / 3.325 / 2 = 73.98 ft, and each metre value is feet / 3.28. The rows are
+  // as drawn, the dimension rows filled to their "= " (column 60), the others blank to the end of
+  // the element above or below.
+  // clang-format off
+  EXPECT_EQ(sketch, Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Five Element Log Periodic Yagi Design",
+      "",
+      "                            feed",
+      "           ───────<A>────────┤├───────<A>───────        A = 48.54 ft  <14.80 m>",
+      "        /                    ││                 ",
+      "      S1                     └┐                        S1 = 10.79 ft  <3.29 m>",
+      "        \\                    ││                 ",
+      "          ────────<B>────────┤├───────<B>────────       B = 53.94 ft  <16.44 m>",
+      "       /                     ││                  ",
+      "     S2                      └┐                        S2 = 11.99 ft  <3.65 m>",
+      "       \\                     ││                  ",
+      "         ─────────<C>────────┤├───────<C>─────────      C = 59.93 ft  <18.27 m>",
+      "      /                      ││                   ",
+      "    S3                       └┐                        S3 = 13.32 ft  <4.06 m>",
+      "      \\                      ││                   ",
+      "        ──────────<D>────────┤├───────<D>──────────     D = 66.59 ft  <20.30 m>",
+      "     /                       ││                    ",
+      "   S4                        └┐                        S4 = 14.80 ft  <4.51 m>",
+      "     \\                       ││                    ",
+      "       ───────────<E>────────┘└───────<E>───────────    E = 73.98 ft  <22.56 m>",
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(sketch);
 }
 
+// The figures, worked out with the first row of the table above: 570.7728 ohms, 4.9551 in =
+// 12.5860 cm. Then the notes, three lines and four within 77 columns: the wire and the feed-point
+// impedance with its balun and coax; the height, the gain and what a model of it showed.
 TEST(LogPeriodicYagiDesign, ListsTheDesignFiguresAndKeepsTheNotesInBounds) {
   const std::string screen = Screens("14\n21.45\n\n\n")[3];
-  const std::vector<std::string> lines = ScreenLines(screen);
-  // Worked out with the first row of the table above: 570.7728 ohms, 4.9551 in = 12.5860 cm.
   // clang-format off
-  const std::vector<std::string> kHead = {
+  EXPECT_EQ(screen, Picture({
       "",
       " Zefna v1.5",
       "",
@@ -254,29 +271,19 @@ TEST(LogPeriodicYagiDesign, ListsTheDesignFiguresAndKeepsTheNotesInBounds) {
       "                  array ZO       570.77 Ohms   <phasing line>",
       "                  spacing        4.96 in  <12.59 cm>   <phasing line>",
       "",
-  };
+      " The array is designed for #12 gauge copper-weld wire throughout and for a",
+      " feed-point impedance of 208 ohms. With a 4:1 balun at the feed point this",
+      " gives a near-perfect match to 52 ohm coaxial cable.",
+      "",
+      " Built as shown and mounted at least half a wavelength above ground at the",
+      " lowest design frequency, the array should give a gain on the order of 6 to",
+      " 8 dBi. An analysis with an antenna-modelling program shows an average gain",
+      " of 7.1 dBi for various three-band and four-band arrays.",
+      "",
+      " <enter> for Main Menu...",
+  }));
   // clang-format on
-  // The head, 3 + 1 + 4 lines of notes, the wait's empty line and its prompt.
-  ASSERT_EQ(lines.size(), kHead.size() + 3 + 1 + 4 + 1 + 1);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kHead.size()), kHead);
-  // Three lines of notes, an empty line, four lines, then the closing wait.
-  std::size_t at = kHead.size();
-  for (const int group : {3, 4}) {
-    for (int i = 0; i < group; ++i, ++at) {
-      SCOPED_TRACE(lines[at]);
-      ASSERT_GE(lines[at].size(), 2u);
-      EXPECT_LE(Columns(lines[at]), 77u);
-      EXPECT_TRUE(testing_support::UsesScreenCharacters(lines[at]));
-      EXPECT_EQ(lines[at][0], ' ');  // one blank to begin with, and no more
-      EXPECT_NE(lines[at][1], ' ');
-    }
-    EXPECT_EQ(lines[at++], "");
-  }
-  EXPECT_EQ(lines[at], " <enter> for Main Menu...");
-  testing_support::ExpectMentions(
-      screen, {"#12 gauge copper-weld wire", "208 ohms", "4:1 balun", "52 ohm coaxial cable",
-               "half a wavelength above ground", "6 to 8 dBi", "antenna-modelling program",
-               "7.1 dBi", "three-band and four-band"});
+  testing_support::ExpectFitsTheScreen(screen, 77);
 }
 
 TEST(LogPeriodicYagiDesign, LeavesTheSharedFrequencyAloneAndShowsNoFrequencyBlock) {

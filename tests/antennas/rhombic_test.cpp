@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/fake_console.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/design_screens.h"
 
 namespace antennas {
 namespace {
 
-using testing_support::Columns;
 using testing_support::Split;
-using testing_support::UsesScreenCharacters;
 
 // Close to 12 significant digits: the formulas' own rounding stays far below what is shown.
 void ExpectClose(double got, double want) { EXPECT_NEAR(got, want, std::fabs(want) * 1e-12); }
@@ -44,20 +43,20 @@ TEST(RhombicFormulas, AnglesSideAndHeightFollowTheWaveAngle) {
 }
 
 TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
-  // Metres = wavelengths x lambda; feet = metres x 3.28, worked out by hand from the table above
-  // (14.2 MHz and 20 degrees with Python floats).
+  // Metres = wavelengths x lambda (300 / f); feet = metres x 3.28, worked out by hand from the
+  // table above (14.2 MHz and 20 degrees with Python floats).
   struct Case {
-    double wavelength_metres, wave_angle_degrees;
+    double frequency_mhz, wave_angle_degrees;
     double side_metres, side_feet, height_metres, height_feet;
   };
   constexpr Case kCases[] = {
-      {30, 30, 60, 196.8, 15, 49.2},  // 10 MHz: two wavelengths of 30 m, and a half
-      {30, 90, 15, 49.2, 7.5, 24.6},  // half and a quarter wavelength
-      {300 / 14.2, 20, 90.302452504363, 296.1920442143106, 15.442628874100816, 50.65182270705067},
+      {10, 30, 60, 196.8, 15, 49.2},  // two wavelengths of 30 m, and a half
+      {10, 90, 15, 49.2, 7.5, 24.6},  // half and a quarter wavelength
+      {14.2, 20, 90.302452504363, 296.1920442143106, 15.442628874100816, 50.65182270705067},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.wave_angle_degrees);
-    const RhombicDimensions d = Rhombic(c.wavelength_metres, c.wave_angle_degrees);
+    const RhombicResult d = Rhombic(c.frequency_mhz, c.wave_angle_degrees);
     ExpectClose(d.side_metres, c.side_metres);
     ExpectClose(d.side_feet, c.side_feet);
     ExpectClose(d.height_metres, c.height_metres);
@@ -67,74 +66,89 @@ TEST(RhombicFormulas, LengthsAreMetresOfTheWavelengthAndFeetAreMetresTimes328) {
   }
 }
 
-// The lines of the result screen, which is the last one cleared.
-std::vector<std::string> ResultLines(const std::string& typed) {
+// The result screen, which is the last one cleared.
+std::string ResultScreen(const std::string& typed) {
   console::FakeConsole console(typed);
   RhombicDesign design;
-  EXPECT_EQ(design.Resume(console).kind, shell::Step::Kind::kEnd);
+  EXPECT_EQ(design.Resume(console).kind, console::Step::Kind::kEnd);
   const std::vector<std::string> screens = Split(console.Transcript(), '\f');
   EXPECT_EQ(screens.size(), 3u);  // nothing before the entry screen, then entry and result
-  return Split(screens.back(), '\n');
+  return screens.back();
+}
+
+// The result screen for `frequency` and `wavelength` as shown, with the dimension lines after
+// the sketch. The frequency block has no closing empty line: the sketch follows at once, every
+// row 64 columns, trailing blanks included.
+std::string Result(std::string_view frequency, std::string_view wavelength,
+                   std::initializer_list<std::string_view> dimensions) {
+  // clang-format off
+  std::string screen = testing_support::Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Rhombic Design",
+      "",
+      std::string(" freq  : ") + std::string(frequency) + " mhz",
+      std::string(" lambda: ") + std::string(wavelength) + " meters",
+      "                                    *                           ",
+      "                               *  \\   /  *                      ",
+      "                          *         a         *                 ",
+      "                     *                             *            ",
+      "                *                                    /  *       ",
+      "           feed                                     b    <R>    ",
+      "                *                                    \\  *       ",
+      "                     *                             *            ",
+      "                          *                   *                 ",
+      "                               *        *                       ",
+      "                                    *                           ",
+      "",
+  });
+  // clang-format on
+  screen += testing_support::Picture(dimensions);
+  return screen;
 }
 
 TEST(RhombicDesign, WritesFrequencyBlockSketchAndDimensions) {
   // 10 MHz is 30 m: the 30 and 90 degree rows of the tables above, rounded by hand.
-  struct Case {
-    std::string_view typed;
-    std::vector<std::string_view> want;
-  };
   // clang-format off
-  const Case kCases[] = {
-      {"10\n30\n\n",
-       {" Dimensions:  length per side   = 196.800 ft  <60.000 m>",
-        "              angle a <degrees> = 120.0 degrees",
-        "              angle b <degrees> = 60.0 degrees",
-        "              term resistor R   = 800 Ω",
-        "              antenna height    = 49.200 ft  <15.000 m>",
-        "",
-        " <enter> for Main Menu...",
-        ""}},
-      {"10\n90\n\n",
-       {" Dimensions:  length per side   = 49.200 ft  <15.000 m>",
-        "              angle a <degrees> = 0.0 degrees",
-        "              angle b <degrees> = 180.0 degrees",
-        "              term resistor R   = 800 Ω",
-        "              antenna height    = 24.600 ft  <7.500 m>",
-        "",
-        " <enter> for Main Menu...",
-        ""}},
-  };
+  EXPECT_EQ(ResultScreen("10\n30\n\n"), Result("10.000", "30.000", {
+      " Dimensions:  length per side   = 196.800 ft  <60.000 m>",
+      "              angle a <degrees> = 120.0 degrees",
+      "              angle b <degrees> = 60.0 degrees",
+      "              term resistor R   = 800 Ω",
+      "              antenna height    = 49.200 ft  <15.000 m>",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  EXPECT_EQ(ResultScreen("10\n90\n\n"), Result("10.000", "30.000", {
+      " Dimensions:  length per side   = 49.200 ft  <15.000 m>",
+      "              angle a <degrees> = 0.0 degrees",
+      "              angle b <degrees> = 180.0 degrees",
+      "              term resistor R   = 800 Ω",
+      "              antenna height    = 24.600 ft  <7.500 m>",
+      "",
+      " <enter> for Main Menu...",
+  }));
   // clang-format on
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.typed);
-    const std::vector<std::string> lines = ResultLines(std::string(c.typed));
-    ASSERT_EQ(lines.size(), 27u);
-    const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
-    EXPECT_EQ(head, (std::vector<std::string>{"", " Zefna v1.5", "", " Rhombic Design", "",
-                                              " freq  : 10.000 mhz", " lambda: 30.000 meters"}));
-    EXPECT_EQ(lines[18], "");
-    const std::vector<std::string> tail(lines.begin() + 19, lines.end());
-    EXPECT_EQ(tail, std::vector<std::string>(c.want.begin(), c.want.end()));
-  }
 }
 
 TEST(RhombicDesign, SketchRowsAreSixtyFourColumnsAndTheEqualsSignsLineUp) {
-  const std::vector<std::string> lines = ResultLines("7\n45\n\n");
-  ASSERT_EQ(lines.size(), 27u);
-  for (std::size_t row = 7; row < 18; ++row) {
-    SCOPED_TRACE(lines[row]);
-    EXPECT_EQ(Columns(lines[row]), 64u);
-    EXPECT_TRUE(UsesScreenCharacters(lines[row]));
-  }
-  EXPECT_NE(lines[12].find("feed"), std::string::npos);
-  EXPECT_NE(lines[12].find("<R>"), std::string::npos);
-  // Column 33 holds every equals sign; the resistor line is fixed text of 39 columns.
-  for (std::size_t row = 19; row < 24; ++row) {
-    SCOPED_TRACE(lines[row]);
-    EXPECT_EQ(lines[row].find('='), 32u);
-    EXPECT_TRUE(UsesScreenCharacters(lines[row]));
-  }
-  EXPECT_EQ(Columns(lines[22]), 39u);
+  // 300 / 7 = 42.857 m; at 45 degrees the side is one wavelength, 42.857 m = 140.571 ft, and the
+  // height 1 / (4 sin 45) of it, 15.152 m = 49.700 ft (Python floats, rounded half up). Every
+  // equals sign stands in column 33.
+  const std::string screen = ResultScreen("7\n45\n\n");
+  // clang-format off
+  EXPECT_EQ(screen, Result("7.000", "42.857", {
+      " Dimensions:  length per side   = 140.571 ft  <42.857 m>",
+      "              angle a <degrees> = 90.0 degrees",
+      "              angle b <degrees> = 90.0 degrees",
+      "              term resistor R   = 800 Ω",
+      "              antenna height    = 49.700 ft  <15.152 m>",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screen);
 }
 
 TEST(RhombicDesign, RefusesWhatWouldOverflowAtThePromptThatCausesIt) {
@@ -156,11 +170,12 @@ TEST(RhombicDesign, RefusesWhatWouldOverflowAtThePromptThatCausesIt) {
             " Enter desired wave angle <0 to 90>: 90\n");
   EXPECT_EQ(screens[2].find("inf"), std::string::npos);
   EXPECT_EQ(screens[2].find("nan"), std::string::npos);
-  // Written whole: 1.5e307 m x 3.28 in Python is 4919999999999998968... with 308 digits.
-  const std::vector<std::string> lines = Split(screens[2], '\n');
-  ASSERT_EQ(lines.size(), 27u);
-  const std::string_view side = lines[19];
-  EXPECT_EQ(side.substr(0, 53), " Dimensions:  length per side   = 4919999999999998968");
+  // Written whole: 1.5e307 m x 3.28 in Python is 4919999999999998968... with 308 digits, and
+  // the metres 1.5e307 with 308 too, each with three decimals.
+  constexpr std::string_view kSide = " Dimensions:  length per side   = 4919999999999998968";
+  const std::size_t at = screens[2].find(std::string("\n") + std::string(kSide));
+  ASSERT_NE(at, std::string::npos);
+  const std::string side = screens[2].substr(at + 1, screens[2].find('\n', at + 1) - at - 1);
   EXPECT_EQ(side.size(), 34u + 312 + 6 + 312 + 3);
 }
 

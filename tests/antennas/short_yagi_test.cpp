@@ -10,40 +10,32 @@
 
 namespace {
 
-using testing_support::Columns;
-using testing_support::ScreenLines;
+using testing_support::Picture;
 
 // The screens of one pass through the notes; element 1 is the first screen.
 std::vector<std::string> Screens(const std::string& typed) {
   return testing_support::RunScreens<antennas::ShortYagiNotes>(typed);
 }
 
-// Each of `count` lines from `first` on is a note line: one blank, then text, within `longest`.
-void ExpectNoteLines(const std::vector<std::string>& lines, std::size_t first, std::size_t count,
-                     std::size_t longest) {
-  ASSERT_LE(first + count, lines.size());
-  for (std::size_t at = first; at < first + count; ++at) {
-    SCOPED_TRACE(lines[at]);
-    ASSERT_GE(lines[at].size(), 2u);
-    EXPECT_LE(Columns(lines[at]), longest);
-    EXPECT_TRUE(testing_support::UsesScreenCharacters(lines[at]));
-    EXPECT_EQ(lines[at][0], ' ');
-    EXPECT_NE(lines[at][1], ' ');
-  }
-}
-
+// The introduction in six lines within 77 columns: the wire, cut to the W2PV equations, loaded so
+// the Yagi fits a short boom with PVC supports, its parameters from modelling and testing. Then
+// the sketch, whose rows are quoted with their trailing blanks.
 TEST(ShortYagiNotes, FirstScreenIntroducesTheDesignAndDrawsIt) {
   const std::vector<std::string> screens = Screens("words\n\n");
   ASSERT_EQ(screens.size(), 3u);
-  const std::vector<std::string> lines = ScreenLines(screens[1]);
-  // Title block, heading, empty line, six lines of notes, two empty lines, nine rows, then the
-  // wait's empty line and its prompt with the typed line.
-  ASSERT_EQ(lines.size(), 3u + 2 + 6 + 2 + 9 + 2);
-  EXPECT_EQ(lines[3], " 3 Element Short Yagi Design");
-  EXPECT_EQ(lines[4], "");
-  ExpectNoteLines(lines, 5, 6, 77);
   // clang-format off
-  const std::vector<std::string> kSketch = {
+  EXPECT_EQ(screens[1], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " 3 Element Short Yagi Design",
+      "",
+      " The elements are #14 copper-weld wire, cut to the W2PV design equations. The",
+      " aim is to load them linearly and inductively, so that a short three-element",
+      " Yagi can be built on a boom of 3/4 inch EMT tubing 10 to 15 ft long, with",
+      " 10 ft sections of 3/4 inch PVC pipe as the element supports. The basic",
+      " design parameters below came from analysis with an antenna-modelling",
+      " program on a computer and from actual construction and testing.",
       "",
       "",
       "        ─────ooo───────────────────ooo─────      Director",
@@ -57,38 +49,42 @@ TEST(ShortYagiNotes, FirstScreenIntroducesTheDesignAndDrawsIt) {
       "        ────oooo───────────────────oooo────      Reflector",
       "",
       " <enter> for more data...words",
-  };
+  }));
   // clang-format on
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), kSketch);
-  // Counted by hand on the drawing, trailing blanks included.
-  testing_support::ExpectRowColumns(lines, 13, {57, 0, 0, 45, 63, 45, 45, 0, 58});
-  testing_support::ExpectMentions(
-      screens[1], {"#14 copper-weld", "W2PV design equations", "linearly and inductively",
-                   "3/4 inch EMT tubing 10 to 15 ft long", "10 ft sections of 3/4 inch PVC",
-                   "antenna-modelling", "construction and testing"});
+  testing_support::ExpectFitsTheScreen(screens[1], 77);
 }
 
+// No heading: nine lines on loading the director and the reflector, folding the driven element
+// and the spacing; five on the feed (the ladder line's impedance with the ohm sign), how it
+// compares and how light it is. Each within 73 columns.
 TEST(ShortYagiNotes, SecondScreenHasTwoGroupsOfConstructionNotes) {
   const std::string screen = Screens("\n\n")[2];
-  const std::vector<std::string> lines = ScreenLines(screen);
-  // Title block, 9 lines, empty, 5 lines, empty, the wait's empty line and its prompt.
-  ASSERT_EQ(lines.size(), 3u + 9 + 1 + 5 + 1 + 1 + 1);
-  EXPECT_EQ(lines[1], " Zefna v1.5");
-  ExpectNoteLines(lines, 3, 9, 73);
-  EXPECT_EQ(lines[12], "");
-  ExpectNoteLines(lines, 13, 5, 73);
-  EXPECT_EQ(lines[18], "");
-  EXPECT_EQ(lines[19], "");
-  EXPECT_EQ(lines[20], " <enter> for Main Menu...");
-  // The ladder-line impedance is written with the ohm sign, on one line of the second group.
-  int ohm_lines = 0;
-  for (std::size_t at = 13; at < 18; ++at) ohm_lines += lines[at].find("Ω") != std::string::npos;
-  EXPECT_EQ(ohm_lines, 1);
-  testing_support::ExpectMentions(
-      screen, {"close-spaced coil", "2.5 ft from the end", "end cap", "folded back upon itself",
-               "10 feet long", "0.12 to 0.20 wavelength", "0.17", "NEC", "direct coax feed",
-               "21 and 28 MHz", "tuner", "300 Ω or 450 Ω ladder line", "full-size monoband",
-               "TV rotator", "100 sq ft"});
+  // clang-format off
+  EXPECT_EQ(screen, Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " The director and the reflector are loaded by winding the excess wire",
+      " into a close-spaced coil near each end of a 10 ft section of 3/4 inch",
+      " PVC. The #14 copper-weld runs through the centre of the PVC and comes",
+      " out about 2.5 ft from the end to wind the coil, leaving enough wire to",
+      " go back into the PVC and fasten to the PVC end cap. The driven element",
+      " is a dipole with a portion folded back upon itself, which gives a",
+      " shortened dipole 10 feet long. Element spacing was varied from 0.12 to",
+      " 0.20 wavelength; 0.17 gave the best results. An NEC antenna-modelling",
+      " program is a valuable tool for building antennas of this kind.",
+      "",
+      " No attempt was made to match the driven element for direct coax feed.",
+      " Versions for 21 and 28 MHz were fed through a tuner with 300 Ω or 450 Ω",
+      " ladder line. The results do not rival those of full-size monoband Yagis,",
+      " but the antenna is very light, can be turned with any TV rotator and",
+      " takes up little more than 100 sq ft of air space.",
+      "",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screen, 73);
 }
 
 TEST(ShortYagiNotes, LeavesTheSharedDesignValuesAlone) {

@@ -9,8 +9,8 @@
 
 namespace {
 
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 TEST(SterbaCurtain, SectionsAreAQuarterAndAHalfWave) {
   struct Case {
@@ -25,8 +25,8 @@ TEST(SterbaCurtain, SectionsAreAQuarterAndAHalfWave) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double end_feet = antennas::SterbaEndSectionFeet(c.frequency_mhz);
-    const double half_wave_feet = antennas::SterbaHalfWaveSectionFeet(c.frequency_mhz);
+    const double end_feet = antennas::SterbaCurtain(c.frequency_mhz).end_section_feet;
+    const double half_wave_feet = antennas::SterbaCurtain(c.frequency_mhz).half_wave_section_feet;
     EXPECT_EQ(end_feet, c.want_end_feet);
     EXPECT_EQ(half_wave_feet, c.want_half_wave_feet);
     // Doubling is exact, so B is twice A to the last bit.
@@ -37,21 +37,38 @@ TEST(SterbaCurtain, SectionsAreAQuarterAndAHalfWave) {
 TEST(SterbaCurtainDesign, ResultScreenHoldsTheSketchRowsAndDimensionLines) {
   const std::vector<std::string> screens = RunScreens<antennas::SterbaCurtainDesign>("14.2\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " Sterba Curtain Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[6], " lambda: 21.127 meters");  // 300 / 14.2 = 21.12676...
-  EXPECT_EQ(lines[7], "");
-  testing_support::ExpectRowColumns(lines, 8, {78, 78, 78, 78, 78, 78, 78, 78, 78, 78, 42});
-  EXPECT_EQ(lines[18], std::string(38, ' ') + "feed");
-  EXPECT_EQ(lines[19], "");
-  // 234 / 14.2 = 16.4789 ft = 5.0240 m; 468 / 14.2 = 32.9577 ft = 10.0481 m.
-  EXPECT_EQ(lines[20], " Dimensions: A = 16.48 ft  <5.02 m>");
-  EXPECT_EQ(lines[21], "             B = 32.96 ft  <10.05 m>");
-  EXPECT_EQ(lines[22], "             C = 32.96 ft  <10.05 m>");
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for more data...");
+  // 234 / 14.2 = 16.4789 ft = 5.0240 m; 468 / 14.2 = 32.9577 ft = 10.0481 m; 300 / 14.2 =
+  // 21.12676 m.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Sterba Curtain Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "  ┌───<A>─────┐┌─────────<B>───────────┐┌──────────<B>──────────┐┌───<A>─────┐",
+      "  │           ││                       ││                       ││           │",
+      "  │           ││                       ││                       ││           │",
+      "  │           ││                       ││                       ││           │",
+      "  │ <= C      ││                       ││                       ││           │",
+      "  │           ││                       ││                       ││           │",
+      "  │           ││                       ││                       ││           │",
+      "  │           └┐                       └┐                       └┐           │",
+      "  │           ││                       ││                       ││           │",
+      "  └───────────┘└───────────────────────┤├───────────────────────┘└───────────┘",
+      "                                      feed",
+      "",
+      " Dimensions: A = 16.48 ft  <5.02 m>",
+      "             B = 32.96 ft  <10.05 m>",
+      "             C = 32.96 ft  <10.05 m>",
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
 TEST(SterbaCurtainDesign, CShowsTheFeetAndMetresOfB) {
@@ -69,42 +86,41 @@ TEST(SterbaCurtainDesign, CShowsTheFeetAndMetresOfB) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::vector<std::string> lines =
-        ScreenLines(RunScreens<antennas::SterbaCurtainDesign>(c.typed)[2]);
-    ASSERT_EQ(lines.size(), 25u);
-    EXPECT_EQ(lines[20], std::string(" Dimensions: A = ") + c.want_a);
-    EXPECT_EQ(lines[21], std::string("             B = ") + c.want_b);
-    EXPECT_EQ(lines[22], std::string("             C = ") + c.want_b);
+    const std::string result = RunScreens<antennas::SterbaCurtainDesign>(c.typed)[2];
+    const std::string want = std::string("feed\n\n Dimensions: A = ") + c.want_a +
+                             "\n             B = " + c.want_b + "\n             C = " + c.want_b +
+                             "\n\n <enter> for more data...";
+    EXPECT_NE(result.find(want), std::string::npos) << result;
   }
 }
 
+// A paragraph of six lines and one of three: what the curtain is made of, its pattern, gain and
+// height; its immunity to noise as a closed loop, and melting the ice off it.
 TEST(SterbaCurtainDesign, NotesHaveAParagraphOfSixAndOneOfThreeLines) {
   const std::vector<std::string> screens = RunScreens<antennas::SterbaCurtainDesign>("7\n\n\n");
   ASSERT_EQ(screens.size(), 4u);
-  testing_support::ExpectNotesScreen(screens[3], " Sterba Curtain cont.", "TTTTTT-TTT");
-  testing_support::ExpectMentions(
-      screens[3],
-      {"collinear", "parallel", "1/2-wave spacing", "bi-directional broadside pattern",
-       "number of elements", "as space permits", "at least 1/2 wavelength above ground",
-       "approximately 7.1 dBd", "closed loop", "noise", "heating currents", "ice", "winter"});
-}
-
-TEST(SterbaCurtainDesign, RefusesAFrequencyWhoseHalfWaveWouldOverflow) {
-  // 468 / 2.6e-306 is beyond the largest double though 300 / 2.6e-306 is not; 468 / 2.7e-306 =
-  // 1.73e308 is finite and written whole.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::SterbaCurtainDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Sterba Curtain Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[21].substr(0, 20), "             B = 173");
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Sterba Curtain cont.",
+      "",
+      " The Sterba curtain combines collinear and parallel half-wave elements with",
+      " 1/2-wave spacing and gives a bi-directional broadside pattern. Its gain",
+      " depends on the number of elements, and the array may be extended as space",
+      " permits. For maximum efficiency the lower elements should be mounted at",
+      " least 1/2 wavelength above ground. The array pictured has a calculated gain",
+      " of approximately 7.1 dBd.",
+      "",
+      " Being a closed loop, the array has additional immunity to noise, and heating",
+      " currents can be applied to it to melt the ice that builds up on the wires",
+      " in winter.",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

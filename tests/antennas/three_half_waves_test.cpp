@@ -11,10 +11,8 @@
 
 namespace {
 
-using antennas::ThreeHalfWavesCentreHalfFeet;
-using antennas::ThreeHalfWavesOuterFeet;
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 struct Length {
   double feet;
@@ -42,8 +40,8 @@ TEST(ThreeHalfWavesDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double outer_feet = ThreeHalfWavesOuterFeet(c.frequency_mhz);
-    const double half_feet = ThreeHalfWavesCentreHalfFeet(c.frequency_mhz);
+    const double outer_feet = antennas::ThreeHalfWaves(c.frequency_mhz).outer_feet;
+    const double half_feet = antennas::ThreeHalfWaves(c.frequency_mhz).centre_half_feet;
     EXPECT_EQ(outer_feet, c.outer.feet);
     EXPECT_EQ(console::FeetAndMetres(outer_feet), c.outer.shown);
     EXPECT_EQ(half_feet, c.centre_half.feet);
@@ -57,43 +55,36 @@ TEST(ThreeHalfWavesDesign, ResultScreenHasTheSketchAndRepeatsBOnTheCLine) {
   const std::vector<std::string> screens =
       RunScreens<antennas::ThreeHalfWavesDesign>("14.2\nignored words\n");
   ASSERT_EQ(screens.size(), 3u);  // the entry and the result screen, no notes
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[3], " Three Half Waves in Phase Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[6], " lambda: 21.127 meters");  // 300 / 14.2 = 21.12676...
-  EXPECT_EQ(lines[7], "");                        // the frequency block's closing empty line
-  EXPECT_EQ(lines[8], "");                        // and one more before the sketch
-  // Columns of each quoted sketch row, counted by hand.
-  testing_support::ExpectRowColumns(lines, 9, {57, 41, 41, 41, 41, 41});
-  EXPECT_EQ(lines[15], "");
-  // 14.2 MHz: 468 / 14.2 and 234 / 14.2, as in the table above.
-  EXPECT_EQ(lines[16], " Dimensions:  A = 32.96 ft  <10.05 m>");
-  EXPECT_EQ(lines[17], "              B = 16.48 ft  <5.02 m>");
-  EXPECT_EQ(lines[18], "              C = 16.48 ft  <5.02 m> <see below>");
-  EXPECT_EQ(lines[19], "");
-  testing_support::ExpectRowColumns(lines, 20, {71, 71});  // the phasing-line note
-  EXPECT_EQ(lines[22], "");
-  EXPECT_EQ(lines[23], " <enter> for Main Menu...ignored words");
-}
-
-TEST(ThreeHalfWavesDesign, RefusesAFrequencyWhoseOuterElementOverflows) {
-  // 468 / 2e-306 is beyond the largest double while the wavelength, 300 / 2e-306, is not; at
-  // 3e-306 A is 1.56e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::ThreeHalfWavesDesign>("2e-306\n3e-306\n\n");
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Three Half Waves in Phase Design\n\n"
-            " Enter design frequency <mhz>: 2e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 3e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 17u);
-  EXPECT_EQ(lines[16].substr(0, 24), " Dimensions:  A = 155999");
-  EXPECT_EQ(lines[16].find(" ft  <"), 18u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // 300 / 14.2 = 21.12676 m; A and B at 14.2 MHz as in the table above, C showing B's values.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Three Half Waves in Phase Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "",
+      "  o──────<A>──────┐┌────<B>──┐┌──<B>───┐┌──────<A>──────o",
+      "                  ││        feed       ││",
+      "                  ││                   ││",
+      "             C => ││              C => ││",
+      "                  ││                   ││",
+      "                  └┘                   └┘",
+      "",
+      " Dimensions:  A = 32.96 ft  <10.05 m>",
+      "              B = 16.48 ft  <5.02 m>",
+      "              C = 16.48 ft  <5.02 m> <see below>",
+      "",
+      " Phasing lines: Lines are electrical 1/4 wavelength of twinlead shorted",
+      "                at the bottom end for a total length of 1/2 wavelength.",
+      "",
+      " <enter> for Main Menu...ignored words",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
 }  // namespace

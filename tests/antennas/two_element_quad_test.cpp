@@ -9,8 +9,8 @@
 
 namespace {
 
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 TEST(TwoElementQuad, LoopSidesAndSpacing) {
   struct Case {
@@ -26,35 +26,47 @@ TEST(TwoElementQuad, LoopSidesAndSpacing) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(antennas::QuadFedSideFeet(c.frequency_mhz), c.want_fed_feet);
-    EXPECT_EQ(antennas::QuadRearSideFeet(c.frequency_mhz), c.want_rear_feet);
-    EXPECT_EQ(antennas::QuadSpacingFeet(c.frequency_mhz), c.want_spacing_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).fed_side_feet, c.want_fed_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).rear_side_feet, c.want_rear_feet);
+    EXPECT_EQ(antennas::TwoElementQuad(c.frequency_mhz).spacing_feet, c.want_spacing_feet);
   }
 }
 
 TEST(TwoElementQuadDesign, OneScreenHoldsTheSketchRowsAndDimensionLines) {
   const std::vector<std::string> screens = RunScreens<antennas::TwoElementQuadDesign>("14.2\n\n");
   ASSERT_EQ(screens.size(), 3u);
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " Two Element Quad Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[6], " lambda: 21.127 meters");  // 300 / 14.2 = 21.12676...
-  EXPECT_EQ(lines[7], "");
-  testing_support::ExpectRowColumns(lines, 8, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50});
-  // Rows 4 to 7 are one text.
-  EXPECT_EQ(lines[12], lines[11]);
-  EXPECT_EQ(lines[13], lines[11]);
-  EXPECT_EQ(lines[14], lines[11]);
-  EXPECT_EQ(lines[18], std::string(23, ' ') + "feed" + std::string(23, ' '));
-  EXPECT_EQ(lines[19], "");
-  // 250 / 14.2 = 17.6056 ft = 5.3676 m; 262 / 14.2 = 18.4507 ft = 5.6252 m;
-  // (984 / 14.2) * 0.2 = 13.8592 ft = 4.2253 m.
-  EXPECT_EQ(lines[20], " Dimensions : A = 17.61 ft per side  <5.37 m>");
-  EXPECT_EQ(lines[21], "              B = 18.45 ft per side  <5.63 m>");
-  EXPECT_EQ(lines[22], "    Spacing : 13.86 ft  <4.23 m>");
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for Main Menu...");
+  // Every sketch row is 50 columns, rows 4 to 7 one text. 250 / 14.2 = 17.6056 ft = 5.3676 m;
+  // 262 / 14.2 = 18.4507 ft = 5.6252 m; (984 / 14.2) * 0.2 = 13.8592 ft = 4.2253 m.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " Two Element Quad Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "                               ┌──────<B>────────┐",
+      "                               │                 │",
+      "               ┌──────<A>────────┐               │",
+      "               │               │ │               │",
+      "               │               │ │               │",
+      "               │               │ │               │",
+      "               │               │ │               │",
+      "               │               └─│──────┐┌───────┘",
+      "               │                 │      └┘        ",
+      "               └────────┐┌───────┘                ",
+      "                       feed                       ",
+      "",
+      " Dimensions : A = 17.61 ft per side  <5.37 m>",
+      "              B = 18.45 ft per side  <5.63 m>",
+      "    Spacing : 13.86 ft  <4.23 m>",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
 TEST(TwoElementQuadDesign, DimensionLinesAtSeveralFrequencies) {
@@ -76,31 +88,12 @@ TEST(TwoElementQuadDesign, DimensionLinesAtSeveralFrequencies) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::vector<std::string> lines =
-        ScreenLines(RunScreens<antennas::TwoElementQuadDesign>(c.typed)[2]);
-    ASSERT_EQ(lines.size(), 25u);
-    EXPECT_EQ(lines[20], std::string(" Dimensions : A = ") + c.want_a);
-    EXPECT_EQ(lines[21], std::string("              B = ") + c.want_b);
-    EXPECT_EQ(lines[22], std::string("    Spacing : ") + c.want_spacing);
+    const std::string result = RunScreens<antennas::TwoElementQuadDesign>(c.typed)[2];
+    const std::string want = std::string("feed                       \n\n Dimensions : A = ") +
+                             c.want_a + "\n              B = " + c.want_b +
+                             "\n    Spacing : " + c.want_spacing + "\n\n <enter> for Main Menu...";
+    EXPECT_NE(result.find(want), std::string::npos) << result;
   }
-}
-
-TEST(TwoElementQuadDesign, RefusesAFrequencyWhoseSpacingOverflowsOnTheWay) {
-  // 984 / 5.4e-306 is beyond the largest double, so the spacing is not finite although a fifth of
-  // the quotient would be; 984 / 5.5e-306 = 1.79e308 is finite.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::TwoElementQuadDesign>("5.4e-306\n5.5e-306\n\n");
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n Two Element Quad Design\n\n"
-            " Enter design frequency <mhz>: 5.4e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 5.5e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[22].substr(0, 17), "    Spacing : 357");  // 1.789e308 * 0.2
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/design_screens.h"
@@ -10,7 +11,7 @@
 namespace {
 
 using testing_support::Columns;
-using testing_support::ScreenLines;
+using testing_support::Picture;
 
 // The screens of one pass through the design; element 1 is the entry screen.
 std::vector<std::string> Screens(const std::string& typed) {
@@ -36,10 +37,10 @@ TEST(W2PVWireYagi, DimensionsAreFractionsOfTheFootWavelength) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
     EXPECT_DOUBLE_EQ(antennas::W2PVFootWavelength(c.frequency_mhz), c.foot_wavelength);
-    EXPECT_DOUBLE_EQ(antennas::W2PVReflectorFeet(c.frequency_mhz), c.reflector);
-    EXPECT_DOUBLE_EQ(antennas::W2PVDrivenElementFeet(c.frequency_mhz), c.driven);
-    EXPECT_DOUBLE_EQ(antennas::W2PVDirectorFeet(c.frequency_mhz), c.director);
-    EXPECT_DOUBLE_EQ(antennas::W2PVSpacingFeet(c.frequency_mhz), c.spacing);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).reflector_feet, c.reflector);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).driven_element_feet, c.driven);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).director_feet, c.director);
+    EXPECT_DOUBLE_EQ(antennas::W2PVWireYagi(c.frequency_mhz).spacing_feet, c.spacing);
   }
 }
 
@@ -90,18 +91,33 @@ TEST(W2PVWireYagiDesign, RefusesBadFrequenciesThenShowsTheSketchAndDimensions) {
 }
 
 TEST(W2PVWireYagiDesign, SketchRowsHaveTheirDrawnWidths) {
-  const std::vector<std::string> lines = ScreenLines(Screens("14\n\n\n")[2]);
-  // Counted by hand on the drawing, from the row after the frequency block.
-  testing_support::ExpectRowColumns(lines, 8, {56, 0, 0, 0, 62, 27, 0, 0, 57, 0});
+  const std::string result = Screens("14\n\n\n")[2];
+  testing_support::ExpectFitsTheScreen(result);
+  // Counted by hand on the drawing: the rows that carry an element's name.
+  struct Row {
+    std::string_view name;
+    std::size_t columns;
+  };
+  constexpr Row kRows[] = {{"Director", 56}, {"Driven Element", 62}, {"Reflector", 57}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    std::size_t found = 0;
+    for (const std::string& line : testing_support::Split(result, '\n')) {
+      if (!line.ends_with(row.name)) continue;
+      ++found;
+      EXPECT_EQ(Columns(line), row.columns);
+    }
+    EXPECT_EQ(found, 1u);
+  }
 }
 
+// The four parameters, then six lines of notes within 78 columns, the last the main-menu label
+// of the short Yagi: wire Yagis are hard to support, several were built from these equations,
+// loading gave short ones for 10 and 15 metres, and where their parameters are.
 TEST(W2PVWireYagiDesign, ListsTheParametersAndNotesThatPointToTheShortYagi) {
   const std::string screen = Screens("14\n\n\n")[3];
-  // The parameters, an empty line, six lines of notes.
-  testing_support::ExpectNotesScreen(screen, " 3 Element W2PV Wire Yagi cont.", "T-TTTT-TTTTTT");
-  const std::vector<std::string> lines = ScreenLines(screen);
   // clang-format off
-  const std::vector<std::string> kHead = {
+  EXPECT_EQ(screen, Picture({
       "",
       " Zefna v1.5",
       "",
@@ -114,18 +130,17 @@ TEST(W2PVWireYagiDesign, ListsTheParametersAndNotesThatPointToTheShortYagi) {
       " Director       = 0.4690 * lambda  <DE - 4.2%>",
       " Spacing        = 0.15   * lambda",
       "",
-  };
+      " Building wire Yagis can be quite difficult when supports are not available",
+      " or are oriented the wrong way. Several three-element Yagis have been built",
+      " from the W2PV calculations. By linear and inductive loading of the elements,",
+      " short Yagis were developed for the 10 and 15 metre bands. Some of their",
+      " basic design parameters are given under the main menu selection labelled",
+      " 3 Element Short Yagi.",
+      "",
+      " <enter> for Main Menu...",
+  }));
   // clang-format on
-  ASSERT_EQ(lines.size(), kHead.size() + 6 + 2);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kHead.size()), kHead);
-  for (std::size_t at = kHead.size(); at < kHead.size() + 6; ++at) {
-    SCOPED_TRACE(lines[at]);
-    EXPECT_LE(Columns(lines[at]), 78u);
-  }
-  EXPECT_EQ(lines[kHead.size() + 5], " 3 Element Short Yagi.");
-  testing_support::ExpectMentions(
-      screen, {"wire Yagis", "difficult", "supports", "W2PV calculations", "linear and inductive",
-               "10 and 15 metre bands", "basic design parameters", "main menu selection"});
+  testing_support::ExpectFitsTheScreen(screen, 78);
 }
 
 }  // namespace

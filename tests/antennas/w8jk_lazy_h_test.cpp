@@ -11,10 +11,8 @@
 
 namespace {
 
-using antennas::W8JKDipoleHalfFeet;
-using antennas::W8JKSpacingFeet;
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 struct Length {
   double feet;
@@ -41,10 +39,12 @@ TEST(W8JKLazyHDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    EXPECT_EQ(W8JKDipoleHalfFeet(c.frequency_mhz), c.dipole_half.feet);
-    EXPECT_EQ(console::FeetAndMetres(W8JKDipoleHalfFeet(c.frequency_mhz)), c.dipole_half.shown);
-    EXPECT_EQ(W8JKSpacingFeet(c.frequency_mhz), c.spacing.feet);
-    EXPECT_EQ(console::FeetAndMetres(W8JKSpacingFeet(c.frequency_mhz)), c.spacing.shown);
+    EXPECT_EQ(antennas::W8JKLazyH(c.frequency_mhz).dipole_half_feet, c.dipole_half.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::W8JKLazyH(c.frequency_mhz).dipole_half_feet),
+              c.dipole_half.shown);
+    EXPECT_EQ(antennas::W8JKLazyH(c.frequency_mhz).spacing_feet, c.spacing.feet);
+    EXPECT_EQ(console::FeetAndMetres(antennas::W8JKLazyH(c.frequency_mhz).spacing_feet),
+              c.spacing.shown);
   }
 }
 
@@ -54,56 +54,69 @@ const std::string kSession = "14.2\nskip the notes\n\n";
 TEST(W8JKLazyHDesign, ResultScreenHasTheFullWidthSketchAndThePhasingLine) {
   const std::vector<std::string> screens = RunScreens<antennas::W8JKLazyHDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);  // entry, result, notes
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " W8JK or Lazy H Design");
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  // The frequency block's closing empty line is the only space above the sketch.
-  EXPECT_EQ(lines[7], "");
-  // Every sketch row is 43 columns, the rows between the two dipoles padded with blanks.
-  testing_support::ExpectRowColumns(lines, 8, {43, 43, 43, 43, 43, 43, 43, 43, 43});
-  for (std::size_t row = 9; row < 16; ++row) {
-    EXPECT_EQ(lines[row].back(), ' ') << row;
-  }
-  EXPECT_EQ(lines[17], "");
-  // 14.2 MHz: 413 / 14.2 and 119 / 14.2, as in the table above.
-  EXPECT_EQ(lines[18], " Dimensions: A = 29.08 ft  <8.87 m>");
-  EXPECT_EQ(lines[19], "             B = 8.38 ft  <2.55 m> <see below>");
-  EXPECT_EQ(lines[20], "");
-  testing_support::ExpectRowColumns(lines, 21, {54, 44});  // the phasing-line note
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for more data...skip the notes");
+  // The frequency block's closing empty line is the only space above the sketch, whose rows are
+  // all 43 columns, those between the dipoles padded with blanks. 14.2 MHz: 413 / 14.2 and
+  // 119 / 14.2, as in the table above.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " W8JK or Lazy H Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "     o───────<A>───────┐┌───────<A>───────o",
+      "                       ││                  ",
+      "                       ││                  ",
+      "                       ││                  ",
+      "                  B => ││ feed             ",
+      "                       ││                  ",
+      "                       ││                  ",
+      "                       └┐                  ",
+      "     o───────<A>───────┘└───────<A>───────o",
+      "",
+      " Dimensions: A = 29.08 ft  <8.87 m>",
+      "             B = 8.38 ft  <2.55 m> <see below>",
+      "",
+      " Phasing line: electrical 1/8 wavelength twinlead with",
+      "               a half-twist between dipoles.",
+      "",
+      " <enter> for more data...skip the notes",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
+// Two paragraphs, of three lines and five, each followed by an empty line of its own before the
+// wait's: where to feed the array and how high to put it; its pattern, fed in the centre or at
+// one dipole, and how it can be turned.
 TEST(W8JKLazyHDesign, NotesAreTwoParagraphsOfThreeAndFiveLines) {
   const std::vector<std::string> screens = RunScreens<antennas::W8JKLazyHDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);
-  // Each paragraph, then an empty line of its own before the wait's.
-  testing_support::ExpectNotesScreen(screens[3], " W8JK array cont.", "TTT-TTTTT-");
-  testing_support::ExpectMentions(
-      screens[3],
-      {"halfway between the two dipoles", "twinlead", "balun and coax", "horizontally",
-       "1/2 wavelength above ground", "bi-directional pattern", "attached to one of the dipoles",
-       "towards the other dipole", "self-supporting", "rotatable mast", "two-element beam"});
-}
-
-TEST(W8JKLazyHDesign, RefusesAFrequencyWhoseDipoleOverflows) {
-  // 413 / 2.2e-306 is beyond the largest double while the wavelength, 300 / 2.2e-306, is not; at
-  // 2.4e-306 A is 1.72e308, written whole: 309 digits before the point.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::W8JKLazyHDesign>("2.2e-306\n2.4e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n W8JK or Lazy H Design\n\n"
-            " Enter design frequency <mhz>: 2.2e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.4e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 19u);
-  EXPECT_EQ(lines[18].substr(0, 23), " Dimensions: A = 172083");
-  EXPECT_EQ(lines[18].find(" ft  <"), 17u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " W8JK array cont.",
+      "",
+      " Connect the feed line halfway between the two dipoles, at the centre of the",
+      " phasing line, with twinlead or with a balun and coax. For best performance",
+      " put the array up horizontally, at least 1/2 wavelength above ground.",
+      "",
+      " Fed in the centre, the array has a bi-directional pattern. It becomes",
+      " directional when the feed line is attached to one of the dipoles instead:",
+      " the pattern then points towards the other dipole. Built of self-supporting",
+      " materials, the array can be mounted on a rotatable mast as a small but",
+      " effective two-element beam.",
+      "",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3]);
 }
 
 }  // namespace

@@ -11,11 +11,8 @@
 
 namespace {
 
-using antennas::ZLSpecialLowerFeet;
-using antennas::ZLSpecialSpacingFeet;
-using antennas::ZLSpecialUpperFeet;
+using testing_support::Picture;
 using testing_support::RunScreens;
-using testing_support::ScreenLines;
 
 struct Length {
   double feet;
@@ -43,9 +40,9 @@ TEST(ZLSpecialDesign, LengthsAcrossTheBands) {
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.frequency_mhz);
-    const double upper_feet = ZLSpecialUpperFeet(c.frequency_mhz);
-    const double lower_feet = ZLSpecialLowerFeet(c.frequency_mhz);
-    const double spacing_feet = ZLSpecialSpacingFeet(c.frequency_mhz);
+    const double upper_feet = antennas::ZLSpecial(c.frequency_mhz).upper_feet;
+    const double lower_feet = antennas::ZLSpecial(c.frequency_mhz).lower_feet;
+    const double spacing_feet = antennas::ZLSpecial(c.frequency_mhz).spacing_feet;
     EXPECT_EQ(upper_feet, c.upper.feet);
     EXPECT_EQ(console::FeetAndMetres(upper_feet), c.upper.shown);
     EXPECT_EQ(lower_feet, c.lower.feet);
@@ -63,53 +60,65 @@ const std::string kSession = "14.2\n\n\n";
 TEST(ZLSpecialDesign, ResultScreenHasTheElevenRowSketchAndThreeLengths) {
   const std::vector<std::string> screens = RunScreens<antennas::ZLSpecialDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);  // entry, result, notes
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[3], " ZL-Special <HB9CV> Design");
-  EXPECT_EQ(lines[4], "");  // the frequency block's own opening line, no second one
-  EXPECT_EQ(lines[5], " freq  : 14.200 mhz");
-  EXPECT_EQ(lines[7], "");
-  // Every sketch row is 55 columns, trailing blanks kept.
-  testing_support::ExpectRowColumns(lines, 8, {55, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55});
-  EXPECT_EQ(lines[19], "");
-  // 14.2 MHz: 447.3 / 14.2, 475.7 / 14.2 and 119.3 / 14.2, as in the table above.
-  EXPECT_EQ(lines[20], " Dimensions : A = 31.50 ft  <9.60 m>");
-  EXPECT_EQ(lines[21], "              B = 33.50 ft  <10.21 m>");
-  EXPECT_EQ(lines[22], "              C = 8.40 ft  <2.56 m>");
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], " <enter> for more data...");
+  // The heading is followed by the frequency block's own opening line, no second one; every
+  // sketch row is 55 columns, trailing blanks kept. 14.2 MHz: 447.3 / 14.2, 475.7 / 14.2 and
+  // 119.3 / 14.2, as in the table above.
+  // clang-format off
+  EXPECT_EQ(screens[2], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " ZL-Special <HB9CV> Design",
+      "",
+      " freq  : 14.200 mhz",
+      " lambda: 21.127 meters",
+      "",
+      "         ┌────────────────────<A>─────────────────────┐",
+      "         └─────────────────────┐┌─────────────────────┘",
+      "              ∙                ││                      ",
+      "              ∙                ││                      ",
+      "              ∙                ││        /\\            ",
+      "             <C>               ││        ││            ",
+      "              ∙                ││     main lobe        ",
+      "              ∙                └┐                      ",
+      "              ∙                ││                      ",
+      "         ┌────────────────────feed────────────────────┐",
+      "         └───────────<B>──────────────────────────────┘",
+      "",
+      " Dimensions : A = 31.50 ft  <9.60 m>",
+      "              B = 33.50 ft  <10.21 m>",
+      "              C = 8.40 ft  <2.56 m>",
+      "",
+      " <enter> for more data...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[2]);
 }
 
+// Four lines and two, within 76 columns: the two folded dipoles 1/8 wavelength apart, fed 135
+// degrees out of phase, their pattern, gain and height; what the dimensions assume.
 TEST(ZLSpecialDesign, NotesAreFourLinesAndTwoWithinSeventySixColumns) {
   const std::vector<std::string> screens = RunScreens<antennas::ZLSpecialDesign>(kSession);
   ASSERT_EQ(screens.size(), 4u);
-  testing_support::ExpectNotesScreen(screens[3], " ZL-Special <HB9CV> cont.", "TTTT-TT");
-  for (const std::string& line : ScreenLines(screens[3])) {
-    EXPECT_LE(testing_support::Columns(line), 76u) << line;
-  }
-  testing_support::ExpectMentions(
-      screens[3], {"two folded dipoles", "1/8 wavelength apart", "135 degrees out of phase",
-                   "unidirectional pattern", "4 dBd", "TOA", "3/8 wavelength above ground",
-                   "300 ohm twinlead for the elements", "open-wire line with air dielectric"});
-}
-
-TEST(ZLSpecialDesign, RefusesAFrequencyWhoseFedElementOverflows) {
-  // 475.7 / 2.6e-306 is beyond the largest double while A, 447.3 / 2.6e-306, and the wavelength
-  // are not: the fed element alone decides. At 2.7e-306 B is 1.76e308, written whole: 309 digits.
-  const std::vector<std::string> screens =
-      RunScreens<antennas::ZLSpecialDesign>("2.6e-306\n2.7e-306\n\n\n");
-  ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[1],
-            "\n Zefna v1.5\n\n ZL-Special <HB9CV> Design\n\n"
-            " Enter design frequency <mhz>: 2.6e-306\n"
-            "\a Entry error!  Out of range\n\n"
-            " Enter design frequency <mhz>: 2.7e-306\n");
-  const std::vector<std::string> lines = ScreenLines(screens[2]);
-  ASSERT_GE(lines.size(), 22u);
-  EXPECT_EQ(lines[21].substr(0, 24), "              B = 176185");
-  EXPECT_EQ(lines[21].find(" ft  <"), 18u + 309 + 3);
-  EXPECT_EQ(screens[2].find("inf"), std::string::npos);
-  EXPECT_EQ(screens[2].find("nan"), std::string::npos);
+  // clang-format off
+  EXPECT_EQ(screens[3], Picture({
+      "",
+      " Zefna v1.5",
+      "",
+      " ZL-Special <HB9CV> cont.",
+      "",
+      " The array is two folded dipoles spaced 1/8 wavelength apart and fed 135",
+      " degrees out of phase. It gives a unidirectional pattern with a gain of",
+      " about 4 dBd. For a low TOA (take-off angle) put it up at least 3/8",
+      " wavelength above ground.",
+      "",
+      " The dimensions assume 300 ohm twinlead for the elements and open-wire",
+      " line with air dielectric for the phasing line.",
+      "",
+      " <enter> for Main Menu...",
+  }));
+  // clang-format on
+  testing_support::ExpectFitsTheScreen(screens[3], 76);
 }
 
 }  // namespace

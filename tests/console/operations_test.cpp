@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "console/fake_console.h"
@@ -52,6 +54,30 @@ TEST(ReadDesignFrequency, HoldsTheRefusedValueUntilTheNextEntry) {
   console::FakeConsole fake("45\n");
   EXPECT_THROW(console::ReadDesignFrequency(fake, AlwaysFinite), console::InputEnded);
   EXPECT_EQ(console::DesignFrequency, 45);
+}
+
+// A result struct of the shape the designs use: plain doubles and arrays of doubles.
+struct Figures {
+  double first;
+  std::array<double, 3> middle;
+  double last;
+};
+
+TEST(AllFinite, ChecksEveryFieldAndEveryArrayElementOfAResult) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(console::AllFinite(Figures{1, {2, 3, 4}, 5}));
+  EXPECT_TRUE(console::AllFinite(Figures{-0.0, {1e308, -1e308, 5e-324}, 0}));
+  // One value that is not finite, at each of the five places in turn.
+  for (std::size_t place = 0; place < 5; ++place) {
+    for (const double bad : {kInfinity, -kInfinity, kNaN}) {
+      SCOPED_TRACE(place);
+      std::array<double, 5> values = {1, 2, 3, 4, 5};
+      values[place] = bad;
+      const Figures figures{values[0], {values[1], values[2], values[3]}, values[4]};
+      EXPECT_FALSE(console::AllFinite(figures));
+    }
+  }
 }
 
 TEST(ReadIntegerLine, NamesAChoiceOnlyWithin16Bits) {

@@ -68,7 +68,8 @@ class CheckingConsole final : public console::Console {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckingConsole console(data, size);
   try {
-    shell::RunScreens(console, shell::Make<shell::MainMenu>(), shell::Make<shell::TitleScreen>());
+    shell::RunScreens(console, console::Make<shell::MainMenu>(),
+                      console::Make<shell::TitleScreen>());
   } catch (const console::InputEnded&) {
     return 0;
   }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/session_runner.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -15,19 +22,51 @@ TEST(CommandLine, VersionAndHelpAnswerOnStandardOutput) {
   const testing_support::Run help = RunProgram("", {"--help"}, {});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.output.rfind("usage: zefna [--help | --version]\n", 0), 0u);
-  for (const char* topic : {"Esc", "Plain mode", "NO_COLOR", "Exit status", "130"}) {
+  for (const char* topic : {"Esc", "Plain mode", "NO_COLOR", "Exit status", "130", "--nec ENTRY",
+                            "nec2c -i w2pv.nec"}) {
     EXPECT_NE(help.output.find(topic), std::string::npos) << topic;
   }
 }
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithStatus2AndNoScreen) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"-h"}, {"--help", "extra"}, {"14.2"}, {""}, {"--version=2"}}) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"-h"},
+                                                                     {"--help", "extra"},
+                                                                     {"--version", "extra"},
+                                                                     {"extra", "--version"},
+                                                                     {"14.2"},
+                                                                     {""},
+                                                                     {"--version=2"}}) {
     SCOPED_TRACE(arguments.front());
     const testing_support::Run run = RunProgram("\n99\n", arguments, {});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "");  // the usage line goes to standard error
   }
 }
+
+// The version's one source is the project line of CMakeLists.txt; the manual page, written by
+// hand, must name the same one in its title line.
+TEST(CommandLine, TheManualPageNamesTheVersionTheProgramReports) {
+  const std::string reported = RunProgram("", {"--version"}, {}).output;
+  ASSERT_EQ(reported.rfind("zefna ", 0), 0u);
+  const std::string version = reported.substr(6, reported.size() - 7);
+  const std::string manual =
+      testing_support::ReadFile(std::string(ZEFNA_SESSIONS) + "/../../man/zefna.1");
+  const std::string title = manual.substr(0, manual.find('\n'));
+  EXPECT_EQ(title.rfind(".TH ZEFNA 1 ", 0), 0u) << title;
+  EXPECT_NE(title.find("\"zefna " + version + "\""), std::string::npos) << title;
+}
+
+#ifndef _WIN32
+// A full disk takes the answer: the program says so with status 1, not 0.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithStatus1) {
+  for (const char* argument : {"--version", "--help"}) {
+    SCOPED_TRACE(argument);
+    const std::string command = std::string(ZEFNA_BINARY) + " " + argument + " >/dev/full";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
+}
+#endif
 
 }  // namespace

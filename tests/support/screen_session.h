@@ -4,21 +4,21 @@
 #include <string_view>
 
 #include "console/fake_console.h"
-#include "shell/screen.h"
+#include "console/screen.h"
 
 namespace testing_support {
 
 // What one Resume of a screen wrote, with `typed` as the keyboard, and what it asked of the shell.
 struct ScreenRun {
   std::string transcript;
-  shell::Step step;
+  console::Step step;
 };
 
 template <class ScreenType>
 ScreenRun RunScreen(const std::string& typed) {
   console::FakeConsole fake(typed);
   ScreenType screen;
-  const shell::Step step = screen.Resume(fake);
+  const console::Step step = screen.Resume(fake);
   return {fake.Transcript(), step};
 }
 

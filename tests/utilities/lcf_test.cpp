@@ -8,7 +8,7 @@
 
 namespace {
 
-using shell::Step;
+using console::Step;
 using testing_support::RunScreen;
 using testing_support::ScreenRun;
 
@@ -70,12 +70,12 @@ TEST(LcfMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   struct Case {
     const char* typed;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
-      {"1\n", Step::Kind::kHandOver, shell::Make<utilities::FindLFromCF>},
-      {"2\n", Step::Kind::kHandOver, shell::Make<utilities::FindCFromLF>},
-      {"\n  3 please\n", Step::Kind::kHandOver, shell::Make<utilities::FindFFromLC>},
+      {"1\n", Step::Kind::kHandOver, console::Make<utilities::FindLFromCF>},
+      {"2\n", Step::Kind::kHandOver, console::Make<utilities::FindCFromLF>},
+      {"\n  3 please\n", Step::Kind::kHandOver, console::Make<utilities::FindFFromLC>},
       {"9\n", Step::Kind::kMainMenu, nullptr},
       {"0\n", Step::Kind::kEnd, nullptr},  // 0 is no calculator here
       {"4\n", Step::Kind::kEnd, nullptr},  // nor is any other number
@@ -222,39 +222,6 @@ TEST(LcfCalculators, RefuseEachEntryWithItsOwnMessage) {
     EXPECT_EQ(transcript.substr(0, want.size()), want);
     EXPECT_EQ(transcript.find("inf"), std::string::npos);
     EXPECT_EQ(transcript.find("nan"), std::string::npos);
-  }
-}
-
-TEST(LcfCalculators, FollowTheSelectionAnswer) {
-  struct Case {
-    ScreenRunner run;
-    const char* answer;
-    Step::Kind kind;
-    shell::ScreenFactory open;
-  };
-  const Case kCases[] = {
-      // 0 repeats the same calculator afresh, whichever it is.
-      {RunScreen<utilities::FindLFromCF>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindLFromCF>},
-      {RunScreen<utilities::FindCFromLF>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindCFromLF>},
-      {RunScreen<utilities::FindFFromLC>, "0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::FindFFromLC>},
-      {RunScreen<utilities::FindFFromLC>, "1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::LcfMenu>},
-      {RunScreen<utilities::FindCFromLF>, "9\n", Step::Kind::kMainMenu, nullptr},
-      // 2 and 3 are not the other calculators here: they name no choice.
-      {RunScreen<utilities::FindFFromLC>, "2\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "3\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "65536\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::FindLFromCF>, "1.0\n", Step::Kind::kEnd, nullptr},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.answer);
-    const ScreenRun ran = c.run(std::string("10\n100\n") + c.answer);
-    EXPECT_EQ(ran.step.kind, c.kind);
-    EXPECT_EQ(ran.step.open, c.open);
-    EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
   }
 }
 

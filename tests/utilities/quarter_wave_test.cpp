@@ -69,7 +69,7 @@ TEST(QuarterWaveMatchingSection, ShowsTheSourceBeforeTheLoad) {
       std::string(kChoices) + "9\n";
   // clang-format on
   EXPECT_EQ(session.transcript, want);
-  EXPECT_EQ(session.step.kind, shell::Step::Kind::kMainMenu);
+  EXPECT_EQ(session.step.kind, console::Step::Kind::kMainMenu);
 }
 
 // A load of 0 leaves at once, with no beep and no source prompt, whatever was refused before it.
@@ -92,7 +92,7 @@ TEST(QuarterWaveMatchingSection, LeavesAtALoadOfZero) {
     SCOPED_TRACE(c.typed);
     const Session session = RunScreen(c.typed);
     EXPECT_EQ(session.transcript, std::string(kHead) + c.after_head);
-    EXPECT_EQ(session.step.kind, shell::Step::Kind::kMainMenu);
+    EXPECT_EQ(session.step.kind, console::Step::Kind::kMainMenu);
   }
 }
 
@@ -132,20 +132,20 @@ TEST(QuarterWaveMatchingSection, RefusesASourceWhoseProductWithTheLoadOverflows)
 TEST(QuarterWaveMatchingSection, StartsAfreshOnlyForZero) {
   struct Case {
     const char* answer;
-    shell::Step::Kind want;
+    console::Step::Kind want;
   };
   constexpr Case kCases[] = {
-      {"0", shell::Step::Kind::kHandOver},    {"9", shell::Step::Kind::kMainMenu},
-      {"1", shell::Step::Kind::kMainMenu},    {"-9", shell::Step::Kind::kMainMenu},
-      {"zero", shell::Step::Kind::kMainMenu}, {"0.0", shell::Step::Kind::kMainMenu},
+      {"0", console::Step::Kind::kHandOver},    {"9", console::Step::Kind::kMainMenu},
+      {"1", console::Step::Kind::kMainMenu},    {"-9", console::Step::Kind::kMainMenu},
+      {"zero", console::Step::Kind::kMainMenu}, {"0.0", console::Step::Kind::kMainMenu},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.answer);
     const Session session = RunScreen(std::string("75\n75\n") + c.answer + "\n");
     EXPECT_EQ(session.step.kind, c.want);
-    if (c.want == shell::Step::Kind::kHandOver) {
+    if (c.want == console::Step::Kind::kHandOver) {
       // A new screen of the same kind takes this one's place, so repeats never pile up.
-      EXPECT_EQ(session.step.open, &shell::Make<utilities::QuarterWaveMatchingSection>);
+      EXPECT_EQ(session.step.open, &console::Make<utilities::QuarterWaveMatchingSection>);
     }
   }
 }

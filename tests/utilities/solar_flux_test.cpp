@@ -5,16 +5,16 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/fake_console.h"
+#include "tests/support/design_screens.h"
 
 namespace {
 
-using shell::Step;
+using console::Step;
 
 // The expected values below come from Python's float arithmetic (IEEE double, like ours) with the
 // operations in the same order; shown values were rounded from the exact binary value with
@@ -95,7 +95,7 @@ struct Outcome {
   std::optional<Step> step;
 };
 
-Outcome ResumeOnce(shell::Screen& screen, const std::string& typed) {
+Outcome ResumeOnce(console::Screen& screen, const std::string& typed) {
   console::FakeConsole fake(typed);
   Outcome outcome;
   try {
@@ -108,11 +108,11 @@ Outcome ResumeOnce(shell::Screen& screen, const std::string& typed) {
 
 // A converter, its screen and prompt, for the tables that both converters share.
 struct Side {
-  shell::ScreenFactory make;
+  console::ScreenFactory make;
   std::string_view screen, prompt;
 };
-const Side kFlux = {shell::Make<utilities::FluxToSunspot>, kFluxScreen, kFluxPrompt};
-const Side kSunspot = {shell::Make<utilities::SunspotToFlux>, kSunspotScreen, kSunspotPrompt};
+const Side kFlux = {console::Make<utilities::FluxToSunspot>, kFluxScreen, kFluxPrompt};
+const Side kSunspot = {console::Make<utilities::SunspotToFlux>, kSunspotScreen, kSunspotPrompt};
 
 TEST(ConverterScreens, RefuseBadEntriesAndAskAgain) {
   struct Case {
@@ -135,7 +135,7 @@ TEST(ConverterScreens, RefuseBadEntriesAndAskAgain) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::unique_ptr<shell::Screen> screen = c.side->make();
+    const std::unique_ptr<console::Screen> screen = c.side->make();
     const Outcome outcome = ResumeOnce(*screen, std::string(c.typed) + "\n");
     EXPECT_FALSE(outcome.step);
     EXPECT_EQ(outcome.transcript, std::string(c.side->screen) + std::string(c.side->prompt) +
@@ -163,7 +163,7 @@ TEST(ConverterScreens, ShowTheConversionThenStartAgainOnAFreshScreen) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const std::unique_ptr<shell::Screen> screen = c.side->make();
+    const std::unique_ptr<console::Screen> screen = c.side->make();
     // Text typed at the closing " <enter> " is ignored.
     const Outcome outcome = ResumeOnce(*screen, std::string(c.typed) + "\nignored words\n");
     EXPECT_FALSE(outcome.step);
@@ -181,7 +181,7 @@ TEST(FluxToSunspot, OpensTheMenuOnZeroAndRefusesTheZeroWhenTheMenuHasEnded) {
     const Outcome opened = ResumeOnce(screen, std::string(zero) + "\n");
     ASSERT_TRUE(opened.step);
     EXPECT_EQ(opened.step->kind, Step::Kind::kOpen);
-    EXPECT_EQ(opened.step->open, shell::Make<utilities::SolarFluxMenu>);
+    EXPECT_EQ(opened.step->open, console::Make<utilities::SolarFluxMenu>);
     EXPECT_EQ(opened.transcript, std::string(kFluxScreen) + std::string(kFluxPrompt) + zero + "\n");
     // Carried on below the menu's lines: no fresh screen, the refusal and the prompt; the next
     // 0 opens the menu again.
@@ -210,7 +210,7 @@ TEST(SunspotToFlux, HandsOverToTheMenuOnZeroAndEndsBelowOne) {
     ASSERT_TRUE(outcome.step);
     EXPECT_EQ(outcome.step->kind, c.want);
     if (c.want == Step::Kind::kHandOver) {
-      EXPECT_EQ(outcome.step->open, shell::Make<utilities::SolarFluxMenu>);
+      EXPECT_EQ(outcome.step->open, console::Make<utilities::SolarFluxMenu>);
     }
     EXPECT_EQ(outcome.transcript,
               std::string(kSunspotScreen) + std::string(kSunspotPrompt) + c.typed + "\n");
@@ -222,12 +222,12 @@ TEST(SolarFluxMenu, HandsOverToItsChoicesAndEndsOnAnyOtherAnswer) {
   struct Case {
     const char* typed;
     Step::Kind want;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
-      {"1", Step::Kind::kHandOver, shell::Make<utilities::FluxToSunspot>},
-      {"2 and words", Step::Kind::kHandOver, shell::Make<utilities::SunspotToFlux>},
-      {"$3", Step::Kind::kHandOver, shell::Make<utilities::SolarFluxInfo>},
+      {"1", Step::Kind::kHandOver, console::Make<utilities::FluxToSunspot>},
+      {"2 and words", Step::Kind::kHandOver, console::Make<utilities::SunspotToFlux>},
+      {"$3", Step::Kind::kHandOver, console::Make<utilities::SolarFluxInfo>},
       {"9", Step::Kind::kMainMenu, nullptr},
       {"09", Step::Kind::kMainMenu, nullptr},
       {"0", Step::Kind::kEnd, nullptr},
@@ -252,55 +252,41 @@ TEST(SolarFluxMenu, HandsOverToItsChoicesAndEndsOnAnyOtherAnswer) {
   }
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
+// Three lines on where the value is broadcast and three on where it is measured, each within 67
+// columns; then the unit.
 TEST(SolarFluxInfo, StatesWhereTheFluxComesFromInItsLayout) {
   utilities::SolarFluxInfo info;
   const Outcome outcome = ResumeOnce(info, "words\n");
   ASSERT_TRUE(outcome.step);
   EXPECT_EQ(outcome.step->kind, Step::Kind::kHandOver);
-  EXPECT_EQ(outcome.step->open, shell::Make<utilities::SolarFluxMenu>);
-  // The title, the heading, three lines of text, three more, the unit, its value and the wait,
-  // with the empty lines between them; nullopt marks a line of text.
-  const std::optional<std::string_view> kText;
+  EXPECT_EQ(outcome.step->open, console::Make<utilities::SolarFluxMenu>);
   // clang-format off
-  const std::optional<std::string_view> kLayout[] = {
-      "\f", " Zefna v1.5", "", " Solar Flux Information", "",
-      kText, kText, kText, "",
-      kText, kText, kText, "",
-      " One solar flux unit is equivalent to:", "", "",
-      "         10E-22   Joules/second/square meter/hertz", "", "",
+  const std::string kScreen = testing_support::Picture({
+      "\f",
+      " Zefna v1.5",
+      "",
+      " Solar Flux Information",
+      "",
+      " The current solar flux value is broadcast by radio station WWV at",
+      " 18 minutes past the hour.  WWV transmits on 2.5, 5, 10, 15 and",
+      " 20 MHz from Fort Collins, Colorado.",
+      "",
+      " Solar flux is measured at 2800 MHz (10.7 cm) at the Algonquin",
+      " Radio Observatory near Ottawa, Canada.  The daily value is read",
+      " at 1700 UTC.",
+      "",
+      " One solar flux unit is equivalent to:",
+      "",
+      "",
+      "         10E-22   Joules/second/square meter/hertz",
+      "",
+      "",
       " <enter> for Solar Flux Menu...words",
-  };
+  });
   // clang-format on
-  const std::vector<std::string> lines = Lines(outcome.transcript);
-  ASSERT_EQ(lines.size(), std::size(kLayout));
-  EXPECT_EQ(outcome.transcript.back(), '\n');
-  std::string told;
-  for (std::size_t row = 0; row < lines.size(); ++row) {
-    SCOPED_TRACE(row);
-    const std::string& line = lines[row];
-    if (kLayout[row]) {
-      EXPECT_EQ(line, *kLayout[row]);
-      continue;
-    }
-    // A line of text begins with one blank and fits in 67 columns.
-    EXPECT_LE(line.size(), 67u);
-    ASSERT_GE(line.size(), 2u);
-    EXPECT_EQ(line[0], ' ');
-    EXPECT_NE(line[1], ' ');
-    told += line;
-  }
-  for (const char* fact :
-       {"WWV", "18 minutes past the hour", "2.5, 5, 10, 15 and 20 MHz", "Fort Collins, Colorado",
-        "2800 MHz (10.7 cm)", "Algonquin Radio Observatory", "Ottawa, Canada", "1700 UTC"}) {
-    EXPECT_NE(told.find(fact), std::string::npos) << fact;
-  }
+  EXPECT_EQ(outcome.transcript, kScreen);
+  // After the clear, every line fits in 67 columns.
+  testing_support::ExpectFitsTheScreen(outcome.transcript.substr(1), 67);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST(SunriseSunset, ShowsBothTimesThenTheChoices) {
       std::string(kChoices) + "9\n";
   // clang-format on
   EXPECT_EQ(session.transcript, want);
-  EXPECT_EQ(session.step.kind, shell::Step::Kind::kMainMenu);
+  EXPECT_EQ(session.step.kind, console::Step::Kind::kMainMenu);
 }
 
 TEST(SunriseSunset, BeepsWhenThereIsNoSunrise) {
@@ -244,22 +244,22 @@ TEST(SunriseSunset, TakesTheBoundsThemselves) {
 TEST(SunriseSunset, StartsAfreshOnlyForZero) {
   struct Case {
     const char* answer;
-    shell::Step::Kind want;
+    console::Step::Kind want;
   };
   constexpr Case kCases[] = {
-      {"0", shell::Step::Kind::kHandOver},     {"+0 again", shell::Step::Kind::kHandOver},
-      {"9", shell::Step::Kind::kMainMenu},     {"1", shell::Step::Kind::kMainMenu},
-      {"-1", shell::Step::Kind::kMainMenu},    {"x", shell::Step::Kind::kMainMenu},
-      {"65536", shell::Step::Kind::kMainMenu},  // outside 16 bits: names no choice
+      {"0", console::Step::Kind::kHandOver},     {"+0 again", console::Step::Kind::kHandOver},
+      {"9", console::Step::Kind::kMainMenu},     {"1", console::Step::Kind::kMainMenu},
+      {"-1", console::Step::Kind::kMainMenu},    {"x", console::Step::Kind::kMainMenu},
+      {"65536", console::Step::Kind::kMainMenu},  // outside 16 bits: names no choice
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.answer);
     const Session session = RunScreen(std::string("40\n75\n172\n") + c.answer + "\n");
     EXPECT_EQ(session.step.kind, c.want);
-    if (c.want == shell::Step::Kind::kHandOver) {
+    if (c.want == console::Step::Kind::kHandOver) {
       // The screen hands its place to a new one of its own kind, so repeating never deepens the
       // record of open screens.
-      EXPECT_EQ(session.step.open, &shell::Make<utilities::SunriseSunset>);
+      EXPECT_EQ(session.step.open, &console::Make<utilities::SunriseSunset>);
     }
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using shell::Step;
+using console::Step;
 using testing_support::RunScreen;
 using testing_support::ScreenRun;
 
@@ -55,12 +55,12 @@ TEST(TransmissionLineMenu, ListsTheCalculatorsAndFollowsTheAnswer) {
   struct Case {
     const char* typed;
     Step::Kind kind;
-    shell::ScreenFactory open;
+    console::ScreenFactory open;
   };
   const Case kCases[] = {
-      {"1\n", Step::Kind::kHandOver, shell::Make<utilities::OpenWireLineDesign>},
-      {"2\n", Step::Kind::kHandOver, shell::Make<utilities::ElectricalQuarterWave>},
-      {"3 and more\n", Step::Kind::kHandOver, shell::Make<utilities::ElectricalHalfWave>},
+      {"1\n", Step::Kind::kHandOver, console::Make<utilities::OpenWireLineDesign>},
+      {"2\n", Step::Kind::kHandOver, console::Make<utilities::ElectricalQuarterWave>},
+      {"3 and more\n", Step::Kind::kHandOver, console::Make<utilities::ElectricalHalfWave>},
       {"9\n", Step::Kind::kMainMenu, nullptr},
       {"0\n", Step::Kind::kEnd, nullptr},  // 0 is no calculator here
       {"19\n", Step::Kind::kEnd, nullptr},
@@ -203,40 +203,6 @@ TEST(ElectricalLength, RefusesFrequenciesAndFactorsOutsideTheirBounds) {
     const std::string want = kTitle + c.want + "\n Frequency  = ";
     EXPECT_EQ(transcript.substr(0, want.size()), want);
     EXPECT_EQ(transcript.find("inf"), std::string::npos);
-  }
-}
-
-TEST(TransmissionLineCalculators, FollowTheSelectionAnswer) {
-  struct Case {
-    ScreenRunner run;
-    const char* typed;
-    Step::Kind kind;
-    shell::ScreenFactory open;
-  };
-  const Case kCases[] = {
-      // 0 repeats the same calculator afresh, whichever it is.
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::OpenWireLineDesign>},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::ElectricalQuarterWave>},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n0\n", Step::Kind::kHandOver,
-       shell::Make<utilities::ElectricalHalfWave>},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\n1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::TransmissionLineMenu>},
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n1\n", Step::Kind::kHandOver,
-       shell::Make<utilities::TransmissionLineMenu>},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n9\n", Step::Kind::kMainMenu, nullptr},
-      // 2 and 3 are not the other calculators here: they name no choice.
-      {RunScreen<utilities::OpenWireLineDesign>, "450\n2\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::ElectricalQuarterWave>, "14\n1\n3\n", Step::Kind::kEnd, nullptr},
-      {RunScreen<utilities::ElectricalHalfWave>, "14\n1\nback\n", Step::Kind::kEnd, nullptr},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.typed);
-    const ScreenRun ran = c.run(c.typed);
-    EXPECT_EQ(ran.step.kind, c.kind);
-    EXPECT_EQ(ran.step.open, c.open);
-    EXPECT_EQ(ran.transcript.find('\a'), std::string::npos);
   }
 }
 

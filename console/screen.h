@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 
-namespace shell {
+namespace console {
 
 class Screen;
 using ScreenFactory = std::unique_ptr<Screen> (*)();
@@ -27,7 +27,7 @@ struct Step {
 class Screen {
  public:
   virtual ~Screen() = default;
-  virtual Step Resume(console::Console& console) = 0;
+  virtual Step Resume(Console& console) = 0;
   // A screen that never ends: nothing beneath it but the main menu can ever carry on again, so the
   // shell lets those go when it comes on top.
   virtual bool NeverEnds() const { return false; }
@@ -38,4 +38,4 @@ std::unique_ptr<Screen> Make() {
   return std::make_unique<T>();
 }
 
-}  // namespace shell
+}  // namespace console

@@ -1,0 +1,66 @@
+#include "antennas/design_model.h"
+
+#include "console/number_output.h"
+#include "nec/geometry.h"
+
+namespace antennas {
+
+int WireMaker::operator()(nec::Point from, nec::Point to, bool centre_fed) const {
+  return nec::AddWire(model, from, to, wavelength_m, radius_m, centre_fed);
+}
+
+int WireMaker::Centre(int tag) const { return nec::CentreSegment(model.wires[tag - 1]); }
+
+void AddUsualRun(nec::Model& model, double frequency_mhz) {
+  model.sweep = nec::SweepAround(frequency_mhz);
+  model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
+}
+
+nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default) {
+  return {.kind = options.ground.value_or(design_default)};
+}
+
+double HeightOr(const ModelOptions& options, double design_default_m) {
+  return options.height_m.value_or(design_default_m);
+}
+
+std::string Dimension(std::string_view label, double feet) {
+  return std::string(label) + console::FeetAndMetres(feet);
+}
+
+std::string Metres(double metres) { return console::FormatFixed(metres, 1, 2) + " m"; }
+
+std::string Millimetres(double metres) { return console::FormatFixed(metres * 1000, 1, 1) + " mm"; }
+
+std::string WavelengthComment(double wavelength_m) {
+  return "lambda = " + console::FormatFixed(wavelength_m, 3, 3) + " m";
+}
+
+namespace {
+
+std::string GroundText(const nec::Ground& ground) {
+  switch (ground.kind) {
+    case nec::GroundKind::kFree:
+      return "Free space: the height counts only once a ground is added.";
+    case nec::GroundKind::kPerfect:
+      return "Perfect ground.";
+    case nec::GroundKind::kAverage:
+      break;
+  }
+  return "Average ground: relative permittivity " +
+         console::FormatFixed(ground.relative_permittivity, 1, 0) + ", conductivity " +
+         console::FormatFixed(ground.conductivity_s_per_m, 1, 3) + " S/m.";
+}
+
+}  // namespace
+
+void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double radius_m,
+                              std::string_view height_of, double height_m) {
+  model.comments.push_back("Wire: " + std::string(gauge) + " copper, radius " +
+                           console::FormatFixed(radius_m * 1000, 1, 3) +
+                           " mm; about 50 segments a wavelength.");
+  model.comments.push_back("Height: " + std::string(height_of) + " at " + Metres(height_m) + ".");
+  model.comments.push_back(GroundText(model.ground));
+}
+
+}  // namespace antennas

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nec/model.h"
+
+namespace antennas {
+
+// What the command line may change in a design's model; left unset, each design takes its own:
+// free space, average ground or a perfect one to be fed against, and a height of half a
+// wavelength (the rhombic its computed height).
+struct ModelOptions {
+  std::optional<nec::GroundKind> ground;
+  std::optional<double> height_m;
+};
+
+// One value the user gave a design, as its screen asks for it.
+struct EnteredValue {
+  std::string name;  // "design frequency"
+  double value = 0;
+  std::string unit;  // "MHz"
+};
+
+// A design as a NEC-2 model, with what a reading of the engine's results needs to know of it.
+struct DesignModel {
+  std::string name;
+  std::vector<EnteredValue> values;
+  nec::Model model;
+  // The impedance the feed is meant to be matched to, for the SWR: the one the design's notes
+  // name, otherwise 50 ohm coaxial cable.
+  double reference_ohm = 50;
+  // Whether the design has a front (toward +x) and a back; otherwise it radiates both ways alike
+  // or all round.
+  bool directional = false;
+};
+
+// Wires of one radius, segmented for one wavelength, added to a model in turn.
+struct WireMaker {
+  nec::Model& model;
+  double wavelength_m;
+  double radius_m;
+  // Adds the wire and returns its tag.
+  int operator()(nec::Point from, nec::Point to, bool centre_fed = false) const;
+  // The segment at the middle of a centre-fed wire.
+  int Centre(int tag) const;
+};
+
+// The usual run at `frequency_mhz`: the sweep around it, then the whole pattern.
+void AddUsualRun(nec::Model& model, double frequency_mhz);
+
+nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default);
+double HeightOr(const ModelOptions& options, double design_default_m);
+
+// Comment texts of a deck, in the forms its screen writes: Dimension("A = ", 44.35) is
+// "A = 44.35 ft  <13.52 m>"; Metres(10.5634) is "10.56 m" and Millimetres(0.07622) "76.2 mm".
+std::string Dimension(std::string_view label, double feet);
+std::string Metres(double metres);
+std::string Millimetres(double metres);
+// The wavelength as the frequency block shows it: "lambda = 21.127 m".
+std::string WavelengthComment(double wavelength_m);
+
+// The comments every model ends with: the wire and its segments, the height and what it is the
+// height of, and the ground.
+void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double radius_m,
+                              std::string_view height_of, double height_m);
+
+}  // namespace antennas

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "nec/model.h"
+
+namespace nec {
+
+// Copper wire of the American gauges the designs name, by radius: #12 is 0.0808 in across and
+// #14 is 0.0641 in.
+inline constexpr double kWire12RadiusM = 0.0404 * 0.0254;
+inline constexpr double kWire14RadiusM = 0.03205 * 0.0254;
+
+// The segments of a wire: about 50 to the wavelength, which moves a resonance by well under a
+// per cent against twice as many.
+inline constexpr double kSegmentsPerWavelength = 50;
+// More than any engine could solve; a wire is never cut finer, so the count stays an int.
+inline constexpr int kMostSegments = 100000;
+
+// A wire that only joins or feeds others (a feed point between lines, a feed from the ground, a
+// terminating resistor): a hundredth of a wavelength, half a segment, so that its one segment
+// is not far shorter than its neighbours.
+double ShortWireMetres(double wavelength_m);
+
+// How many segments a wire of `length_m` gets at `wavelength_m`: at least one, and an odd count
+// when `centre_fed`, so that one segment sits at its middle. A half wave gets 25; so does a
+// centre-fed wire of 0.48 wavelength, whose 24 become 25.
+int SegmentCount(double length_m, double wavelength_m, bool centre_fed);
+
+// The middle segment of a wire with an odd count.
+int CentreSegment(const Wire& wire);
+
+double Length(const Wire& wire);
+
+// Appends a straight wire to `model`, segmented for `wavelength_m`, and returns its tag.
+int AddWire(Model& model, Point from, Point to, double wavelength_m, double radius_m,
+            bool centre_fed = false);
+
+// The usual run of a design: the feed impedance from 0.8 to 1.2 times `frequency_mhz` in steps of
+// a hundredth of it, and a pattern at `frequency_mhz` every 2 degrees from the zenith (down to the
+// horizon over a ground, to the nadir in free space) and every 5 degrees around.
+Sweep SweepAround(double frequency_mhz);
+Pattern WholePattern(double frequency_mhz, GroundKind ground);
+
+// Whether every number of the model is finite.
+bool AllFinite(const Model& model);
+// Whether no wire reaches below z = 0 and none lies in it.
+bool AboveGround(const Model& model);
+// Whether no two wires lie on each other: the engine takes such a model without a word and gives
+// nonsense. Two wires coincide when each end of one is within a millionth of the shorter one's
+// length of an end of the other.
+bool WiresApart(const Model& model);
+// Whether a wire ends at z = 0: it is fed against the ground or joined to it.
+bool TouchesGround(const Model& model);
+
+}  // namespace nec

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nec {
+
+// A point in metres: z up, y along the horizontal elements, x toward the main lobe.
+struct Point {
+  double x_m = 0;
+  double y_m = 0;
+  double z_m = 0;
+};
+
+// A straight wire. Wires are tagged 1, 2, ... in the order of Model::wires.
+struct Wire {
+  Point from;
+  Point to;
+  int segments = 1;
+  double radius_m = 0;
+};
+
+// Where the antenna is fed: a 1 V source on one segment (segments count from 1 on each wire).
+struct Feed {
+  int tag = 1;
+  int segment = 1;
+};
+
+// A transmission line between two segments; a negative impedance crosses the line, and a length
+// of 0 takes the straight distance between the two segments.
+struct Line {
+  int tag1 = 1;
+  int segment1 = 1;
+  int tag2 = 1;
+  int segment2 = 1;
+  double impedance_ohm = 0;
+  double length_m = 0;
+};
+
+// A series resistance and reactance in one segment (a terminating resistor).
+struct Load {
+  int tag = 1;
+  int segment = 1;
+  double resistance_ohm = 0;
+  double reactance_ohm = 0;
+};
+
+enum class GroundKind { kFree, kPerfect, kAverage };
+
+struct Ground {
+  GroundKind kind = GroundKind::kFree;
+  // Used by kAverage only.
+  double relative_permittivity = 13;
+  double conductivity_s_per_m = 0.005;
+};
+
+// Linear frequency steps: `count` frequencies from `first_mhz`, `step_mhz` apart.
+struct Sweep {
+  double first_mhz = 0;
+  double step_mhz = 0;
+  int count = 1;
+};
+
+// A radiation pattern at one frequency: theta (from the zenith) and phi (from the x axis) in
+// degrees, `theta_count` by `phi_count` directions from the first ones, in steps.
+struct Pattern {
+  double frequency_mhz = 0;
+  int theta_count = 1;
+  int phi_count = 1;
+  double theta_first_degrees = 0;
+  double phi_first_degrees = 0;
+  double theta_step_degrees = 0;
+  double phi_step_degrees = 0;
+};
+
+// A whole model: what the deck says, card by card. Either part of the run may be left out, so
+// that a long sweep can be split over several runs of the engine.
+struct Model {
+  std::vector<std::string> comments;  // ASCII, each at most 75 characters
+  std::vector<Wire> wires;
+  Feed feed;
+  std::vector<Line> lines;
+  std::vector<Load> loads;
+  Ground ground;
+  double wire_conductivity_s_per_m = 5.8e7;  // copper
+  std::optional<Sweep> sweep;
+  std::optional<Pattern> pattern;
+};
+
+}  // namespace nec

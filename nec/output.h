@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nec/model.h"
+
+namespace nec {
+
+// One row of the engine's wire table, as it read the GW cards.
+struct WireRow {
+  int number = 0;
+  Point from;
+  Point to;
+  double radius_m = 0;
+  int segments = 0;
+  int tag = 0;
+};
+
+// The feed at one frequency of a run.
+struct FeedPoint {
+  double frequency_mhz = 0;
+  int tag = 0;
+  int segment = 0;
+  double resistance_ohm = 0;
+  double reactance_ohm = 0;
+};
+
+// One direction of a radiation pattern: power gains in dBi (-999.99 where there is none).
+struct GainPoint {
+  double theta_degrees = 0;
+  double phi_degrees = 0;
+  double vertical_dbi = 0;
+  double horizontal_dbi = 0;
+  double total_dbi = 0;
+};
+
+struct Output {
+  std::vector<WireRow> wires;
+  // One for each frequency the engine solved, in its order: the sweep's, then the pattern's own.
+  std::vector<FeedPoint> feeds;
+  double pattern_frequency_mhz = 0;
+  std::vector<GainPoint> gains;  // the pattern's directions, in the engine's order
+};
+
+// Either what a finished run of the engine wrote, or why it cannot be used: the engine's own
+// error text where it wrote one, otherwise a sentence on what is missing.
+struct ReadResult {
+  std::optional<Output> output;
+  std::string error;
+};
+
+// Reads the text the engine wrote to its output file. A run counts as finished only when its
+// closing run-time line is there, so a cut-off file is never taken for a short sweep.
+ReadResult ReadOutput(std::string_view text);
+
+}  // namespace nec

@@ -1,0 +1,336 @@
+#include "shell/model_arguments.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "antennas/bobtail_curtain.h"
+#include "antennas/bruce_array.h"
+#include "antennas/design_screen.h"
+#include "antennas/dipole_curtain.h"
+#include "antennas/extended_double_zepp.h"
+#include "antennas/linear_loaded_vertical.h"
+#include "antennas/log_periodic_yagi.h"
+#include "antennas/rhombic.h"
+#include "antennas/sterba_curtain.h"
+#include "antennas/three_half_waves.h"
+#include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
+#include "antennas/w8jk_lazy_h.h"
+#include "antennas/zl_special.h"
+#include "console/number_entry.h"
+#include "console/number_output.h"
+#include "console/operations.h"
+#include "nec/geometry.h"
+
+namespace shell {
+
+namespace {
+
+struct ValueName {
+  std::string_view name;
+  std::string_view unit;
+};
+
+// A design's part of the command line: what it is called, the values its screen asks for, how the
+// screen checks each one, and how its model is built from them.
+struct ModelEntry {
+  std::string_view name;
+  std::span<const ValueName> values;
+  // The screen's refusal of the last of `values`, the ones before it having passed, or nullopt.
+  std::optional<std::string> (*refusal)(std::span<const double> values);
+  nec::Model (*model)(std::span<const double> values, const antennas::ModelOptions& options);
+  double reference_ohm;
+  int entry;
+  bool directional;
+};
+
+constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};
+
+template <class Result>
+using FrequencyModelFunction = nec::Model (*)(double, const Result&, const antennas::ModelOptions&);
+
+// The entry screen's check: the wavelength and every value of the design's results finite.
+template <class Result, Result (*Results)(double)>
+std::optional<std::string> FrequencyRefusal(std::span<const double> values) {
+  const auto refusal = console::DesignFrequencyRefusal(values[0], [](double frequency_mhz) {
+    return antennas::WavelengthAndResultsFinite(frequency_mhz, [](double candidate_mhz) {
+      return console::AllFinite(Results(candidate_mhz));
+    });
+  });
+  if (!refusal) return std::nullopt;
+  return std::string(*refusal);
+}
+
+template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
+nec::Model FrequencyModel(std::span<const double> values, const antennas::ModelOptions& options) {
+  return Build(values[0], Results(values[0]), options);
+}
+
+template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
+constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional) {
+  return {.name = name,
+          .values = kFrequency,
+          .refusal = FrequencyRefusal<Result, Results>,
+          .model = FrequencyModel<Result, Results, Build>,
+          .reference_ohm = 50,
+          .entry = entry,
+          .directional = directional};
+}
+
+constexpr ValueName kBand[] = {{"lowest design frequency", "MHz"},
+                               {"highest design frequency", "MHz"}};
+
+std::optional<std::string> BandRefusal(std::span<const double> values) {
+  if (values.size() == 1) {
+    const auto refusal = antennas::LowestFrequencyRefusal(values[0]);
+    if (!refusal) return std::nullopt;
+    return std::string(*refusal);
+  }
+  return antennas::HighestFrequencyRefusal(values[0], values[1]);
+}
+
+nec::Model BandModel(std::span<const double> values, const antennas::ModelOptions& options) {
+  return antennas::LogPeriodicYagiModel(values[0], values[1],
+                                        antennas::LogPeriodicYagi(values[0], values[1]), options);
+}
+
+constexpr ValueName kFrequencyAndAngle[] = {{"design frequency", "MHz"}, {"wave angle", "degrees"}};
+
+// As its screen has it: the frequency first, then the wave angle's bounds, then the results.
+std::optional<std::string> RhombicRefusal(std::span<const double> values) {
+  if (values.size() == 1) {
+    const auto refusal =
+        console::DesignFrequencyRefusal(values[0], antennas::RhombicFrequencyFinite);
+    if (!refusal) return std::nullopt;
+    return std::string(*refusal);
+  }
+  if (const auto refusal = antennas::WaveAngleBoundsRefusal(values[1])) {
+    return std::string(*refusal);
+  }
+  if (!console::AllFinite(antennas::Rhombic(values[0], values[1]))) {
+    return std::string(console::kOutOfRange);
+  }
+  return std::nullopt;
+}
+
+nec::Model RhombicModel(std::span<const double> values, const antennas::ModelOptions& options) {
+  return antennas::RhombicModel(values[0], antennas::Rhombic(values[0], values[1]), options);
+}
+
+// The SWR is reckoned on 50 ohm but where the notes name an impedance: the log-periodic's feed
+// point and the rhombic's termination.
+constexpr ModelEntry kModelEntries[] = {
+    FrequencyEntry<antennas::ExtendedDoubleZeppResult, antennas::ExtendedDoubleZepp,
+                   antennas::ExtendedDoubleZeppModel>(0, "Extended Double Zepp", false),
+    FrequencyEntry<antennas::ThreeHalfWavesResult, antennas::ThreeHalfWaves,
+                   antennas::ThreeHalfWavesModel>(1, "Three Half Waves in Phase", false),
+    FrequencyEntry<antennas::W8JKLazyHResult, antennas::W8JKLazyH, antennas::W8JKLazyHModel>(
+        2, "W8JK or Lazy H", false),
+    FrequencyEntry<antennas::ZLSpecialResult, antennas::ZLSpecial, antennas::ZLSpecialModel>(
+        3, "ZL-Special (HB9CV)", true),
+    FrequencyEntry<antennas::BobtailCurtainResult, antennas::BobtailCurtain,
+                   antennas::BobtailCurtainModel>(4, "Bobtail Curtain", false),
+    FrequencyEntry<antennas::BruceArrayResult, antennas::BruceArray, antennas::BruceArrayModel>(
+        5, "Bruce Array", false),
+    FrequencyEntry<antennas::SterbaCurtainResult, antennas::SterbaCurtain,
+                   antennas::SterbaCurtainModel>(6, "Sterba Curtain", false),
+    FrequencyEntry<antennas::DipoleCurtainResult, antennas::DipoleCurtain,
+                   antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", false),
+    FrequencyEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
+                   antennas::TwoElementQuadModel>(8, "Two Element Quad", true),
+    {.name = "Five Element Log Periodic Yagi",
+     .values = kBand,
+     .refusal = BandRefusal,
+     .model = BandModel,
+     .reference_ohm = 208,
+     .entry = 9,
+     .directional = true},
+    FrequencyEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi,
+                   antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", true),
+    {.name = "Horizontal Rhombic",
+     .values = kFrequencyAndAngle,
+     .refusal = RhombicRefusal,
+     .model = RhombicModel,
+     .reference_ohm = 800,
+     .entry = 12,
+     .directional = true},
+    FrequencyEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
+                   antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", false),
+};
+
+const ModelEntry* FindModelEntry(std::string_view argument) {
+  const std::optional<std::int32_t> entry = console::ParseWhole(console::FirstToken(argument));
+  if (!entry) return nullptr;
+  for (const ModelEntry& model_entry : kModelEntries) {
+    if (model_entry.entry == *entry) return &model_entry;
+  }
+  return nullptr;
+}
+
+// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
+// overlap warning from g++ 12).
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+std::string Unblanked(std::string_view message) {
+  const std::size_t first = message.find_first_not_of(' ');
+  return std::string(first == std::string_view::npos ? message : message.substr(first));
+}
+
+// The shortest text that reads back as `value`: 14.2 for 14.2.
+std::string Shortest(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+struct Arguments {
+  std::vector<std::string_view> values;
+  antennas::ModelOptions options;
+};
+
+std::variant<double, Refusal> ParseHeight(std::string_view text) {
+  const console::RealReading reading = console::ParseReal(console::FirstToken(text));
+  if (reading.status == console::RealReading::Status::kOk) return reading.value;
+  return Refusal{"--height takes a number of metres, not " + Quoted(text)};
+}
+
+std::variant<Arguments, Refusal> SplitArguments(std::span<const char* const> arguments) {
+  Arguments split;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument != "--ground" && argument != "--height") {
+      split.values.push_back(argument);
+      continue;
+    }
+    if (i + 1 == arguments.size()) return Refusal{std::string(argument) + " needs a value"};
+    const std::string_view value = arguments[++i];
+    if (argument == "--height") {
+      if (split.options.height_m) return Refusal{"--height is given twice"};
+      auto height = ParseHeight(value);
+      if (const Refusal* refusal = std::get_if<Refusal>(&height)) return *refusal;
+      split.options.height_m = std::get<double>(height);
+    } else {
+      if (split.options.ground) return Refusal{"--ground is given twice"};
+      if (value == "free") {
+        split.options.ground = nec::GroundKind::kFree;
+      } else if (value == "perfect") {
+        split.options.ground = nec::GroundKind::kPerfect;
+      } else if (value == "average") {
+        split.options.ground = nec::GroundKind::kAverage;
+      } else {
+        return Refusal{"--ground takes free, perfect or average, not " + Quoted(value)};
+      }
+    }
+  }
+  return split;
+}
+
+std::string ValueList(const ModelEntry& entry) {
+  std::string list;
+  for (const ValueName& value : entry.values) {
+    if (!list.empty()) list += " and ";
+    list += std::string(value.name) + " in " + std::string(value.unit);
+  }
+  return list;
+}
+
+// The values in the screen's order, each read as its prompt reads a line and checked as the
+// screen checks it once those before it have passed.
+std::variant<std::vector<double>, Refusal> CheckedValues(const ModelEntry& entry,
+                                                         std::span<const std::string_view> texts) {
+  if (texts.size() != entry.values.size()) {
+    return Refusal{"entry " + std::to_string(entry.entry) + " takes " + ValueList(entry)};
+  }
+  std::vector<double> values;
+  for (const std::string_view text : texts) {
+    const console::RealReading reading = console::ParseReal(console::FirstToken(text));
+    if (reading.status != console::RealReading::Status::kOk) {
+      return Refusal{Unblanked(reading.status == console::RealReading::Status::kOutOfRange
+                                   ? console::kOutOfRange
+                                   : console::kNotANumber)};
+    }
+    values.push_back(reading.value);
+    if (const std::optional<std::string> refusal = entry.refusal(values)) {
+      return Refusal{Unblanked(*refusal)};
+    }
+  }
+  return values;
+}
+
+std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::ModelOptions& options,
+                                    int entry) {
+  if (!nec::AllFinite(model)) return Refusal{Unblanked(console::kOutOfRange)};
+  if (!nec::AboveGround(model)) {
+    // Only a height from the command line can do this; the designs' own heights never do.
+    const std::string height = options.height_m ? Shortest(*options.height_m) + " m" : "its own";
+    return Refusal{"a height of " + height + " puts a wire below ground"};
+  }
+  if (!nec::WiresApart(model)) {
+    return Refusal{"these values fold the model onto itself: two of its wires would coincide"};
+  }
+  if (model.ground.kind == nec::GroundKind::kFree && nec::TouchesGround(model)) {
+    return Refusal{"entry " + std::to_string(entry) +
+                   " is fed against ground and cannot be modelled in free space"};
+  }
+  return std::nullopt;
+}
+
+// The design model with the comments that open its deck: the program, the entry and its name,
+// then each value entered ("Design frequency 14.2 MHz").
+antennas::DesignModel Described(const ModelEntry& entry, std::span<const double> values,
+                                nec::Model model) {
+  antennas::DesignModel design{.name = std::string(entry.name),
+                               .values = {},
+                               .model = std::move(model),
+                               .reference_ohm = entry.reference_ohm,
+                               .directional = entry.directional};
+  std::vector<std::string> comments = {"Zefna " ZEFNA_VERSION ", main menu entry " +
+                                       std::to_string(entry.entry) + ": " + design.name};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const ValueName& name = entry.values[i];
+    design.values.push_back({std::string(name.name), values[i], std::string(name.unit)});
+    std::string comment(name.name);
+    comment[0] = static_cast<char>(comment[0] - 'a' + 'A');
+    comments.push_back(comment + " " + Shortest(values[i]) + " " + std::string(name.unit));
+  }
+  design.model.comments.insert(design.model.comments.begin(), comments.begin(), comments.end());
+  return design;
+}
+
+}  // namespace
+
+std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
+    std::span<const char* const> arguments) {
+  if (arguments.empty()) return Refusal{"--nec needs the entry of a design and its values"};
+  const std::string_view entry_text = arguments[0];
+  if (const std::optional<std::int32_t> number = console::ParseWhole(entry_text);
+      number && *number == 11) {
+    return Refusal{"entry 11 is construction notes only: it has no dimensions to model"};
+  }
+  const ModelEntry* entry = FindModelEntry(entry_text);
+  if (!entry) {
+    return Refusal{Quoted(entry_text) +
+                   " is no design with dimensions: --nec takes entries 0 to 10, 12 and 13"};
+  }
+  auto split = SplitArguments(arguments.subspan(1));
+  if (const Refusal* refusal = std::get_if<Refusal>(&split)) return *refusal;
+  const Arguments& parsed = std::get<Arguments>(split);
+  auto checked = CheckedValues(*entry, parsed.values);
+  if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
+  const std::vector<double>& values = std::get<std::vector<double>>(checked);
+
+  nec::Model model = entry->model(values, parsed.options);
+  if (auto refusal = ModelRefusal(model, parsed.options, entry->entry)) return *refusal;
+  return Described(*entry, values, std::move(model));
+}
+
+}  // namespace shell

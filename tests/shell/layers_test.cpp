@@ -1,0 +1,114 @@
+// The program's folders build on each other one way: console <- nec <- antennas, utilities <-
+// shell. Every #include of every program source is read and checked against that order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The folder sources sit in, found from the session transcripts' place in the tree.
+const std::filesystem::path kRoot = std::filesystem::path(ZEFNA_SESSIONS) / ".." / "..";
+
+struct Layer {
+  std::string_view folder;
+  std::set<std::string_view> may_include;  // project folders, its own among them
+  bool platform_headers;                   // whether it may include POSIX or Win32 headers
+};
+
+// clang-format off
+const Layer kLayers[] = {
+    {"console",   {"console"},                                               true},
+    {"nec",       {"console", "nec"},                                        true},  // the engine's process
+    {"antennas",  {"console", "nec", "antennas"},                            false},
+    {"utilities", {"console", "utilities"},                                  false},
+    {"shell",     {"console", "nec", "antennas", "utilities", "shell"},      false},
+};
+// clang-format on
+
+// Headers that belong to POSIX or Win32 rather than to standard C++.
+bool IsPlatformHeader(std::string_view header) {
+  constexpr std::string_view kNames[] = {"unistd.h", "termios.h", "poll.h",    "fcntl.h",
+                                         "signal.h", "pthread.h", "windows.h", "io.h",
+                                         "spawn.h",  "pty.h",     "dirent.h"};
+  if (header.starts_with("sys/")) return true;
+  for (const std::string_view name : kNames) {
+    if (header == name) return true;
+  }
+  return false;
+}
+
+struct Include {
+  std::string header;
+  bool angled;
+};
+
+std::vector<Include> IncludesOf(const std::filesystem::path& file) {
+  std::vector<Include> includes;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    constexpr std::string_view kDirective = "#include ";
+    if (!line.starts_with(kDirective) || line.size() < kDirective.size() + 2) continue;
+    const char open = line[kDirective.size()];
+    const char close = open == '<' ? '>' : '"';
+    const std::size_t end = line.find(close, kDirective.size() + 1);
+    if (end == std::string::npos) continue;
+    includes.push_back(
+        {line.substr(kDirective.size() + 1, end - kDirective.size() - 1), open == '<'});
+  }
+  return includes;
+}
+
+TEST(Layers, IncludesRunOneWayAndPlatformHeadersStayInTheConsole) {
+  ASSERT_TRUE(std::filesystem::exists(kRoot / "console" / "console.h")) << kRoot;
+  std::size_t files = 0;
+  for (const Layer& layer : kLayers) {
+    const std::filesystem::path folder = kRoot / layer.folder;
+    if (!std::filesystem::exists(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::filesystem::path& file = entry.path();
+      if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+      ++files;
+      for (const Include& include : IncludesOf(file)) {
+        SCOPED_TRACE(file.filename().string() + " includes " + include.header);
+        if (include.angled) {
+          EXPECT_TRUE(layer.platform_headers || !IsPlatformHeader(include.header));
+          continue;
+        }
+        const std::string_view header = include.header;
+        const std::string_view from = header.substr(0, header.find('/'));
+        EXPECT_NE(header.find('/'), std::string_view::npos) << "a project header by its folder";
+        EXPECT_TRUE(layer.may_include.contains(from)) << layer.folder << " is below " << from;
+      }
+    }
+  }
+  // Every folder has files; a wrong root would find none and check nothing.
+  EXPECT_GT(files, 60u);
+}
+
+// The check itself: the directive reader finds both forms and nothing else.
+TEST(Layers, ReadsBothFormsOfIncludeDirective) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zefna_layers.h";
+  {
+    std::ofstream out(file);
+    out << "#pragma once\n#include <sys/ioctl.h>\n#include \"shell/screen_stack.h\"\n"
+           "// #include \"not/a/directive.h\"\n#include <string>\n";
+  }
+  const std::vector<Include> includes = IncludesOf(file);
+  std::filesystem::remove(file);
+  ASSERT_EQ(includes.size(), 3u);
+  EXPECT_EQ(includes[0].header, "sys/ioctl.h");
+  EXPECT_TRUE(includes[0].angled);
+  EXPECT_TRUE(IsPlatformHeader(includes[0].header));
+  EXPECT_EQ(includes[1].header, "shell/screen_stack.h");
+  EXPECT_FALSE(includes[1].angled);
+  EXPECT_EQ(includes[2].header, "string");
+  EXPECT_FALSE(IsPlatformHeader(includes[2].header));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "tests/support/nec_engine.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "tests/support/session_runner.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+namespace {
+
+// A started run: the engine's process and the directory it writes in.
+struct Started {
+  pid_t pid = -1;
+  std::string directory;
+  std::string error;
+};
+
+Started Start(const std::string& deck) {
+  Started started;
+  char directory[] = "/tmp/zefna-nec-XXXXXX";
+  if (mkdtemp(directory) == nullptr) {
+    started.error = "no temporary directory for the engine";
+    return started;
+  }
+  started.directory = directory;
+  const std::string input = started.directory + "/deck.nec";
+  const std::string output = started.directory + "/deck.out";
+  std::ofstream(input, std::ios::binary) << deck;
+  const std::string input_option = "-i" + input;
+  const std::string output_option = "-o" + output;
+  char* argv[] = {const_cast<char*>("nec2c"), const_cast<char*>(input_option.c_str()),
+                  const_cast<char*>(output_option.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The engine's progress notes on its standard output are of no use here.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (posix_spawnp(&started.pid, "nec2c", &actions, nullptr, argv, environ) != 0) {
+    started.pid = -1;
+    started.error = "nec2c could not be started";
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return started;
+}
+
+nec::ReadResult Finish(const Started& started) {
+  nec::ReadResult result;
+  if (started.pid < 0) {
+    result.error = started.error;
+  } else {
+    int status = 0;
+    waitpid(started.pid, &status, 0);
+    result = nec::ReadOutput(ReadFile(started.directory + "/deck.out"));
+    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!clean && result.output) {
+      result.output.reset();
+      result.error = "nec2c ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+  }
+  if (!started.directory.empty()) std::filesystem::remove_all(started.directory);
+  return result;
+}
+
+}  // namespace
+
+bool EngineInstalled() {
+  const char* path = std::getenv("PATH");
+  std::stringstream directories(path == nullptr ? "" : path);
+  std::string directory;
+  while (std::getline(directories, directory, ':')) {
+    if (directory.empty()) continue;
+    if (access((directory + "/nec2c").c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks) {
+  std::vector<Started> runs;
+  for (const std::string& deck : decks) runs.push_back(Start(deck));
+  std::vector<nec::ReadResult> results;
+  for (const Started& run : runs) results.push_back(Finish(run));
+  return results;
+}
+
+}  // namespace testing_support
