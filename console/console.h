@@ -15,7 +15,8 @@ class InputEnded : public std::runtime_error {
   InputEnded() : std::runtime_error("input ended") {}
 };
 
-// Thrown by ReadLine or Write when a terminating signal (SIGINT, SIGTERM, SIGHUP) has arrived.
+// Thrown by ReadLine or Write when a console event ends the program as a signal would (SIGINT,
+// SIGHUP), where it cannot end the program itself.
 class Interrupted : public std::runtime_error {
  public:
   explicit Interrupted(int signal_number)
@@ -27,10 +28,11 @@ class Interrupted : public std::runtime_error {
 };
 
 // Thrown by Write when the output can no longer be written (a full disk, or a closed pipe while
-// SIGPIPE is ignored): nobody would see what comes next, so the program ends.
-class OutputLost : public std::runtime_error {
+// SIGPIPE is ignored), and by ReadLine when the input cannot be read (a directory): the program
+// ends. what() says what failed and why: "cannot write the output: No space left on device".
+class IoFailed : public std::runtime_error {
  public:
-  OutputLost() : std::runtime_error("output lost") {}
+  explicit IoFailed(const std::string& what) : std::runtime_error(what) {}
 };
 
 // What every screen talks to: text out, a clear in a background colour, the beep and one typed

@@ -1,30 +1,66 @@
 #include "console/echo_cursor.h"
 
+#include "console/character_width.h"
+
 namespace console {
 
+void EchoCursor::Advance(int width) {
+  if (column_ + width > columns_) {
+    ++row_;
+    column_ = 0;
+  }
+  column_ += width;
+}
+
 void EchoCursor::Track(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\n' || byte == '\r' || byte == '\f') {
+  typed_.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t size = CharacterSize(byte);
+    if (byte == '\n' || byte == '\f') {
+      ++row_;
       column_ = 0;
-    } else if ((byte & 0xC0) != 0x80 && byte >= 0x20) {
-      // A character after the last column wraps: the cursor stands after it on the next row.
-      column_ = column_ >= columns_ ? 1 : column_ + 1;
+    } else if (byte == '\r') {
+      column_ = 0;
+    } else if (byte >= 0x20) {
+      Advance(CharacterWidth(CodePoint(text.substr(i, size))));
     }
+    i += size;
   }
 }
 
+void EchoCursor::Home() {
+  typed_.clear();
+  column_ = 0;
+}
+
+void EchoCursor::Typed(std::string_view character) {
+  const int width = CharacterWidth(CodePoint(character));
+  if (width == 0) return;
+  Advance(width);
+  typed_.push_back({row_, column_ - width, width});
+}
+
 void EchoCursor::EraseOne(std::string& out) {
-  if (column_ > 0 && column_ < columns_) {
-    out += "\b \b";
-    --column_;
-    return;
+  if (typed_.empty()) return;
+  const Place last = typed_.back();
+  typed_.pop_back();
+  if (last.row == row_ && column_ < columns_) {
+    const auto back = static_cast<std::size_t>(column_ - last.column);
+    out.append(back, '\b');
+    out.append(back, ' ');
+    out.append(back, '\b');
+  } else {
+    // On the row above (the cursor is at a row's start), or on this row with the wrap pending.
+    const std::int64_t up = row_ - last.row;
+    if (up == 1) out += "\x1b[A";
+    if (up > 1) out += "\x1b[" + std::to_string(up) + "A";
+    if (column_ != 0) out += '\r';
+    if (last.column > 0) out += "\x1b[" + std::to_string(last.column) + "C";
+    out += "\x1b[K";
   }
-  // The character stands in the last column: of the row above (the cursor is at a row's start),
-  // or of this row with the wrap still pending.
-  out += column_ == 0 ? "\x1b[A" : "\r";
-  out += "\x1b[" + std::to_string(columns_ - 1) + "C\x1b[K";
-  column_ = columns_ - 1;
+  row_ = last.row;
+  column_ = last.column;
 }
 
 }  // namespace console

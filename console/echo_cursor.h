@@ -1,28 +1,49 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
-// Where the cursor stands on its row while typed text is echoed, so that an erased character can
-// be taken back even when the text has wrapped past the last column. Every character is taken to
-// fill one column; after the last column of a row the wrap is pending until the next character.
+// Where the cursor stands while typed text is echoed, so that a typed character can be taken
+// back even when the text has wrapped past the last column. A character takes the columns that
+// CharacterWidth gives it; one that does not fit in what is left of a row starts the next row,
+// and after the last column the wrap is pending until the next character, as terminals do.
 class EchoCursor {
  public:
-  explicit EchoCursor(int columns) : columns_(columns) {}
+  explicit EchoCursor(int columns) { Resize(columns); }
 
-  // Follows written text: a line end, CR or form feed goes to the start of a row.
+  // The terminal is this many columns wide from now on.
+  void Resize(int columns) { columns_ = columns < 2 ? 2 : columns; }
+  int Columns() const { return columns_; }
+  // Follows written text: a line end, CR or form feed goes to the start of a row. Typed
+  // characters before it can no longer be taken back.
   void Track(std::string_view text);
   // The cursor was put at the top left.
-  void Home() { column_ = 0; }
-  // Appends to `out` what takes back the character before the cursor: "\b \b" within a row, or
-  // relative moves and erase-in-line when it stands in the last column.
+  void Home();
+  // Follows one typed character (as the line discipline hands it over) as it is echoed; a mark
+  // joins the character before it.
+  void Typed(std::string_view character);
+  // Appends to `out` what takes back the last typed character with its marks: "\b \b" within a
+  // row ("\b\b  \b\b" for a wide one), or relative moves and erase-in-line when the character is
+  // on an earlier row or the wrap is pending after it.
   void EraseOne(std::string& out);
+  // The columns of the last typed character; 0 when none is left to take back.
+  int LastWidth() const { return typed_.empty() ? 0 : typed_.back().width; }
 
  private:
-  int columns_;
-  int column_ = 0;
+  struct Place {
+    std::int64_t row;
+    int column, width;
+  };
+  void Advance(int width);
+
+  int columns_ = 80;
+  std::int64_t row_ = 0;      // counted from any row: only differences between rows matter
+  int column_ = 0;            // 0 to columns_; columns_ while the wrap is pending
+  std::vector<Place> typed_;  // where each typed character of the line starts
 };
 
 }  // namespace console

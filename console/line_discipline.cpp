@@ -1,13 +1,17 @@
 #include "console/line_discipline.h"
 
+#include "console/character_width.h"
+
 namespace console {
 
 namespace {
 
-constexpr unsigned char kBackspace = 0x08, kTab = 0x09, kLineFeed = 0x0A, kReturn = 0x0D;
-constexpr unsigned char kEscape = 0x1B, kDelete = 0x7F;
+constexpr unsigned char kBackspace = 0x08, kTab = 0x09, kLineFeed = 0x0A, kFormFeed = 0x0C;
+constexpr unsigned char kReturn = 0x0D, kKill = 0x15, kEscape = 0x1B, kDelete = 0x7F;
+constexpr std::size_t kMouseReportBytes = 3;
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == kDelete; }
+bool IsPrintable(unsigned char byte) { return byte >= 0x20 && byte < kDelete; }
 
 // How many continuation bytes a UTF-8 lead byte needs, and the range its first continuation byte
 // must fall in so that the sequence is neither overlong, a surrogate nor beyond U+10FFFF; 0 for a
@@ -26,6 +30,8 @@ Lead LeadOf(unsigned char byte) {
   if (byte == 0xF4) return {3, 0x80, 0x8F};
   return {0, 0, 0};
 }
+
+bool IsMark(std::string_view character) { return CharacterWidth(CodePoint(character)) == 0; }
 
 using Edit = LineDiscipline::Edit;
 
@@ -50,27 +56,15 @@ LineDiscipline::Edit LineDiscipline::Feed(unsigned char byte) {
     case State::kUtf8:
       return Utf8(byte);
     case State::kEscape:
-      state_ = State::kText;
-      if (byte == '[') {
-        state_ = State::kSequenceStart;
-        return {};
-      }
-      if (byte == 'O') {
-        state_ = State::kOneMoreByte;
-        return {};
-      }
-      {
-        // A lone Esc: the line is wiped, and the byte after it counts on its own.
-        const std::size_t erased = length_;
-        line_.clear();
-        length_ = 0;
-        Edit edit = Text(byte);
-        edit.erased += erased;
-        return edit;
-      }
+      return AfterEscape(byte);
     case State::kSequenceStart:
       if (byte == '[') {
         state_ = State::kOneMoreByte;
+        return {};
+      }
+      if (byte == 'M') {
+        state_ = State::kMouse;
+        mouse_left_ = kMouseReportBytes;
         return {};
       }
       state_ = State::kControlSequence;
@@ -85,8 +79,37 @@ LineDiscipline::Edit LineDiscipline::Feed(unsigned char byte) {
       state_ = State::kText;
       if (IsControl(byte)) return Text(byte);
       return {};
+    case State::kMouse:
+      // Each byte of the report is 32 plus a button or a coordinate: a control ends it early.
+      if (byte < 0x20) {
+        state_ = State::kText;
+        return Text(byte);
+      }
+      if (--mouse_left_ == 0) state_ = State::kText;
+      return {};
   }
   return {};
+}
+
+LineDiscipline::Edit LineDiscipline::AfterEscape(unsigned char byte) {
+  state_ = State::kText;
+  if (byte == '[') {
+    state_ = State::kSequenceStart;
+    return {};
+  }
+  if (byte == 'O') {
+    state_ = State::kOneMoreByte;
+    return {};
+  }
+  if (alt_keys_) {
+    if (IsPrintable(byte)) return {};
+    if (LeadOf(byte).need > 0) return StartUtf8(byte, true);
+  }
+  // A lone Esc: the line is wiped, and the byte after it counts on its own.
+  const std::size_t erased = EraseAll().erased;
+  Edit edit = Text(byte);
+  edit.erased += erased;
+  return edit;
 }
 
 LineDiscipline::Edit LineDiscipline::Text(unsigned char byte) {
@@ -101,19 +124,29 @@ LineDiscipline::Edit LineDiscipline::Text(unsigned char byte) {
     return Ended();
   }
   if (byte == kBackspace || byte == kDelete) return Erased(EraseLast());
+  if (byte == kKill) return EraseAll();
+  if (byte == kFormFeed) {
+    Edit edit;
+    edit.redraw = true;
+    return edit;
+  }
   if (byte == kEscape) {
     state_ = State::kEscape;
     return {};
   }
-  if (byte == kTab || (byte >= 0x20 && byte < 0x7F)) {
+  if (byte == kTab || IsPrintable(byte)) {
     inserted_.assign(1, static_cast<char>(byte));
     return Insert(inserted_);
   }
-  const Lead lead = LeadOf(byte);
-  if (lead.need == 0) return {};
+  if (LeadOf(byte).need == 0) return {};
+  return StartUtf8(byte, false);
+}
+
+LineDiscipline::Edit LineDiscipline::StartUtf8(unsigned char byte, bool dropped) {
   utf8_[0] = byte;
   utf8_have_ = 1;
-  utf8_need_ = lead.need;
+  utf8_need_ = LeadOf(byte).need;
+  drop_utf8_ = dropped;
   state_ = State::kUtf8;
   return {};
 }
@@ -130,6 +163,7 @@ LineDiscipline::Edit LineDiscipline::Utf8(unsigned char byte) {
   utf8_[utf8_have_++] = byte;
   if (utf8_have_ <= utf8_need_) return {};
   state_ = State::kText;
+  if (drop_utf8_) return {};
   // U+0080 to U+009F are control characters too.
   if (utf8_[0] == 0xC2 && utf8_[1] < 0xA0) return {};
   inserted_.assign(reinterpret_cast<const char*>(utf8_), utf8_have_);
@@ -138,36 +172,51 @@ LineDiscipline::Edit LineDiscipline::Utf8(unsigned char byte) {
 
 LineDiscipline::Edit LineDiscipline::Insert(std::string_view character) {
   if (length_ >= kMaxLineLength) return {};
+  const bool mark = IsMark(character);
+  if (mark && bases_ == 0) return {};  // nothing for it to sit on
   line_.append(character);
   ++length_;
+  if (!mark) ++bases_;
   Edit edit;
   edit.inserted = character;
   return edit;
 }
 
+// Marks come off first, then the character they sit on: the line never ends in a bare mark that
+// the screen would show on the character before.
 std::size_t LineDiscipline::EraseLast() {
-  if (length_ == 0) return 0;
-  std::size_t size = line_.size();
-  do {
-    --size;
-  } while (size > 0 && (static_cast<unsigned char>(line_[size]) & 0xC0) == 0x80);
-  line_.resize(size);
-  --length_;
+  if (bases_ == 0) return 0;
+  for (;;) {
+    std::size_t start = line_.size();
+    do {
+      --start;
+    } while (start > 0 && (static_cast<unsigned char>(line_[start]) & 0xC0) == 0x80);
+    const bool mark = IsMark(std::string_view(line_).substr(start));
+    line_.resize(start);
+    --length_;
+    if (!mark) break;
+  }
+  --bases_;
   return 1;
+}
+
+LineDiscipline::Edit LineDiscipline::EraseAll() {
+  const std::size_t erased = bases_;
+  line_.clear();
+  length_ = 0;
+  bases_ = 0;
+  return Erased(erased);
 }
 
 LineDiscipline::Edit LineDiscipline::EscTimeout() {
   if (state_ != State::kEscape) return {};
   state_ = State::kText;
-  const std::size_t erased = length_;
-  line_.clear();
-  length_ = 0;
-  return Erased(erased);
+  return EraseAll();
 }
 
 bool LineDiscipline::Finish() {
   EscTimeout();
-  state_ = State::kText;  // a UTF-8 sequence cut short by the end is dropped
+  state_ = State::kText;  // a UTF-8 sequence or a mouse report cut short by the end is dropped
   return length_ > 0;
 }
 
@@ -175,6 +224,7 @@ std::string LineDiscipline::TakeLine() {
   std::string line;
   line.swap(line_);
   length_ = 0;
+  bases_ = 0;
   return line;
 }
 

@@ -8,21 +8,31 @@ namespace console {
 
 // Turns input bytes into lines, for keyboard and pipe alike. A printable character (a UTF-8
 // sequence counts as one) joins the line unless it already holds kMaxLineLength characters;
-// TAB is kept. BS and DEL erase the last character, a lone ESC the whole line; ESC '[' control
-// sequences, ESC '[' '[' plus one byte and ESC 'O' plus one byte are cursor and function keys and
-// are ignored whole. CR, LF and CR LF end a line. Other control characters and malformed UTF-8
-// bytes are dropped.
+// TAB is kept. A character that takes no column of its own (a combining mark) sits on the one
+// before it and is dropped at the start of a line. BS and DEL erase the last character together
+// with the marks on it; a lone ESC and Ctrl-U the whole line. Ctrl-L asks for the screen to be
+// drawn again. ESC '[' control sequences, ESC '[' '[' plus one byte and ESC 'O' plus one byte are
+// cursor and function keys, and ESC '[' 'M' plus three bytes a mouse report: each is ignored
+// whole. CR, LF and CR LF end a line. Other control characters and malformed UTF-8 bytes are
+// dropped.
 class LineDiscipline {
  public:
   static constexpr std::size_t kMaxLineLength = 126;
 
   // What one byte did to the line, so that a terminal can echo it: first `erased` characters are
-  // taken back, then `inserted` is added (a TAB is given as is), then the line may end.
+  // taken back (each with its marks), then `inserted` is added (a TAB is given as is), then the
+  // line may end; `redraw` when the screen is to be drawn again.
   struct Edit {
     std::size_t erased = 0;
     std::string_view inserted;
     bool line_end = false;
+    bool redraw = false;
   };
+
+  // On a keyboard read with a wait after ESC, an ESC with one printable character after it is an
+  // Alt key and is ignored whole; without the wait (a pipe) the ESC erases and the character
+  // counts.
+  void TakeAltKeys() { alt_keys_ = true; }
 
   Edit Feed(unsigned char byte);
   // A pending ESC with nothing after it is the Esc key: the line typed so far is erased.
@@ -33,21 +43,38 @@ class LineDiscipline {
 
   bool EscPending() const { return state_ == State::kEscape; }
   bool LineEmpty() const { return length_ == 0; }
+  // The line as it stands, finished or not.
+  std::string_view Line() const { return line_; }
   // The finished line, after kLineEnd (or a true Finish); the next Feed starts a new one.
   std::string TakeLine();
 
  private:
-  enum class State { kText, kEscape, kControlSequence, kSequenceStart, kOneMoreByte, kUtf8 };
+  enum class State {
+    kText,
+    kEscape,
+    kControlSequence,
+    kSequenceStart,
+    kOneMoreByte,
+    kMouse,
+    kUtf8
+  };
 
   Edit Text(unsigned char byte);
+  Edit AfterEscape(unsigned char byte);
   Edit Utf8(unsigned char byte);
+  Edit StartUtf8(unsigned char byte, bool dropped);
   Edit Insert(std::string_view character);
+  Edit EraseAll();
   std::size_t EraseLast();
 
   std::string line_;
-  std::size_t length_ = 0;  // in characters
+  std::size_t length_ = 0;  // in characters, marks included
+  std::size_t bases_ = 0;   // characters that take a column, each erased with its marks
   State state_ = State::kText;
+  bool alt_keys_ = false;
   bool after_cr_ = false;
+  bool drop_utf8_ = false;  // the character being gathered came with Alt
+  std::size_t mouse_left_ = 0;
   unsigned char utf8_[4] = {};
   std::size_t utf8_have_ = 0, utf8_need_ = 0;
   std::string inserted_;

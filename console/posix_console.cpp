@@ -8,207 +8,188 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include "console/posix_signals.h"
 
 namespace console {
 
 namespace {
 
 constexpr int kEscapeWaitMs = 50;
-constexpr std::size_t kFlushAt = 1 << 16;
-constexpr unsigned char kEndOfText = 0x04;  // Ctrl-D
+constexpr std::size_t kReadSize = 1 << 12;
+constexpr std::string_view kLinuxBell = "\x1b[10;800]\x1b[11;50]";
+constexpr std::string_view kLinuxFarewell = "\x1b[0m\x1b[10]\x1b[11]";
+constexpr std::string_view kFarewell = "\x1b[0m";
 
-volatile std::sig_atomic_t g_signal = 0;
-void TakeSignal(int signal_number) { g_signal = signal_number; }
-
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// The mask that lets the terminating signals in; they are blocked at all other times, so they
-// can only interrupt a wait and never the middle of a screen.
-sigset_t g_waiting_mask;
-
-void TakeSignalsWhileWaiting() {
-  struct sigaction action {};
-  action.sa_handler = TakeSignal;
-  sigemptyset(&action.sa_mask);
-  sigset_t blocked, previous;
-  sigemptyset(&blocked);
-  for (const int signal_number : kSignals) {
-    sigaction(signal_number, &action, nullptr);
-    sigaddset(&blocked, signal_number);
-  }
-  sigprocmask(SIG_BLOCK, &blocked, &previous);
-  g_waiting_mask = previous;
-  for (const int signal_number : kSignals) sigdelset(&g_waiting_mask, signal_number);
-}
-
-void ThrowIfSignalled() {
-  if (g_signal != 0) throw Interrupted(g_signal);
+IoFailed Failure(const char* what, int error) {
+  return IoFailed(std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
 
-PosixConsole::PosixConsole(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-  out_.reserve(2 * kFlushAt);
-  TakeSignalsWhileWaiting();
-  if (isatty(in_fd_) && tcgetattr(in_fd_, &saved_modes_) == 0) {
-    termios raw = saved_modes_;
-    // Keys come one at a time and unechoed; Ctrl-C still raises SIGINT.
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    raw_input_ = tcsetattr(in_fd_, TCSANOW, &raw) == 0;
-    winsize size{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-      cursor_ = EchoCursor(size.ws_col);
+PosixConsole::PosixConsole(int in_fd, int out_fd, const Setup& setup)
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      in_terminal_(isatty(in_fd) != 0),
+      out_terminal_(isatty(out_fd) != 0) {
+  Style style;
+  style.screen = setup.terminal ? Screen::kTerminal : Screen::kPlain;
+  style.colour = setup.colour;
+  style.echo_lines = setup.echo_lines;
+  style.end_keys = "\x04";  // Ctrl-D
+  if (setup.terminal) {
+    style.start = setup.linux_console ? kLinuxBell : "";
+    style.farewell = setup.linux_console ? kLinuxFarewell : kFarewell;
   }
+  KeepFarewell(style.farewell);
+  TakeEndingSignals(out_fd);
+  if (setup.terminal) TakeJobControl();
+  if (setup.keys && tcgetattr(in_fd, &saved_modes_) == 0) {
+    raw_modes_ = saved_modes_;
+    // Keys come one at a time, unechoed and as typed: CR stays CR, and Ctrl-S, Ctrl-Q, Ctrl-V
+    // and Ctrl-O are keys like others. Ctrl-C, Ctrl-\ and Ctrl-Z still raise their signals.
+    raw_modes_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
+    raw_modes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    raw_modes_.c_cc[VMIN] = 1;
+    raw_modes_.c_cc[VTIME] = 0;
+    KeepModes(in_fd, saved_modes_);
+    raw_ = EnterRaw();
+  }
+  style.live_keys = raw_;
+  Configure(style);
+  if (setup.terminal) FollowWindowSize();
 }
 
 PosixConsole::~PosixConsole() { Close(); }
 
+bool PosixConsole::EnterRaw() {
+  // Marked first, so that a signal in between puts back modes that were never changed, rather
+  // than leave raw modes behind.
+  MarkRaw(true);
+  int done = 0;
+  do {
+    done = tcsetattr(in_fd_, TCSANOW, &raw_modes_);
+  } while (done != 0 && errno == EINTR);
+  if (done != 0) MarkRaw(false);
+  return done == 0;
+}
+
 void PosixConsole::Close() noexcept {
   if (closed_) return;
   closed_ = true;
-  out_ += farewell_;
-  if (!at_line_start_) out_ += '\n';
-  try {
-    Flush();
-  } catch (const std::runtime_error&) {
-    // Interrupted or the output lost: leaving anyway, the modes are put back all the same.
-  }
-  if (raw_input_) tcsetattr(in_fd_, TCSANOW, &saved_modes_);
-}
-
-bool PosixConsole::WaitFor(int fd, short events, int timeout_ms) {
-  for (;;) {
-    ThrowIfSignalled();
-    pollfd wanted{fd, events, 0};
-    timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
-    const int ready = ppoll(&wanted, 1, timeout_ms < 0 ? nullptr : &timeout, &g_waiting_mask);
-    if (ready > 0) return true;
-    if (ready == 0) return false;
-    if (errno != EINTR) return true;  // let the read or write itself report the trouble
+  Finish();
+  KeepFarewell("");
+  SetOnLineStart(true);
+  if (raw_) {
+    tcsetattr(in_fd_, TCSANOW, &saved_modes_);
+    MarkRaw(false);
   }
 }
 
-void PosixConsole::Write(std::string_view text) {
-  if (text.empty()) return;
-  out_ += text;
-  at_line_start_ = text.back() == '\n';
-  if (raw_input_) cursor_.Track(text);
-  if (out_.size() >= kFlushAt) Flush();
+void PosixConsole::FollowWindowSize() {
+  winsize size{};
+  if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) Cursor().Resize(size.ws_col);
 }
 
-void PosixConsole::WriteControl(std::string_view sequence, bool homes) {
-  out_ += sequence;
-  if (homes) {
-    cursor_.Home();
-    at_line_start_ = true;
-  }
+void PosixConsole::TakeRequests() {
+  const bool resumed = Resumed();
+  const bool resized = Resized();
+  if (!resumed && !resized) return;
+  // Back in the background, setting the modes stops the program (SIGTTOU) until it is in the
+  // foreground again, so nothing is drawn over the shell meanwhile. Without raw keys, the output's
+  // own modes are set again as they are, for the same stop.
+  if (resumed && raw_) EnterRaw();
+  termios modes{};
+  if (resumed && !raw_ && tcgetattr(out_fd_, &modes) == 0) tcsetattr(out_fd_, TCSANOW, &modes);
+  FollowWindowSize();
+  Redraw();
 }
 
-void PosixConsole::Flush() {
+bool PosixConsole::WriteOut(std::string_view bytes) {
+  SetOnLineStart(false);
   std::size_t done = 0;
-  while (done < out_.size()) {
-    const ssize_t written = write(out_fd_, out_.data() + done, out_.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t written = write(out_fd_, bytes.data() + done, bytes.size() - done);
     if (written > 0) {
       done += static_cast<std::size_t>(written);
-    } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
-      WaitFor(out_fd_, POLLOUT, -1);
-    } else {
-      out_.clear();
-      throw OutputLost();
+      continue;
     }
+    const int error = written < 0 ? errno : EIO;
+    if (error == EINTR) {
+      if (ResumePending()) return false;
+      continue;
+    }
+    if (error == EAGAIN) {
+      // An output left non-blocking by whoever started the program.
+      pollfd out{out_fd_, POLLOUT, 0};
+      poll(&out, 1, -1);
+      continue;
+    }
+    if (out_terminal_ && (error == EIO || error == ENXIO)) EndBySignal(SIGHUP);
+    throw Failure("cannot write the output", error);
   }
-  out_.clear();
+  SetOnLineStart(AtLineStart());
+  return true;
 }
 
-void PosixConsole::Echo(const LineDiscipline::Edit& edit) {
-  for (std::size_t i = 0; i < edit.erased; ++i) cursor_.EraseOne(out_);
-  if (!edit.inserted.empty()) Write(edit.inserted == "\t" ? std::string_view(" ") : edit.inserted);
-  if (edit.line_end) Write("\n");
-}
-
-std::string PosixConsole::ReadLine() {
+// A resize or a resume met here draws the screen again, and the wait goes on.
+bool PosixConsole::WaitForInput(int timeout_ms) {
   for (;;) {
-    while (in_next_ < in_size_) {
-      const auto byte = static_cast<unsigned char>(in_[in_next_++]);
-      if (raw_input_ && byte == kEndOfText && discipline_.LineEmpty() &&
-          !discipline_.EscPending()) {
-        throw InputEnded();
-      }
-      const LineDiscipline::Edit edit = discipline_.Feed(byte);
-      if (raw_input_) Echo(edit);
-      if (edit.line_end) {
-        std::string line = discipline_.TakeLine();
-        if (!raw_input_) {
-          Write(line);
-          Write("\n");
-        }
-        return line;
-      }
-    }
-    Flush();
-    if (raw_input_ && discipline_.EscPending() && !WaitFor(in_fd_, POLLIN, kEscapeWaitMs)) {
-      Echo(discipline_.EscTimeout());
-      continue;
-    }
-    WaitFor(in_fd_, POLLIN, -1);
-    const ssize_t got = read(in_fd_, in_, sizeof in_);
-    if (got > 0) {
-      in_next_ = 0;
-      in_size_ = static_cast<std::size_t>(got);
-      continue;
-    }
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    // The end of input, or an input that can no longer be read (a hang-up): the same end.
-    if (!discipline_.Finish()) throw InputEnded();
-    std::string line = discipline_.TakeLine();
-    if (raw_input_) {
-      Write("\n");
-    } else {
-      Write(line);
-      Write("\n");
-    }
-    return line;
+    pollfd wanted[2] = {{in_fd_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+    timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+    const int ready = ppoll(wanted, 2, timeout_ms < 0 ? nullptr : &timeout, &WaitMask());
+    if (ready == 0) return false;
+    if (ready < 0 && errno != EINTR) return true;  // let the read itself report the trouble
+    const bool woken = ready > 0 && wanted[1].revents != 0;
+    if (woken) EmptyWakeFd();
+    if (ready < 0 || woken) Flush();
+    if (ready > 0 && wanted[0].revents != 0) return true;
   }
 }
 
-void PlainConsole::NewScreen(Background) { WriteControl("\f", true); }
-
-void PlainConsole::Beep() { WriteControl("\a", false); }
-
-TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool linux_console, bool colour)
-    : PosixConsole(in_fd, out_fd), colour_(colour) {
-  if (linux_console) WriteControl("\x1b[10;800]\x1b[11;50]", false);
-  SetFarewell(linux_console ? "\x1b[0m\x1b[10]\x1b[11]" : "\x1b[0m");
+// A terminal that has gone away reads as an error, or as the end in raw modes, where Ctrl-D is
+// a key; in its own modes the end is Ctrl-D, unless the terminal can no longer be asked for them.
+bool PosixConsole::TerminalGone(ssize_t got, int error) const {
+  if (!in_terminal_) return false;
+  if (got < 0) return error == EIO || error == ENXIO;
+  if (raw_) return true;
+  termios modes{};
+  return tcgetattr(in_fd_, &modes) != 0 && errno == EIO;
 }
 
-void TerminalConsole::NewScreen(Background colour) {
-  if (colour_) {
-    switch (colour) {
-      case Background::kBlack:
-        WriteControl("\x1b[40m", false);
-        break;
-      case Background::kBlue:
-        WriteControl("\x1b[44m", false);
-        break;
-      case Background::kRed:
-        WriteControl("\x1b[41m", false);
-        break;
-    }
+BufferedConsole::Got PosixConsole::ReadInput(std::string& into, bool esc_pending) {
+  if (esc_pending && !WaitForInput(kEscapeWaitMs)) return Got::kNothingInTime;
+  WaitForInput(-1);
+  into.resize(kReadSize);
+  const ssize_t got = read(in_fd_, into.data(), kReadSize);
+  const int error = errno;
+  if (got > 0) {
+    into.resize(static_cast<std::size_t>(got));
+    return Got::kInput;
   }
-  WriteControl("\x1b[2J\x1b[H", true);
+  into.clear();
+  if (got < 0 && (error == EINTR || error == EAGAIN)) return Got::kInput;
+  // The line being typed is dropped: nobody is there to see what it would do.
+  if (TerminalGone(got, error)) EndBySignal(SIGHUP);
+  if (got == 0) return Got::kEnd;
+  throw Failure("cannot read the input", error);
 }
-
-void TerminalConsole::Beep() { WriteControl("\a", false); }
 
 std::unique_ptr<StandardConsole> OpenStandardConsole() {
-  if (!isatty(STDOUT_FILENO)) return std::make_unique<PlainConsole>(STDIN_FILENO, STDOUT_FILENO);
+  const bool in_terminal = isatty(STDIN_FILENO) != 0;
+  const bool out_terminal = isatty(STDOUT_FILENO) != 0;
   const char* term = std::getenv("TERM");
-  const bool linux_console = term != nullptr && std::strcmp(term, "linux") == 0;
+  const bool dumb = term == nullptr || term[0] == '\0' || std::strcmp(term, "dumb") == 0;
   const char* no_colour = std::getenv("NO_COLOR");
-  const bool colour = no_colour == nullptr || no_colour[0] == '\0';
-  return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, linux_console, colour);
+  PosixConsole::Setup setup;
+  setup.terminal = out_terminal && !dumb;
+  setup.colour = no_colour == nullptr || no_colour[0] == '\0';
+  setup.linux_console = setup.terminal && std::strcmp(term, "linux") == 0;
+  setup.keys = setup.terminal && in_terminal;
+  // A terminal in its own modes echoes what is typed on it.
+  setup.echo_lines = !(in_terminal && out_terminal);
+  return std::make_unique<PosixConsole>(STDIN_FILENO, STDOUT_FILENO, setup);
 }
 
 }  // namespace console

@@ -14,9 +14,8 @@ namespace console {
 
 namespace {
 
-constexpr std::size_t kFlushAt = 1 << 16;
+constexpr std::size_t kWriteSize = 1 << 16;
 constexpr std::size_t kReadSize = 1 << 12;
-constexpr unsigned char kEndOfText = 0x04, kSubstitute = 0x1A;  // Ctrl-D, Ctrl-Z
 constexpr DWORD kToneHz = 800, kToneMs = 50;
 
 // The console writes through the handles, but main answers the command line through the C
@@ -28,18 +27,6 @@ bool MakeStreamsBinary() {
   return in && out;
 }
 const bool g_streams_binary = MakeStreamsBinary();
-
-std::string_view BackgroundSequence(Background colour) {
-  switch (colour) {
-    case Background::kBlue:
-      return "\x1b[44m";
-    case Background::kRed:
-      return "\x1b[41m";
-    case Background::kBlack:
-      break;
-  }
-  return "\x1b[40m";
-}
 
 WORD BackgroundBits(Background colour) {
   switch (colour) {
@@ -53,22 +40,39 @@ WORD BackgroundBits(Background colour) {
   return 0;
 }
 
+// The system's own words for an error, without the line end it comes with.
+IoFailed Failure(const char* what, DWORD error) {
+  char text[256] = {};
+  const DWORD size = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, text, sizeof text, nullptr);
+  std::string words(text, size);
+  while (!words.empty() && (words.back() == '\r' || words.back() == '\n' || words.back() == ' ')) {
+    words.pop_back();
+  }
+  if (words.empty()) words = "error " + std::to_string(error);
+  return IoFailed(std::string(what) + ": " + words);
+}
+
 // The text a key event types: a key press with a character, or the character that Alt and digits
 // on the numeric pad compose, which comes with the release of Alt. Cursor, function and shift
-// keys have no character and type nothing.
+// keys have no character and type nothing; a key pressed with Alt is a shortcut and types nothing
+// either, while Alt with Ctrl (AltGr) types the character it gives.
 bool TypesText(const KEY_EVENT_RECORD& key) {
   if (key.uChar.UnicodeChar == 0) return false;
-  return key.bKeyDown || key.wVirtualKeyCode == VK_MENU;
+  if (!key.bKeyDown) return key.wVirtualKeyCode == VK_MENU;
+  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
+  constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
+  return (key.dwControlKeyState & kAlt) == 0 || (key.dwControlKeyState & kCtrl) != 0;
 }
 
 }  // namespace
 
 WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
     : in_handle_(in), out_handle_(out), colour_(colour) {
-  out_.reserve(2 * kFlushAt);
   SavedConsole saved;
   saved.in = in;
   saved.out = out;
+  int columns = 0;
   DWORD mode = 0;
   if (GetConsoleMode(out, &mode)) {
     saved.out_mode = mode;
@@ -77,7 +81,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
     if (GetConsoleScreenBufferInfo(out, &info)) {
       attributes_ = saved.attributes = info.wAttributes;
       saved.attributes_set = true;
-      if (info.dwSize.X > 0) cursor_ = EchoCursor(info.dwSize.X);
+      columns = info.dwSize.X;
     }
     // A line end always starts the next line at its left.
     const DWORD text_mode = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT) &
@@ -94,14 +98,24 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
   if (GetConsoleMode(in, &mode)) {
     saved.in_mode = mode;
     saved.in_mode_set = true;
-    // Keys come one at a time and unechoed; Ctrl-C still goes to the control handler.
-    SetConsoleMode(
-        in, (mode | ENABLE_PROCESSED_INPUT) &
-                ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_WINDOW_INPUT |
-                                    ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT));
+    // Keys come one at a time and unechoed, and a change of size comes as an event; Ctrl-C
+    // still goes to the control handler.
+    SetConsoleMode(in, (mode | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT) &
+                           ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                               ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT));
     key_input_ = true;
   }
   TakeControlEvents(saved);
+  Style style;
+  style.screen = output_ == Output::kSequences      ? Screen::kTerminal
+                 : output_ == Output::kConsoleCalls ? Screen::kOwnCalls
+                                                    : Screen::kPlain;
+  style.colour = colour;
+  style.live_keys = key_input_;
+  style.end_keys = "\x04\x1a";  // Ctrl-D, Ctrl-Z
+  if (output_ == Output::kSequences) style.farewell = "\x1b[0m";
+  Configure(style);
+  if (columns > 0) Cursor().Resize(columns);
 }
 
 WindowsConsole::~WindowsConsole() { Close(); }
@@ -109,100 +123,72 @@ WindowsConsole::~WindowsConsole() { Close(); }
 void WindowsConsole::Close() noexcept {
   if (closed_) return;
   closed_ = true;
-  if (output_ == Output::kSequences) out_ += "\x1b[0m";
-  try {
-    if (output_ == Output::kConsoleCalls) {
+  if (output_ == Output::kConsoleCalls) {
+    try {
       Flush();
-      SetConsoleTextAttribute(out_handle_, attributes_);
+    } catch (const std::runtime_error&) {
+      // Interrupted or the output lost: the attributes are put back all the same.
     }
-    if (!at_line_start_) out_ += '\n';
-    Flush();
-  } catch (const std::runtime_error&) {
-    // Interrupted or the output lost: leaving anyway, the console is put back all the same.
+    SetConsoleTextAttribute(out_handle_, attributes_);
   }
+  Finish();
   PutConsoleBack();
 }
 
-void WindowsConsole::Write(std::string_view text) {
-  if (text.empty()) return;
-  out_ += text;
-  at_line_start_ = text.back() == '\n';
-  if (key_input_ && output_ != Output::kConsoleCalls) cursor_.Track(text);
-  // Only whole texts are flushed, so a UTF-8 character never reaches the console in two parts.
-  if (out_.size() >= kFlushAt) Flush();
-}
-
-void WindowsConsole::WriteControl(std::string_view sequence, bool homes) {
-  out_ += sequence;
-  if (homes) {
-    cursor_.Home();
-    at_line_start_ = true;
-  }
-}
-
-void WindowsConsole::Flush() {
-  if (out_.empty()) return;
+bool WindowsConsole::WriteOut(std::string_view bytes) {
   if (output_ == Output::kConsoleCalls) {
-    WriteWide();
+    WriteWide(bytes);
   } else {
-    WriteBytes();
+    WriteBytes(bytes);
   }
-  out_.clear();
+  return true;
 }
 
-void WindowsConsole::WriteBytes() {
+void WindowsConsole::WriteBytes(std::string_view bytes) {
   std::size_t done = 0;
-  while (done < out_.size()) {
-    const auto size = static_cast<DWORD>(std::min(out_.size() - done, kFlushAt));
+  while (done < bytes.size()) {
+    const auto size = static_cast<DWORD>(std::min(bytes.size() - done, kWriteSize));
     DWORD written = 0;
     BOOL ok = FALSE;
     {
       const BlockingCall blocking;
-      ok = WriteFile(out_handle_, out_.data() + done, size, &written, nullptr);
+      ok = WriteFile(out_handle_, bytes.data() + done, size, &written, nullptr);
     }
+    const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
     if (ok && written > 0) {
       done += written;
-    } else if (!ok && GetLastError() == ERROR_OPERATION_ABORTED) {
+    } else if (error == ERROR_OPERATION_ABORTED) {
       ThrowIfInterrupted();
     } else {
-      out_.clear();
-      throw OutputLost();
+      throw Failure("cannot write the output", ok ? ERROR_WRITE_FAULT : error);
     }
   }
 }
 
 // A console without sequences is written in UTF-16, which needs no code page.
-void WindowsConsole::WriteWide() {
-  const int bytes = static_cast<int>(out_.size());
-  const int units = MultiByteToWideChar(CP_UTF8, 0, out_.data(), bytes, nullptr, 0);
+void WindowsConsole::WriteWide(std::string_view bytes) {
+  const int size = static_cast<int>(bytes.size());
+  const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0);
   if (units <= 0) return;
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, out_.data(), bytes, wide.data(), units);
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, wide.data(), units);
   std::size_t done = 0;
   while (done < wide.size()) {
     DWORD written = 0;
-    const auto size = static_cast<DWORD>(wide.size() - done);
-    if (!WriteConsoleW(out_handle_, wide.data() + done, size, &written, nullptr) || written == 0) {
-      out_.clear();
-      throw OutputLost();
+    const auto count = static_cast<DWORD>(wide.size() - done);
+    if (!WriteConsoleW(out_handle_, wide.data() + done, count, &written, nullptr) || written == 0) {
+      throw Failure("cannot write the output", GetLastError());
     }
     done += written;
   }
 }
 
-void WindowsConsole::NewScreen(Background colour) {
-  switch (output_) {
-    case Output::kPlain:
-      WriteControl("\f", true);
-      return;
-    case Output::kSequences:
-      if (colour_) WriteControl(BackgroundSequence(colour), false);
-      WriteControl("\x1b[2J\x1b[H", true);
-      return;
-    case Output::kConsoleCalls:
-      ClearByConsoleCalls(colour);
-      return;
+void WindowsConsole::WriteClear(Background colour) {
+  if (output_ == Output::kConsoleCalls) {
+    ClearByConsoleCalls(colour);
+    return;
   }
+  BufferedConsole::WriteClear(colour);
 }
 
 // The background bits join the foreground the console started with; the whole buffer is filled.
@@ -222,12 +208,12 @@ void WindowsConsole::ClearByConsoleCalls(Background colour) {
     FillConsoleOutputAttribute(out_handle_, attributes, cells, COORD{0, 0}, &done);
   }
   SetConsoleCursorPosition(out_handle_, COORD{0, 0});
-  at_line_start_ = true;
+  WriteControl("", true);
 }
 
 void WindowsConsole::Beep() {
   if (output_ == Output::kPlain) {
-    WriteControl("\a", false);
+    BufferedConsole::Beep();
     return;
   }
   // The screen shows everything before the tone sounds, as it would with a bell character.
@@ -240,64 +226,42 @@ void WindowsConsole::EraseOne() {
     EraseByConsoleCalls();
     return;
   }
-  cursor_.EraseOne(out_);
+  BufferedConsole::EraseOne();
 }
 
-// The console knows where its cursor is, so the cell before it is blanked and the cursor put
-// there, on the row above when it stands at a row's start.
+// The console knows where its cursor is, so the cells of the character before it are blanked
+// and the cursor put there, on the row above when it stands at a row's start.
 void WindowsConsole::EraseByConsoleCalls() {
+  const int width = Cursor().LastWidth();
+  std::string unused;
+  Cursor().EraseOne(unused);
   Flush();
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(out_handle_, &info)) return;
-  COORD at = info.dwCursorPosition;
-  if (at.X > 0) {
-    --at.X;
-  } else if (at.Y > 0) {
-    --at.Y;
-    at.X = static_cast<SHORT>(info.dwSize.X - 1);
-  } else {
-    return;
-  }
-  DWORD done = 0;
-  FillConsoleOutputCharacterW(out_handle_, L' ', 1, at, &done);
-  SetConsoleCursorPosition(out_handle_, at);
-}
-
-void WindowsConsole::Echo(const LineDiscipline::Edit& edit) {
-  for (std::size_t i = 0; i < edit.erased; ++i) EraseOne();
-  if (!edit.inserted.empty()) Write(edit.inserted == "\t" ? std::string_view(" ") : edit.inserted);
-  if (edit.line_end) Write("\n");
-}
-
-std::string WindowsConsole::ReadLine() {
-  for (;;) {
-    while (in_next_ < in_text_.size()) {
-      const auto byte = static_cast<unsigned char>(in_text_[in_next_++]);
-      if (key_input_ && (byte == kEndOfText || byte == kSubstitute) && discipline_.LineEmpty() &&
-          !discipline_.EscPending()) {
-        throw InputEnded();
-      }
-      const LineDiscipline::Edit edit = discipline_.Feed(byte);
-      if (key_input_) Echo(edit);
-      if (edit.line_end) {
-        std::string line = discipline_.TakeLine();
-        if (!key_input_) {
-          Write(line);
-          Write("\n");
-        }
-        return line;
-      }
+  for (int i = 0; i < width; ++i) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out_handle_, &info)) return;
+    COORD at = info.dwCursorPosition;
+    if (at.X > 0) {
+      --at.X;
+    } else if (at.Y > 0) {
+      --at.Y;
+      at.X = static_cast<SHORT>(info.dwSize.X - 1);
+    } else {
+      return;
     }
-    // A key's text is whole, so an Esc with nothing after it within the key is the Esc key.
-    if (key_input_ && discipline_.EscPending()) Echo(discipline_.EscTimeout());
-    Flush();
-    if (!(key_input_ ? ReadKey() : ReadBytes())) return EndOfInput();
+    DWORD done = 0;
+    FillConsoleOutputCharacterW(out_handle_, L' ', 1, at, &done);
+    SetConsoleCursorPosition(out_handle_, at);
   }
 }
 
-bool WindowsConsole::ReadKey() {
-  in_text_.clear();
-  in_next_ = 0;
+BufferedConsole::Got WindowsConsole::ReadInput(std::string& into, bool esc_pending) {
+  // A key's text is whole, so an Esc with nothing after it within the key is the Esc key.
+  if (key_input_ && esc_pending) return Got::kNothingInTime;
+  return (key_input_ ? ReadKey(into) : ReadBytes(into)) ? Got::kInput : Got::kEnd;
+}
+
+bool WindowsConsole::ReadKey(std::string& into) {
+  into.clear();
   const HANDLE watched[] = {in_handle_, InterruptEvent()};
   for (;;) {
     ThrowIfInterrupted();
@@ -308,46 +272,44 @@ bool WindowsConsole::ReadKey() {
     INPUT_RECORD record{};
     DWORD count = 0;
     if (!ReadConsoleInputW(in_handle_, &record, 1, &count)) return false;
-    if (count == 0 || record.EventType != KEY_EVENT) continue;
+    if (count == 0) continue;
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+      Cursor().Resize(record.Event.WindowBufferSizeEvent.dwSize.X);
+      Redraw();
+      Flush();
+      continue;
+    }
+    if (record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     if (!TypesText(key)) continue;
     const WORD repeats = std::max<WORD>(key.wRepeatCount, 1);
     for (WORD i = 0; i < repeats; ++i) {
-      in_text_ += decoder_.Feed(static_cast<char16_t>(key.uChar.UnicodeChar));
+      into += decoder_.Feed(static_cast<char16_t>(key.uChar.UnicodeChar));
     }
-    if (!in_text_.empty()) return true;
+    if (!into.empty()) return true;
   }
 }
 
-bool WindowsConsole::ReadBytes() {
-  in_text_.resize(kReadSize);
-  in_next_ = 0;
+bool WindowsConsole::ReadBytes(std::string& into) {
+  into.resize(kReadSize);
   for (;;) {
     ThrowIfInterrupted();
     DWORD got = 0;
     BOOL ok = FALSE;
     {
       const BlockingCall blocking;
-      ok = ReadFile(in_handle_, in_text_.data(), static_cast<DWORD>(kReadSize), &got, nullptr);
+      ok = ReadFile(in_handle_, into.data(), static_cast<DWORD>(kReadSize), &got, nullptr);
     }
+    const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
     // A read cancelled for a control event goes round once more, to throw.
-    if (!ok && GetLastError() == ERROR_OPERATION_ABORTED) continue;
-    // The end of a pipe or file, or an input that can no longer be read: the same end.
-    in_text_.resize(ok ? got : 0);
-    return !in_text_.empty();
+    if (error == ERROR_OPERATION_ABORTED) continue;
+    // The end of a pipe or a file.
+    if (ok || error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+      into.resize(ok ? got : 0);
+      return !into.empty();
+    }
+    throw Failure("cannot read the input", error);
   }
-}
-
-std::string WindowsConsole::EndOfInput() {
-  if (!discipline_.Finish()) throw InputEnded();
-  std::string line = discipline_.TakeLine();
-  if (key_input_) {
-    Write("\n");
-  } else {
-    Write(line);
-    Write("\n");
-  }
-  return line;
 }
 
 std::unique_ptr<StandardConsole> OpenStandardConsole() {

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/echo_cursor.h"
-#include "console/line_discipline.h"
-#include "console/standard_console.h"
+#include "console/buffered_console.h"
 #include "console/utf16_decoder.h"
 
 namespace console {
@@ -24,59 +22,52 @@ namespace console {
 // (NO_COLOR) no colour is ever set and the screens only clear. The beep is the system's 800 Hz,
 // 50 ms tone.
 //
-// An output that can no longer be written (a closed pipe, a full disk) throws OutputLost.
+// An output that can no longer be written (a closed pipe, a full disk) and an input that cannot
+// be read throw IoFailed with the system's own words for the trouble.
 //
 // Standard input a console: keys are read as key events and echoed live; a key that types no
-// character (cursor and function keys) is ignored, Esc wipes the line at once, and Ctrl-D or
-// Ctrl-Z on an empty line ends the input. Otherwise bytes are read and each finished line is
-// echoed with "\n".
+// character (cursor and function keys) and a key pressed with Alt alone are ignored, Esc wipes
+// the line at once, and Ctrl-D or Ctrl-Z on an empty line ends the input. A change of the
+// console's size and Ctrl-L draw the current screen again. Otherwise bytes are read and each
+// finished line is echoed with "\n".
 //
 // Ctrl-C, Ctrl-Break and closing the window surface at the next wait as Interrupted (see
 // console/windows_control.h): exit status 130 for the first two, 129 for the last, as for SIGINT
 // and SIGHUP elsewhere. Modes, code page and attributes are put back at every way out.
-class WindowsConsole final : public StandardConsole {
+class WindowsConsole final : public BufferedConsole {
  public:
   WindowsConsole(HANDLE in, HANDLE out, bool colour);
   ~WindowsConsole() override;
   WindowsConsole(const WindowsConsole&) = delete;
   WindowsConsole& operator=(const WindowsConsole&) = delete;
 
-  void Write(std::string_view text) override;
-  void NewScreen(Background colour) override;
   void Beep() override;
-  std::string ReadLine() override;
   void Close() noexcept override;
 
  private:
   // How the screen is driven.
   enum class Output { kPlain, kSequences, kConsoleCalls };
 
-  void WriteControl(std::string_view sequence, bool homes);
-  void Flush();
-  void WriteBytes();
-  void WriteWide();
+  bool WriteOut(std::string_view bytes) override;
+  Got ReadInput(std::string& into, bool esc_pending) override;
+  void WriteClear(Background colour) override;
+  void EraseOne() override;
+
+  void WriteBytes(std::string_view bytes);
+  void WriteWide(std::string_view bytes);
   void ClearByConsoleCalls(Background colour);
-  void Echo(const LineDiscipline::Edit& edit);
-  void EraseOne();
   void EraseByConsoleCalls();
-  // Refill `in_text_` with the text of the next key that types one, or with the next bytes of a
-  // pipe or file; false at the end of the input.
-  bool ReadKey();
-  bool ReadBytes();
-  std::string EndOfInput();
+  // Puts in `into` the text of the next key that types one, or the next bytes of a pipe or file;
+  // false at the end of the input.
+  bool ReadKey(std::string& into);
+  bool ReadBytes(std::string& into);
 
   HANDLE in_handle_, out_handle_;
   Output output_ = Output::kPlain;
   bool colour_;
   bool key_input_ = false;
   bool closed_ = false;
-  std::string out_;
-  std::string in_text_;
-  std::size_t in_next_ = 0;
-  LineDiscipline discipline_;
   Utf16Decoder decoder_;
-  bool at_line_start_ = true;
-  EchoCursor cursor_{80};
   WORD attributes_ = 0;  // as the console had them, for clears by console calls and the end
 };
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/standard_console.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 
   const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();
   int status = 0;
+  std::string failure;
   try {
     shell::RunScreens(*console, console::Make<shell::MainMenu>(),
                       console::Make<shell::TitleScreen>());
@@ -34,9 +36,12 @@ int main(int argc, char** argv) {
     console->Write("\n");
   } catch (const console::Interrupted& interrupted) {
     status = 128 + interrupted.SignalNumber();
-  } catch (const console::OutputLost&) {
+  } catch (const console::IoFailed& failed) {
     status = 1;
+    failure = failed.what();
   }
   console->Close();
+  // After the terminal is put back, so that the message stands on a line of its own.
+  if (!failure.empty()) std::fprintf(stderr, "zefna: %s\n", failure.c_str());
   return status;
 }

@@ -3,39 +3,104 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// What taking back one character writes after `typed` has been echoed on an 80-column row.
-std::string EraseAfter(const std::string& typed) {
-  console::EchoCursor cursor(80);
-  cursor.Track(typed);
-  std::string out;
-  cursor.EraseOne(out);
-  return out;
+// Echoes `typed` one character at a time (each as the line discipline would hand it over).
+void Type(console::EchoCursor& cursor, std::string_view typed) {
+  for (std::size_t i = 0; i < typed.size();) {
+    std::size_t size = 1;
+    while (i + size < typed.size() &&
+           (static_cast<unsigned char>(typed[i + size]) & 0xC0) == 0x80) {
+      ++size;
+    }
+    cursor.Typed(typed.substr(i, size));
+    i += size;
+  }
 }
+
+// What taking back the last typed characters writes, one string for each, after `written` and
+// then `typed` were echoed on a row of `columns`.
+std::vector<std::string> Erases(std::string_view written, std::string_view typed, int count,
+                                int columns = 80) {
+  console::EchoCursor cursor(columns);
+  cursor.Track(written);
+  Type(cursor, typed);
+  std::vector<std::string> erases;
+  for (int i = 0; i < count; ++i) {
+    std::string out;
+    cursor.EraseOne(out);
+    erases.push_back(out);
+  }
+  return erases;
+}
+
+using Want = std::vector<std::string>;
+const std::string kX79(79, 'x'), kX78(78, 'x');
 
 TEST(EchoCursor, TakesBackWithinARowAndAcrossTheWrap) {
-  EXPECT_EQ(EraseAfter(std::string(79, 'x')), "\b \b");
-  // 80 characters fill the row and leave the wrap pending: the last one is in column 80.
-  EXPECT_EQ(EraseAfter(std::string(80, 'x')), "\r\x1b[79C\x1b[K");
-  // The 81st stands at the start of the next row; before it, the cursor is at column 1.
-  EXPECT_EQ(EraseAfter(std::string(81, 'x')), "\b \b");
-  // A line-drawing character is one column, and a line end starts a fresh row.
-  EXPECT_EQ(EraseAfter(std::string(100, 'x') + "\nxx\xe2\x94\x80"), "\b \b");
+  struct Case {
+    const char* name;
+    std::string written, typed;
+    int count, columns;
+    Want want;
+  };
+  // Worked out by hand on rows of 80 columns (one row of 40 last): columns are counted from 0,
+  // the cursor stands after the last character echoed, and in the last column the wrap is pending.
+  const Case kCases[] = {
+      {"within the row", "", kX79, 1, 80, {"\b \b"}},
+      // 80 characters fill the row and leave the wrap pending: the last one is in column 79.
+      {"wrap pending", "", std::string(80, 'x'), 1, 80, {"\r\x1b[79C\x1b[K"}},
+      // The 81st stands at the start of the next row: taken back within it, then the 80th on
+      // the row above, then the 79th within that row again.
+      {"row above", "", std::string(81, 'x'), 3, 80, {"\b \b", "\x1b[A\x1b[79C\x1b[K", "\b \b"}},
+      // A line-drawing character is one column, and a line end starts a fresh row.
+      {"after a line end", std::string(100, 'x') + "\nxx", "\xe2\x94\x80", 1, 80, {"\b \b"}},
+      // A prompt written before the typing counts in the columns too.
+      {"after a prompt", kX79, "1", 1, 80, {"\r\x1b[79C\x1b[K"}},
+      // U+65E5 takes two columns and is taken back as two.
+      {"wide", "ab", "\xe6\x97\xa5", 1, 80, {"\b\b  \b\b"}},
+      // In columns 78 and 79 it leaves the wrap pending.
+      {"wide at the end", kX78, "\xe6\x97\xa5", 1, 80, {"\r\x1b[78C\x1b[K"}},
+      // With one column left it starts the next row; before it, the cursor is back in column 79
+      // of the row above, after "a".
+      {"wide that does not fit",
+       kX78,
+       "a\xe6\x97\xa5",
+       2,
+       80,
+       {"\b\b  \b\b", "\x1b[A\x1b[78C\x1b[K"}},
+      // U+0301 sits on the "e" before it: one erase takes back both, one column; then "d".
+      {"combining", "", "de\xcc\x81", 2, 80, {"\b \b", "\b \b"}},
+      // Nothing typed is left to take back.
+      {"nothing typed", "abc", "", 1, 80, {""}},
+      {"forty columns", "", std::string(40, 'x'), 1, 40, {"\r\x1b[39C\x1b[K"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Erases(c.written, c.typed, c.count, c.columns), c.want);
+  }
 }
 
-TEST(EchoCursor, GoesBackToTheRowAboveFromARowStart) {
+TEST(EchoCursor, ForgetsTypedCharactersOnceOtherTextIsWritten) {
   console::EchoCursor cursor(80);
-  cursor.Track(std::string(81, 'x'));
+  Type(cursor, "12");
+  EXPECT_EQ(cursor.LastWidth(), 1);
+  cursor.Track("\n");
+  EXPECT_EQ(cursor.LastWidth(), 0);
   std::string out;
-  cursor.EraseOne(out);  // the 81st, at the start of the second row
-  out.clear();
-  cursor.EraseOne(out);  // the 80th, in the last column of the row above
-  EXPECT_EQ(out, "\x1b[A\x1b[79C\x1b[K");
-  out.clear();
-  cursor.EraseOne(out);  // the 79th, within the row again
-  EXPECT_EQ(out, "\b \b");
+  cursor.EraseOne(out);
+  EXPECT_EQ(out, "");
+  // A clear forgets them as well, and a new width counts from then on.
+  Type(cursor, "\xe6\x97\xa5");
+  EXPECT_EQ(cursor.LastWidth(), 2);
+  cursor.Home();
+  cursor.Resize(20);
+  Type(cursor, std::string(20, 'y'));
+  cursor.EraseOne(out);
+  EXPECT_EQ(out, "\r\x1b[19C\x1b[K");
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 namespace {
 
 // Feeds `bytes` and returns every line they finish, then the unfinished one the end leaves, if any.
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> Lines(std::string_view bytes, bool alt_keys = false) {
   console::LineDiscipline discipline;
+  if (alt_keys) discipline.TakeAltKeys();
   std::vector<std::string> lines;
   for (const char c : bytes) {
     if (discipline.Feed(static_cast<unsigned char>(c)).line_end) {
@@ -74,10 +75,64 @@ TEST(LineDiscipline, EditsAndEndsLines) {
        "b\n",
        {"ab"}},        // nor is a C1 control
       {"12\x1b", {}},  // an ESC at the end is the Esc key
+      {"12\x15"
+       "3\n",
+       {"3"}},  // Ctrl-U erases the whole line too
+      {"1\x0c"
+       "2\n",
+       {"12"}},  // Ctrl-L draws the screen again, and is no character of the line
+      {"1\x1b"
+       "b2\n",
+       {"b2"}},  // with no wait after it, ESC then a letter is the Esc key and the letter
+      // An X10 mouse report, ESC [ M and three bytes of 32 plus the button, column and row, is
+      // ignored whole, whatever its bytes; a control inside it ends it and counts.
+      {"1\x1b[M #!2\n", {"12"}},
+      {"1\x1b[M\xff\x7f\xe2"
+       "2\n",
+       {"12"}},
+      {"1\x1b[M \r", {"1"}},
+      {"1\x1b[2M2\n", {"12"}},  // with a parameter it is an ordinary key sequence
+      // A combining mark (U+0301) sits on the character before it and goes with it.
+      {"e\xcc\x81\n", {"e\xcc\x81"}},
+      {"ae\xcc\x81\b\n", {"a"}},
+      {"e\xcc\x81\xcc\x88\b\n", {""}},  // two marks on one character
+      {"\xcc\x81"
+       "a\n",
+       {"a"}},  // a mark at the start of a line has nothing to sit on and is dropped
+      {"\xe6\x97\xa5\b\n", {""}},  // a wide character is one character, erased whole
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
     EXPECT_EQ(Lines(c.bytes), c.want);
+  }
+}
+
+// On a keyboard, where the console waits a moment after ESC, ESC with a printable character that
+// came within the wait is Alt and that key: both are ignored.
+TEST(LineDiscipline, IgnoresAltKeysFromAKeyboard) {
+  struct Case {
+    std::string_view bytes;
+    Want want;
+  };
+  const Case kCases[] = {
+      {"12\x1b"
+       "b3\n",
+       {"123"}},  // Alt-b neither erases nor inserts
+      {"12\x1b\xc3\xa9"
+       "3\n",
+       {"123"}},  // Alt with a UTF-8 character
+      {"12\x1b\x7f"
+       "3\n",
+       {"3"}},                   // ESC then DEL (Alt-Backspace) is no printable key
+      {"12\x1b[A3\n", {"123"}},  // cursor keys as before
+      {"12\x1b\x1b"
+       "3\n",
+       {""}},          // the Esc key erases, then Alt-3 is ignored
+      {"12\x1b", {}},  // the Esc key alone still erases
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(Lines(c.bytes, true), c.want);
   }
 }
 
@@ -92,6 +147,11 @@ TEST(LineDiscipline, KeepsAtMost126Characters) {
   EXPECT_EQ(Lines(frames + "\n"), Want{want});
   // Once full, an erase makes room again.
   EXPECT_EQ(Lines(std::string(130, '1') + "\b2\n"), Want{std::string(125, '1') + "2"});
+  // Marks count too, so no line grows without end: an "e" and 125 of its 200 marks.
+  std::string marks;
+  for (int i = 0; i < 200; ++i) marks += "\xcc\x81";
+  const std::string line = std::string("e") + marks.substr(0, 2 * 125);
+  EXPECT_EQ(Lines(std::string("e") + marks + "\n"), Want{line});
 }
 
 TEST(LineDiscipline, ReportsEditsForTheEcho) {
@@ -110,6 +170,18 @@ TEST(LineDiscipline, ReportsEditsForTheEcho) {
   EXPECT_TRUE(discipline.Feed('\r').line_end);
   EXPECT_EQ(discipline.TakeLine(), "d");
   EXPECT_FALSE(discipline.Feed('\n').line_end);  // the LF of CR LF
+  EXPECT_TRUE(discipline.LineEmpty());
+  // A mark is handed over on its own; an erase takes the character back with its marks, so
+  // Ctrl-U counts characters, not marks.
+  discipline.Feed('a');
+  discipline.Feed('e');
+  discipline.Feed(0xcc);
+  EXPECT_EQ(discipline.Feed(0x81).inserted, "\xcc\x81");
+  EXPECT_EQ(discipline.Line(), "ae\xcc\x81");
+  const console::LineDiscipline::Edit redraw = discipline.Feed(0x0c);
+  EXPECT_TRUE(redraw.redraw);
+  EXPECT_EQ(redraw.erased, 0u);
+  EXPECT_EQ(discipline.Feed(0x15).erased, 2u);
   EXPECT_TRUE(discipline.LineEmpty());
 }
 

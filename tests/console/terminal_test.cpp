@@ -1,122 +1,33 @@
-// The program on a pseudo-terminal: colours, live editing, and the terminal put back as it was.
-#include <fcntl.h>
+// The program on a pseudo-terminal: colours, live editing, the keys of the line, drawing the
+// screen again, and the terminal put back as it was.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tests/support/pseudo_terminal.h"
 
 namespace {
 
-class Terminal {
- public:
-  explicit Terminal(std::vector<std::string> environment = {"TERM=xterm"}) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
-    tcgetattr(slave_, &before_);
-    pid_ = fork();
-    if (pid_ == 0) {
-      setsid();
-      ioctl(slave_, TIOCSCTTY, 0);
-      dup2(slave_, STDIN_FILENO);
-      dup2(slave_, STDOUT_FILENO);
-      close(master_);
-      close(slave_);
-      std::vector<char*> variables;
-      for (std::string& variable : environment) variables.push_back(variable.data());
-      variables.push_back(nullptr);
-      char name[] = "zefna";
-      char* const arguments[] = {name, nullptr};
-      execve(ZEFNA_BINARY, arguments, variables.data());
-      _exit(127);
-    }
-  }
-  ~Terminal() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(master_);
-    close(slave_);
-  }
+using testing_support::PseudoTerminal;
 
-  void Type(const std::string& keys) {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
+// The entry screen of the extended double Zepp as a terminal gets it, worked out from its
+// texts: the blue clear, the title block, the heading, an empty line and the prompt; each line
+// end reaches the terminal as CR LF.
+constexpr std::string_view kZeppEntry =
+    "\x1b[44m\x1b[2J\x1b[H\r\n Zefna v1.5\r\n\r\n Extended Double Zepp Design\r\n\r\n"
+    " Enter design frequency <mhz>: ";
 
-  // Reads the output until it holds `text`, for up to twenty seconds; returns all read so far.
-  const std::string& WaitFor(const std::string& text) {
-    for (int waited = 0; output_.find(text) == std::string::npos && waited < 20000; waited += 10) {
-      Drain();
-    }
-    return output_;
-  }
-
-  // Waits for the program to end and returns its exit status (128 + signal when killed).
-  int Status() {
-    int status = 0;
-    for (int waited = 0; waited < 20000; waited += 10) {
-      Drain();  // so the program never blocks on its output
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-    }
-    return -1;
-  }
-
-  bool ModesAsBefore() const {
-    termios after{};
-    tcgetattr(slave_, &after);
-    return after.c_iflag == before_.c_iflag && after.c_oflag == before_.c_oflag &&
-           after.c_lflag == before_.c_lflag && after.c_cflag == before_.c_cflag &&
-           std::memcmp(after.c_cc, before_.c_cc, sizeof after.c_cc) == 0;
-  }
-  bool Raw() const {
-    termios now{};
-    tcgetattr(slave_, &now);
-    return (now.c_lflag & (ICANON | ECHO)) == 0;
-  }
-  const std::string& Output() const { return output_; }
-  void Signal(int signal_number) const { kill(pid_, signal_number); }
-  // The terminal goes away, as when its window is closed.
-  void HangUp() {
-    close(master_);
-    master_ = -1;
-  }
-
- private:
-  void Drain() {
-    if (master_ < 0) {
-      usleep(10'000);
-      return;
-    }
-    pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, 10) > 0) {
-      char buffer[4096];
-      const ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n > 0) output_.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
-  int master_ = -1, slave_ = -1;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  termios before_{};
-  std::string output_;
-};
+// Starts the program and goes on to the Zepp's frequency prompt.
+void ToTheFrequencyPrompt(PseudoTerminal& terminal) {
+  terminal.WaitFor("<enter> to continue...");
+  terminal.Type("\r0\r");
+  terminal.WaitFor("<mhz>: ");
+}
 
 TEST(Terminal, ClearsInBlueEditsLiveAndPutsTheTerminalBackAfter99) {
-  Terminal terminal;
+  PseudoTerminal terminal;
   EXPECT_EQ(terminal.WaitFor("<enter> to continue...").rfind("\x1b[44m\x1b[2J\x1b[H", 0), 0u);
   EXPECT_TRUE(terminal.Raw());
   terminal.Type("\r0\r");
@@ -139,86 +50,144 @@ TEST(Terminal, ClearsInBlueEditsLiveAndPutsTheTerminalBackAfter99) {
   EXPECT_TRUE(terminal.ModesAsBefore());
 }
 
-TEST(Terminal, CtrlCEndsWith130AndPutsTheTerminalBack) {
-  Terminal terminal;
-  terminal.WaitFor("<enter> to continue...");
-  terminal.Type("\r0\r12");
-  terminal.WaitFor("<mhz>: 12");
-  terminal.Type("\x03");
-  EXPECT_EQ(terminal.Status(), 130);
-  // Attributes reset, and the cursor left on a fresh line after the half-typed entry.
-  const std::string& output = terminal.Output();
-  EXPECT_EQ(output.substr(output.size() - 6), "\x1b[0m\r\n");
-  EXPECT_TRUE(terminal.ModesAsBefore());
-}
-
-TEST(Terminal, CtrlDOnAnEmptyLineIsTheEndOfInput) {
-  Terminal terminal;
-  terminal.WaitFor("<enter> to continue...");
-  terminal.Type("\r0\r1\x04");  // Ctrl-D inside a line is dropped like other controls
-  terminal.WaitFor("<mhz>: 1");
-  terminal.Type("\x7f\x04");
+TEST(Terminal, CtrlDEndsTheInputOnAnEmptyLineAndIsDroppedInsideOne) {
+  PseudoTerminal terminal;
+  ToTheFrequencyPrompt(terminal);
+  // 1, Ctrl-D (dropped like other controls), Backspace, 7, Enter: the line is "7".
+  terminal.Type(
+      "1\x04\x7f"
+      "7\r");
+  EXPECT_NE(terminal.WaitFor("<enter> for Main Menu...").find(" freq  : 7.000 mhz"),
+            std::string::npos);
+  terminal.Type("\r");
+  terminal.WaitFor("Selection: ");
+  terminal.Type("\x04");
   EXPECT_EQ(terminal.Status(), 0);
   EXPECT_TRUE(terminal.ModesAsBefore());
 }
 
-TEST(Terminal, NoColorClearsWithoutSettingAnyColour) {
-  Terminal terminal({"TERM=xterm", "NO_COLOR=1"});
-  terminal.WaitFor("<enter> to continue...");
-  terminal.Type("\r666\r\r99\r");
-  EXPECT_EQ(terminal.Status(), 0);
-  const std::string& output = terminal.Output();
-  EXPECT_EQ(output.rfind("\x1b[2J\x1b[H", 0), 0u);
-  for (const char* colour : {"\x1b[40m", "\x1b[41m", "\x1b[44m"}) {
-    EXPECT_EQ(output.find(colour), std::string::npos) << colour;
+TEST(Terminal, NoColorSetAndNotEmptyClearsWithoutAnyColour) {
+  struct Case {
+    const char* no_color;
+    bool colours;
+  };
+  // Set to anything but the empty string, NO_COLOR keeps the terminal's colours; empty, it is as
+  // if it were not set.
+  for (const Case c : {Case{"NO_COLOR=1", false}, Case{"NO_COLOR=", true}}) {
+    SCOPED_TRACE(c.no_color);
+    PseudoTerminal terminal({.environment = {"TERM=xterm", c.no_color}});
+    terminal.WaitFor("<enter> to continue...");
+    terminal.Type("\r666\r");
+    terminal.WaitFor("real world...");
+    terminal.Type("\r99\r");
+    EXPECT_EQ(terminal.Status(), 0);
+    const std::string& output = terminal.Output();
+    EXPECT_EQ(output.rfind(c.colours ? "\x1b[44m\x1b[2J\x1b[H" : "\x1b[2J\x1b[H", 0), 0u);
+    for (const char* colour : {"\x1b[40m", "\x1b[41m", "\x1b[44m"}) {
+      EXPECT_EQ(output.find(colour) != std::string::npos, c.colours) << colour;
+    }
+    EXPECT_NE(output.find("GOTCHA"), std::string::npos);
+    EXPECT_TRUE(terminal.ModesAsBefore());
   }
-  EXPECT_NE(output.find("GOTCHA"), std::string::npos);
-  EXPECT_TRUE(terminal.ModesAsBefore());
 }
 
 TEST(Terminal, TunesTheLinuxConsoleBellAndPutsItBack) {
-  Terminal terminal({"TERM=linux"});
+  PseudoTerminal terminal({.environment = {"TERM=linux"}});
   EXPECT_EQ(terminal.WaitFor("<enter> to continue...").rfind("\x1b[10;800]\x1b[11;50]", 0), 0u);
   terminal.Type("\r99\r");
   EXPECT_EQ(terminal.Status(), 0);
   EXPECT_NE(terminal.Output().find("\x1b[0m\x1b[10]\x1b[11]"), std::string::npos);
 }
 
-TEST(Terminal, TerminatingSignalsPutTheTerminalBack) {
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
-    SCOPED_TRACE(signal_number);
-    Terminal terminal;
-    terminal.WaitFor("<enter> to continue...");
-    terminal.Type("\r0\r");
-    terminal.WaitFor("<mhz>: ");
-    terminal.Signal(signal_number);
-    EXPECT_EQ(terminal.Status(), 128 + signal_number);
-    EXPECT_NE(terminal.Output().find("\x1b[0m"), std::string::npos);
-    EXPECT_TRUE(terminal.ModesAsBefore());
+// Keys typed at the frequency prompt, what the echo shows right after the prompt, and the
+// frequency the line gave. Worked out by hand: a character is echoed as itself, one taken back
+// as "\b \b" for each column it took, Enter as CR LF.
+TEST(Terminal, KeysEditTheLineAndTheScreenShowsExactlyTheLine) {
+  struct Case {
+    const char* name;
+    std::string_view keys, echo, frequency;
+  };
+  const Case kCases[] = {
+      {"Ctrl-U erases the line",
+       "12\x15"
+       "7\r",
+       "12\b \b\b \b7\r\n", "7.000"},
+      // Within the Esc wait, Esc and a letter are Alt and the letter: nothing is erased or added.
+      {"Alt-b",
+       "1\x1b"
+       "b4\r",
+       "14\r\n", "14.000"},
+      // ESC [ M, then 32 plus the button, the column and the row.
+      {"mouse report", "1\x1b[M #!4\r", "14\r\n", "14.000"},
+      // Cursor keys, Home, End, Delete, F1 to F12 in their common forms, the Linux console's F1.
+      {"cursor and function keys",
+       "1\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[3~\x1bOP\x1bOS\x1b[15~\x1b[24~\x1b[[A4\r",
+       "14\r\n", "14.000"},
+      // U+65E5 takes two columns and is taken back as two.
+      {"wide character",
+       "1\xe6\x97\xa5\x7f"
+       "4\r",
+       "1\xe6\x97\xa5\b\b  \b\b4\r\n", "14.000"},
+      // U+0301 sits on the e: Backspace takes back both, which took one column.
+      {"combining mark",
+       "1e\xcc\x81\x7f"
+       "4\r",
+       "1e\xcc\x81\b \b4\r\n", "14.000"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    PseudoTerminal terminal;
+    ToTheFrequencyPrompt(terminal);
+    terminal.Type(c.keys);
+    const std::string& output = terminal.WaitFor(" freq  : ");
+    EXPECT_NE(output.find("<mhz>: " + std::string(c.echo)), std::string::npos);
+    EXPECT_NE(terminal.WaitFor(" mhz").find(" freq  : " + std::string(c.frequency) + " mhz"),
+              std::string::npos);
   }
 }
 
-TEST(Terminal, AHangUpEndsTheProgramInsteadOfSpinning) {
-  Terminal terminal;
+// Pasted lines end in CR LF, which is one line end as through a pipe: the first log-periodic
+// screen waits for its Enter, and the X typed next is echoed after its prompt.
+TEST(Terminal, APastedCrLfIsOneLineEnd) {
+  PseudoTerminal terminal;
   terminal.WaitFor("<enter> to continue...");
-  terminal.Type("\r0\r");
-  terminal.WaitFor("<mhz>: ");
-  terminal.HangUp();
-  const int status = terminal.Status();
-  EXPECT_TRUE(status == 0 || status == 128 + SIGHUP) << status;
+  terminal.Type("\r9\r\n14\r\n14.35\r\n");
+  terminal.WaitFor("<enter> for more data...");
+  terminal.Type("X");
+  EXPECT_NE(terminal.WaitFor("<enter> for more data...X").find("<enter> for more data...X"),
+            std::string::npos);
+  EXPECT_EQ(terminal.Output().find("Log Periodic Yagi cont."), std::string::npos);
 }
 
-TEST(Terminal, CursorAndFunctionKeysInsertAndEraseNothing) {
-  Terminal terminal;
-  terminal.WaitFor("<enter> to continue...");
-  terminal.Type("\r0\r");
-  terminal.WaitFor("<mhz>: ");
-  // Cursor keys, Home, End, Delete, F1 to F12 in their common forms, and the Linux console's F1.
-  terminal.Type(
-      "1\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[3~\x1bOP\x1bOS\x1b[15~\x1b[24~\x1b[[A4\r");
-  const std::string& output = terminal.WaitFor("<enter> for Main Menu...");
-  EXPECT_NE(output.find("<mhz>: 14\r\n"), std::string::npos);
-  EXPECT_NE(output.find(" freq  : 14.000 mhz"), std::string::npos);
+TEST(Terminal, CtrlLDrawsTheScreenAgainWithTheLineBeingTyped) {
+  PseudoTerminal terminal;
+  ToTheFrequencyPrompt(terminal);
+  terminal.Type("12");
+  const std::size_t typed_at = terminal.WaitFor("<mhz>: 12").size();
+  terminal.Type("\x0c");
+  const std::string redrawn = std::string(kZeppEntry) + "12";
+  EXPECT_NE(terminal.WaitFor(redrawn, typed_at).find(redrawn, typed_at), std::string::npos);
+  terminal.Type("\r");
+  EXPECT_NE(terminal.WaitFor(" mhz").find(" freq  : 12.000 mhz"), std::string::npos);
+}
+
+// A resize draws the screen again at the new size, and the echo follows the new width: at 40
+// columns, the 31 columns of the prompt and 9 typed characters fill the row, so Backspace takes
+// the last one back from the last column, where at 80 columns "\b \b" would do.
+TEST(Terminal, AResizeDrawsTheScreenAgainAndTheEchoFollowsTheNewWidth) {
+  PseudoTerminal terminal;
+  ToTheFrequencyPrompt(terminal);
+  terminal.Type("12");
+  const std::size_t typed_at = terminal.WaitFor("<mhz>: 12").size();
+  terminal.Resize(30, 40);
+  const std::string redrawn = std::string(kZeppEntry) + "12";
+  EXPECT_NE(terminal.WaitFor(redrawn, typed_at).find(redrawn, typed_at), std::string::npos);
+  const std::size_t resized_at = terminal.Output().size();
+  terminal.Type(".345678\x7f");
+  EXPECT_NE(terminal.WaitFor("\x1b[K", resized_at).find(".345678\r\x1b[39C\x1b[K", resized_at),
+            std::string::npos);
+  terminal.Type("\r");
+  EXPECT_NE(terminal.WaitFor(" mhz").find(" freq  : 12.346 mhz"), std::string::npos);
 }
 
 }  // namespace

@@ -1,220 +1,27 @@
 // The program on a real Windows console: keys typed as key events and echoed, the console's modes
-// and code page while it runs and after it ends, what the screen shows, and Ctrl-C. Each console
-// test starts the built program on this process's console and skips when there is none (under
-// Wine: when it was not started on a terminal). Last, a closed output pipe.
+// and code page while it runs and after it ends, and Ctrl-C. Each test starts the built program on
+// this process's console and skips when there is none (under Wine: when it was not started on a
+// terminal).
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
-#include "tests/support/session_runner.h"
+#include "tests/support/windows_console_fixture.h"
 
 namespace {
 
-using Keys = std::vector<INPUT_RECORD>;
-
-INPUT_RECORD KeyEvent(bool down, WORD virtual_key, wchar_t character, WORD repeats = 1) {
-  INPUT_RECORD record{};
-  record.EventType = KEY_EVENT;
-  KEY_EVENT_RECORD& key = record.Event.KeyEvent;
-  key.bKeyDown = down;
-  key.wRepeatCount = repeats;
-  key.wVirtualKeyCode = virtual_key;
-  key.uChar.UnicodeChar = character;
-  return record;
-}
-
-// A key pressed and let go, as a keyboard gives it: the character comes with both events.
-void Press(Keys& keys, WORD virtual_key, wchar_t character = 0) {
-  keys.push_back(KeyEvent(true, virtual_key, character));
-  keys.push_back(KeyEvent(false, virtual_key, character));
-}
-
-// Digits, the point and Enter, each pressed and let go.
-Keys Typed(std::wstring_view text) {
-  Keys keys;
-  for (const wchar_t c : text) {
-    const WORD virtual_key = c == L'\r' ? VK_RETURN : c == L'.' ? VK_OEM_PERIOD : c;
-    Press(keys, virtual_key, c);
-  }
-  return keys;
-}
-
-Keys Joined(std::initializer_list<Keys> parts) {
-  Keys keys;
-  for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-
-HANDLE OpenInherited(const wchar_t* name) {
-  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     &inherited, OPEN_EXISTING, 0, nullptr);
-}
-
-struct ConsoleState {
-  DWORD in_mode = 0, out_mode = 0;
-  UINT code_page = 0;
-  bool operator==(const ConsoleState&) const = default;
-};
-
-// Ctrl-C goes to every process on the console: this one lets it pass while a test sends it.
-BOOL WINAPI Swallow(DWORD event) { return event == CTRL_C_EVENT; }
-
-class WindowsConsoleTest : public testing::Test {
- protected:
-  void SetUp() override {
-    in_ = OpenInherited(L"CONIN$");
-    out_ = OpenInherited(L"CONOUT$");
-    DWORD mode = 0;
-    if (!GetConsoleMode(in_, &mode) || !GetConsoleMode(out_, &mode)) {
-      GTEST_SKIP() << "no console to run the program on";
-    }
-    FlushConsoleInputBuffer(in_);
-  }
-  void TearDown() override {
-    if (child_.hProcess != nullptr) {
-      TerminateProcess(child_.hProcess, 1);
-      CloseHandle(child_.hProcess);
-      CloseHandle(child_.hThread);
-    }
-    if (reader_.joinable()) reader_.join();
-    CloseHandle(in_);
-    CloseHandle(out_);
-  }
-
-  ConsoleState State() const {
-    ConsoleState state;
-    GetConsoleMode(in_, &state.in_mode);
-    GetConsoleMode(out_, &state.out_mode);
-    state.code_page = GetConsoleOutputCP();
-    return state;
-  }
-
-  void Type(const Keys& keys) {
-    DWORD written = 0;
-    ASSERT_TRUE(WriteConsoleInputW(in_, keys.data(), static_cast<DWORD>(keys.size()), &written));
-    ASSERT_EQ(written, keys.size());
-  }
-
-  // Starts the program reading this console's keys, or `input`; its output goes to the console
-  // itself, or into a pipe whose bytes `Output` gives once the program has ended.
-  void Start(bool output_to_console, HANDLE input = nullptr) {
-    HANDLE output = out_;
-    HANDLE pipe_in = nullptr;
-    if (!output_to_console) {
-      SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-      ASSERT_TRUE(CreatePipe(&pipe_in, &output, &inherited, 0));
-      SetHandleInformation(pipe_in, HANDLE_FLAG_INHERIT, 0);
-    }
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input != nullptr ? input : in_;
-    startup.hStdOutput = output;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    char command_line[] = "zefna";
-    ASSERT_TRUE(CreateProcessA(ZEFNA_BINARY, command_line, nullptr, nullptr, TRUE, 0, nullptr,
-                               nullptr, &startup, &child_));
-    if (output_to_console) return;
-    CloseHandle(output);
-    reader_ = std::thread([this, pipe_in] {
-      char buffer[4096];
-      DWORD got = 0;
-      while (ReadFile(pipe_in, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        output_.append(buffer, got);
-      }
-      CloseHandle(pipe_in);
-    });
-  }
-
-  // Waits until the program has switched the console to key input, for up to ten seconds.
-  bool WaitForKeyInput() const {
-    for (int waited = 0; waited < 10000; waited += 20) {
-      DWORD mode = 0;
-      if (GetConsoleMode(in_, &mode) && (mode & ENABLE_LINE_INPUT) == 0) return true;
-      Sleep(20);
-    }
-    return false;
-  }
-
-  // The program's exit status once it has ended, for up to ten seconds; -1 when it has not.
-  int Status() {
-    if (WaitForSingleObject(child_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
-    DWORD status = 0;
-    GetExitCodeProcess(child_.hProcess, &status);
-    CloseHandle(child_.hProcess);
-    CloseHandle(child_.hThread);
-    child_ = {};
-    if (reader_.joinable()) reader_.join();
-    return static_cast<int>(status);
-  }
-
-  const std::string& Output() const { return output_; }
-
-  CONSOLE_SCREEN_BUFFER_INFO Info() const {
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    GetConsoleScreenBufferInfo(out_, &info);
-    return info;
-  }
-  // A cell counted from the top left of the console's window.
-  COORD Cell(SHORT column, SHORT row) const {
-    const SMALL_RECT window = Info().srWindow;
-    return COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)};
-  }
-  WORD CellAttributes(SHORT column, SHORT row) const {
-    WORD attributes = 0;
-    DWORD read = 0;
-    ReadConsoleOutputAttribute(out_, &attributes, 1, Cell(column, row), &read);
-    return attributes;
-  }
-  wchar_t CellText(SHORT column, SHORT row) const {
-    wchar_t text = 0;
-    DWORD read = 0;
-    ReadConsoleOutputCharacterW(out_, &text, 1, Cell(column, row), &read);
-    return text;
-  }
-  // Waits until `holds` is true, for up to ten seconds.
-  template <typename Holds>
-  static bool WaitUntil(Holds holds) {
-    for (int waited = 0; waited < 10000; waited += 20) {
-      if (holds()) return true;
-      Sleep(20);
-    }
-    return false;
-  }
-  // Whether the console acts on escape sequences or shows them: tried on a screen buffer of its
-  // own, which is never shown.
-  static bool TakesSequences() {
-    const HANDLE buffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                                    CONSOLE_TEXTMODE_BUFFER, nullptr);
-    DWORD mode = 0, done = 0;
-    GetConsoleMode(buffer, &mode);
-    SetConsoleMode(buffer, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    constexpr std::string_view kBlue = "\x1b[44mX";
-    WriteFile(buffer, kBlue.data(), kBlue.size(), &done, nullptr);
-    WORD attributes = 0;
-    ReadConsoleOutputAttribute(buffer, &attributes, 1, COORD{0, 0}, &done);
-    CloseHandle(buffer);
-    return (attributes & kBackground) == BACKGROUND_BLUE;
-  }
-  static constexpr WORD kBackground =
-      BACKGROUND_BLUE | BACKGROUND_GREEN | BACKGROUND_RED | BACKGROUND_INTENSITY;
-
-  HANDLE in_ = INVALID_HANDLE_VALUE, out_ = INVALID_HANDLE_VALUE;
-  PROCESS_INFORMATION child_{};
-  std::thread reader_;
-  std::string output_;
-};
-
-constexpr std::string_view kPrompt = " Enter design frequency <mhz>: ";
-// What follows an accepted frequency: the result screen up to the frequency.
-constexpr std::string_view kResultScreen =
-    "\f\n Zefna v1.5\n\n Extended Double Zepp Design\n\n freq  : ";
+using testing_support::ConsoleState;
+using testing_support::Joined;
+using testing_support::KeyEvent;
+using testing_support::Keys;
+using testing_support::kPrompt;
+using testing_support::kResultScreen;
+using testing_support::Press;
+using testing_support::Swallow;
+using testing_support::Typed;
+using testing_support::WindowsConsoleTest;
 
 // Keys typed at the design frequency prompt, and what the plain output shows of them: the live
 // echo, with "\b \b" for each character taken back, and the frequency the line gave.
@@ -237,9 +44,26 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
   for (const WORD pad : {VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD0}) Press(alt_code, pad);
   alt_code.push_back(KeyEvent(false, VK_MENU, L'\xb5'));
   Press(alt_code, VK_BACK, L'\b');
-  Keys controls = Typed(L"1");  // Ctrl-Z and Ctrl-D inside a line are dropped
+  Keys controls = Typed(L"1");  // Ctrl-Z and Ctrl-D inside a line are dropped, Ctrl-L too
   Press(controls, 'Z', L'\x1a');
   Press(controls, 'D', L'\x04');
+  Press(controls, 'L', L'\x0c');
+  Keys kill = Typed(L"12");  // Ctrl-U wipes the line, as Esc does
+  Press(kill, 'U', L'\x15');
+  Keys alt;  // Alt-b is a shortcut and types nothing; AltGr (Alt with Ctrl) types its character
+  alt.push_back(KeyEvent(true, 'B', L'b', 1, LEFT_ALT_PRESSED));
+  alt.push_back(KeyEvent(false, 'B', L'b', 1, LEFT_ALT_PRESSED));
+  alt.push_back(KeyEvent(true, 'E', L'\x20ac', 1, RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED));
+  Press(alt, VK_BACK, L'\b');
+  // The console becomes 40 columns wide: the prompt's 31 columns and 9 typed characters fill the
+  // row, and Backspace takes the last one back from the last column.
+  Keys resized = Typed(L"12");
+  INPUT_RECORD size{};
+  size.EventType = WINDOW_BUFFER_SIZE_EVENT;
+  size.Event.WindowBufferSizeEvent.dwSize = COORD{40, 300};
+  resized.push_back(size);
+  resized = Joined({resized, Typed(L".345678")});
+  Press(resized, VK_BACK, L'\b');
 
   // Worked out by hand: a character typed is echoed as itself, each one taken back as "\b \b"
   // and Enter as "\n"; the frequency is the value the line holds, written with three decimals.
@@ -252,9 +76,13 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
       {"esc", Joined({esc_wipes, Typed(L"7\r")}), "12\b \b\b \b7\n", "7.000"},
       {"esc then O", Joined({esc_then_o, Typed(L"7\r")}), "12\b \b\b \bO\b \b7\n", "7.000"},
       {"repeat", Joined({repeated, Typed(L".5\r")}), "11.5\n", "11.500"},
-      {"surrogates", Joined({surrogates, Typed(L"3\r")}), "\xf0\x9f\x93\xa1\b \b3\n", "3.000"},
+      // U+1F4E1 is a wide character: two columns, taken back as two.
+      {"surrogates", Joined({surrogates, Typed(L"3\r")}), "\xf0\x9f\x93\xa1\b\b  \b\b3\n", "3.000"},
       {"alt code", Joined({alt_code, Typed(L"9\r")}), "\xc2\xb5\b \b9\n", "9.000"},
       {"controls", Joined({controls, Typed(L"4\r")}), "14\n", "14.000"},
+      {"ctrl-u", Joined({kill, Typed(L"7\r")}), "12\b \b\b \b7\n", "7.000"},
+      {"alt", Joined({alt, Typed(L"8\r")}), "\xe2\x82\xac\b \b8\n", "8.000"},
+      {"resized", Joined({resized, Typed(L"\r")}), "12.345678\r\x1b[39C\x1b[K\n", "12.346"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -304,37 +132,6 @@ TEST_F(WindowsConsoleTest, SwitchesTheConsoleWhileRunningAndPutsItBackAfter99) {
   EXPECT_TRUE(State() == before);
 }
 
-// UTF-8 written on code page 65001 shows as the frame characters themselves: the title screen's
-// top left corner, seven rows down and ten blanks in.
-TEST_F(WindowsConsoleTest, WritesTheFrameCharacters) {
-  Start(true);
-  ASSERT_TRUE(WaitForKeyInput());
-  EXPECT_TRUE(WaitUntil([this] { return CellText(10, 6) == L'\u2554'; }));
-  Type(Typed(L"\r99\r"));
-  EXPECT_EQ(Status(), 0);
-}
-
-// The colour of the window's top left cell after each clear, the exit screen's text where the
-// clear left the cursor, and the text attributes at the end. A console that shows escape
-// sequences as text (Wine's) cannot show any of this.
-TEST_F(WindowsConsoleTest, ClearsInTheNamedColoursAndPutsTheAttributesBack) {
-  if (!TakesSequences()) GTEST_SKIP() << "this console shows escape sequences as text";
-  const WORD before = Info().wAttributes;
-  Start(true);
-  ASSERT_TRUE(WaitForKeyInput());
-  const auto background = [this](WORD want) {
-    return [this, want] { return (CellAttributes(0, 0) & kBackground) == want; };
-  };
-  EXPECT_TRUE(WaitUntil(background(BACKGROUND_BLUE)));
-  Type(Typed(L"\r666\r"));
-  EXPECT_TRUE(WaitUntil(background(BACKGROUND_RED)));
-  Type(Typed(L"\r99\r"));
-  EXPECT_EQ(Status(), 0);
-  EXPECT_EQ(CellAttributes(0, 0) & kBackground, 0);  // black
-  EXPECT_EQ(CellText(1, 1), L'T');                   // " Thank you for choosing Zefna..."
-  EXPECT_EQ(Info().wAttributes, before);
-}
-
 TEST_F(WindowsConsoleTest, CtrlCEndsWith130AndPutsTheConsoleBack) {
   const ConsoleState before = State();
   Start(true);
@@ -369,18 +166,6 @@ TEST_F(WindowsConsoleTest, CtrlCEndsAPipedSessionWith130) {
   const std::string want = std::string(kPrompt) + "\n";
   ASSERT_GE(Output().size(), want.size());
   EXPECT_EQ(Output().substr(Output().size() - want.size()), want);
-}
-
-// Through a pipe that its reader has closed, a write fails (there is no SIGPIPE to end the
-// program): the session ends there with status 1 instead of running on to the end of its input.
-TEST(WindowsPipes, AClosedOutputEndsTheProgramWithStatus1) {
-  std::string input = "\n";
-  for (int i = 0; i < 200'000; ++i) input += "0\n14.2\n\n";
-  testing_support::RunOptions options;
-  options.read_limit = 100;
-  const testing_support::Run run = testing_support::RunProgram(input, options);
-  EXPECT_EQ(run.output.size(), 100u);
-  EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

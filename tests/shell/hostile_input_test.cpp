@@ -52,7 +52,7 @@ TEST(HostileInput, ATenMegabyteLineCountsOnlyItsFirst126CharactersInConstantMemo
   EXPECT_EQ(large.output.find(std::string(127, '7')), std::string::npos);
   EXPECT_EQ(large.output, small.output);
   EXPECT_EQ(large.status, 0);
-  if (testing_support::kPeakMemoryCounts) {
+  if (testing_support::PeaksComparable(small.peak_kib, large.peak_kib)) {
     EXPECT_LE(large.peak_kib, small.peak_kib + 256);
   }
 }

@@ -20,8 +20,16 @@ inline constexpr bool kPeakMemoryCounts = true;
 struct Run {
   std::string output;
   int status = -1;
-  long peak_kib = 0;  // the child's peak resident memory
+  long peak_kib = 0;  // the child's peak resident memory; kNoPeak where the system gave none
 };
+
+// Wine at times reports no memory figure for a process that has just ended.
+inline constexpr long kNoPeak = -1;
+
+// Whether two runs' peaks can be compared: both measured, and not under the sanitizers.
+inline bool PeaksComparable(long first_kib, long second_kib) {
+  return kPeakMemoryCounts && first_kib != kNoPeak && second_kib != kNoPeak;
+}
 
 // Runs the program with `input` on a pipe to its standard input and reads its standard output
 // through another pipe, so it runs in plain mode.

@@ -112,7 +112,9 @@ Run RunProgram(const std::string& input, const RunOptions& options) {
   GetExitCodeProcess(process.hProcess, &status);
   run.status = static_cast<int>(status);
   PROCESS_MEMORY_COUNTERS memory{};
-  if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory)) {
+  run.peak_kib = kNoPeak;
+  if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory) &&
+      memory.PeakWorkingSetSize > 0) {
     run.peak_kib = static_cast<long>(memory.PeakWorkingSetSize / 1024);
   }
   CloseHandle(process.hThread);

@@ -114,7 +114,7 @@ long RunAndCheck(const Script& script, int repeats) {
 void ExpectFlatRepeats(const Script& script) {
   const long peak_1k_kib = RunAndCheck(script, 1'000);
   const long peak_100k_kib = RunAndCheck(script, 100'000);
-  if (testing_support::kPeakMemoryCounts) {
+  if (testing_support::PeaksComparable(peak_1k_kib, peak_100k_kib)) {
     EXPECT_LE(std::labs(peak_100k_kib - peak_1k_kib), 1024)
         << "peak " << peak_1k_kib << " KiB at 1,000 repeats, " << peak_100k_kib
         << " KiB at 100,000";

@@ -217,7 +217,7 @@ void ExpectRoundTrips(std::string_view main_menu_answer, Visit (*visit)(int, std
   // A hundred times the round trips may not take more memory: the open screens stay few. The
   // kernel counts resident memory in steps of 128 KiB, so one step either way is the same; a record
   // that kept every screen would take megabytes more.
-  if (testing_support::kPeakMemoryCounts) {
+  if (testing_support::PeaksComparable(short_run.peak_kib, run.peak_kib)) {
     EXPECT_LE(run.peak_kib, short_run.peak_kib + 256)
         << "peak at " << kShort << ": " << short_run.peak_kib << " KiB, at " << kLong << ": "
         << run.peak_kib << " KiB";
