@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pty.h>
 
 #include <cmath>
 #include <complex>
@@ -121,6 +122,50 @@ TEST(ModelCommand, WritesThePatternsToTheSvgFileOrSaysItCannot) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, written.out);
   EXPECT_EQ(refused.err, "zefna: cannot write " + bad + "\n");
+}
+
+// With standard error on a terminal, a run of some seconds shows how many frequencies are done,
+// each count after a carriage return, and blanks the line again before it ends.
+TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
+  ZEFNA_NEED_NEC2C();
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  const std::filesystem::path folder = NewFolder("zefna-model-progress");
+  const std::string out = (folder / "stdout").string();
+  std::vector<std::string> words = {ZEFNA_BINARY, "--model", "12", "14.2", "15"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment =
+      CommandEnvironment(testing_support::InstalledPath(), NewFolder("zefna-model-progress-tmp"));
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, terminal, 2);
+  posix_spawn_file_actions_addclose(&actions, master);
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, ZEFNA_BINARY, &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(terminal);
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, got);
+  close(master);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(shown.find("\rnec2c: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" of 10 frequencies"), std::string::npos) << shown;
+  const std::size_t last = shown.rfind("\rnec2c: ");
+  const std::size_t width = shown.find(" frequencies", last) + 12 - last - 1;
+  std::string blank(1, '\r');
+  blank.append(width, ' ').push_back('\r');
+  EXPECT_EQ(shown.substr(shown.size() - blank.size()), blank);
+  EXPECT_EQ(testing_support::ReadFile(out).rfind(" Horizontal Rhombic: NEC-2 model by nec2c\n", 0),
+            0U);
 }
 
 // The nec2c processes whose parent is `pid`, from /proc.
