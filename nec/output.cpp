@@ -120,12 +120,22 @@ void ReadGains(Lines& lines, Output& output) {
   }
 }
 
-// The engine's own word on what went wrong: its message lines name an error or a fault.
+// The engine's own word on what went wrong: its message lines name an error or a fault. The
+// deck's comments, echoed under their heading up to the first blank line, are the user's words.
 std::string EngineError(std::string_view text) {
   Lines lines(text);
   std::string_view line;
   std::string message;
+  bool in_comments = false;
   while (lines.Next(line)) {
+    if (Contains(line, "---- COMMENTS ----")) {
+      in_comments = true;
+      continue;
+    }
+    if (in_comments) {
+      in_comments = !Trimmed(line).empty();
+      continue;
+    }
     if (Contains(line, "DATA CARD No:")) continue;  // an echo of a card, not a message
     if (Contains(line, "ERROR") || Contains(line, "FAULTY") || Contains(line, "error")) {
       message = Trimmed(line);

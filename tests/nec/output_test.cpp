@@ -86,6 +86,13 @@ TEST(ReadOutput, GivesTheEnginesOwnMessageForACardItRejects) {
   EXPECT_EQ(result.error, "FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION");
 }
 
+TEST(ReadOutput, TakesNoWordOfTheDecksCommentsForTheEnginesMessage) {
+  const nec::ReadResult result = nec::ReadOutput(Fixture("comment_words.out"));
+  ASSERT_TRUE(result.output) << result.error;
+  ASSERT_EQ(result.output->feeds.size(), 1U);
+  EXPECT_DOUBLE_EQ(result.output->feeds[0].frequency_mhz, 14.0);
+}
+
 TEST(ReadOutput, RefusesAnOutputCutShortAnywhere) {
   const std::string whole = Fixture("dipole_free.out");
   // Cut in the wire table, in the sweep, and in the pattern: none is a finished run.
