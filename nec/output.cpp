@@ -10,7 +10,7 @@ namespace nec {
 namespace {
 
 // The headings the engine writes above each block it reports, and the line it ends a run with.
-constexpr std::string_view kWireTable = "STRUCTURE SPECIFICATION";
+constexpr std::string_view kWireTable = "COORDINATES MUST BE INPUT IN";
 constexpr std::string_view kFrequency = "FREQUENCY :";
 constexpr std::string_view kInputParameters = "ANTENNA INPUT PARAMETERS";
 constexpr std::string_view kPatterns = "RADIATION PATTERNS";
