@@ -10,6 +10,7 @@
 #endif
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "nec/engine.h"
 #include "nec/process.h"
@@ -23,19 +24,42 @@ inline bool EngineInstalled() {
 // Under CI a missing nec2c is a failure, not a reason to skip.
 inline bool InContinuousIntegration() { return std::getenv("CI") != nullptr; }
 
+inline long ProcessNumber() {
+#ifdef _WIN32
+  return static_cast<long>(_getpid());
+#else
+  return static_cast<long>(getpid());
+#endif
+}
+
+// The folders this test process made, removed when it ends (and only by the process that made
+// them, not by a forked child that happens to exit normally).
+class MadeFolders {
+ public:
+  void Add(const std::filesystem::path& folder) { folders_.push_back(folder); }
+  ~MadeFolders() {
+    if (ProcessNumber() != owner_) return;
+    for (const std::filesystem::path& folder : folders_) {
+      std::error_code error;
+      std::filesystem::remove_all(folder, error);
+    }
+  }
+
+ private:
+  long owner_ = ProcessNumber();
+  std::vector<std::filesystem::path> folders_;
+};
+
 // A new empty folder of the test's own under the system's temporary folder (the one there was
 // before any TemporaryFolder moved it), named for this process too: ctest runs tests in several
-// processes at once.
+// processes at once. It is removed when the test process ends.
 inline std::filesystem::path NewFolder(const std::string& name) {
   static const std::filesystem::path base = std::filesystem::temp_directory_path();
-#ifdef _WIN32
-  const long process = static_cast<long>(_getpid());
-#else
-  const long process = static_cast<long>(getpid());
-#endif
-  const std::filesystem::path folder = base / (name + "-" + std::to_string(process));
+  static MadeFolders made;
+  const std::filesystem::path folder = base / (name + "-" + std::to_string(ProcessNumber()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  made.Add(folder);
   return folder;
 }
 
