@@ -2,24 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/nec_fixture.h"
 
 namespace {
 
-// Real output of the engine for the decks beside each file (fixtures/NAME.nec), run once by hand:
-// the expected figures below were read off those files.
-std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZEFNA_NEC_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << name;
-  return text.str();
-}
+using testing_support::NecFixture;
+
+// The expected figures below were read off the fixtures' .out files, nec2c's output for the decks
+// beside them.
 
 TEST(ReadOutput, TakesTheWireTableTheFeedOfEachFrequencyAndThePattern) {
-  const nec::ReadResult result = nec::ReadOutput(Fixture("dipole_free.out"));
+  const nec::ReadResult result = nec::ReadOutput(NecFixture("dipole_free.out"));
   ASSERT_TRUE(result.output) << result.error;
   const nec::Output& output = *result.output;
 
@@ -62,7 +57,7 @@ TEST(ReadOutput, TakesTheWireTableTheFeedOfEachFrequencyAndThePattern) {
 }
 
 TEST(ReadOutput, ReadsTwoWiresALineAndGroundAndRowsWithNoPolarisation) {
-  const nec::ReadResult result = nec::ReadOutput(Fixture("pair_ground.out"));
+  const nec::ReadResult result = nec::ReadOutput(NecFixture("pair_ground.out"));
   ASSERT_TRUE(result.output) << result.error;
   const nec::Output& output = *result.output;
   ASSERT_EQ(output.wires.size(), 2U);
@@ -81,20 +76,20 @@ TEST(ReadOutput, ReadsTwoWiresALineAndGroundAndRowsWithNoPolarisation) {
 }
 
 TEST(ReadOutput, GivesTheEnginesOwnMessageForACardItRejects) {
-  const nec::ReadResult result = nec::ReadOutput(Fixture("bad_card.out"));
+  const nec::ReadResult result = nec::ReadOutput(NecFixture("bad_card.out"));
   EXPECT_FALSE(result.output);
   EXPECT_EQ(result.error, "FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION");
 }
 
 TEST(ReadOutput, TakesNoWordOfTheDecksCommentsForTheEnginesMessage) {
-  const nec::ReadResult result = nec::ReadOutput(Fixture("comment_words.out"));
+  const nec::ReadResult result = nec::ReadOutput(NecFixture("comment_words.out"));
   ASSERT_TRUE(result.output) << result.error;
   ASSERT_EQ(result.output->feeds.size(), 1U);
   EXPECT_DOUBLE_EQ(result.output->feeds[0].frequency_mhz, 14.0);
 }
 
 TEST(ReadOutput, RefusesAnOutputCutShortAnywhere) {
-  const std::string whole = Fixture("dipole_free.out");
+  const std::string whole = NecFixture("dipole_free.out");
   // Cut in the wire table, in the sweep, and in the pattern: none is a finished run.
   for (const std::string_view mark : {"TOTAL SEGMENTS", "1.4200E+01 MHz", "RADIATION PATTERNS"}) {
     SCOPED_TRACE(mark);

@@ -11,7 +11,8 @@
 namespace testing_support {
 
 // A file of tests/nec/fixtures: a deck (NAME.nec) and what the engine wrote for it (NAME.out),
-// kept as it came from a run of nec2c.
+// kept as it came from a run of nec2c but for one heading, the wire table's, cut to its first
+// word. Nothing reads that heading; the decks run again through nec2c give the same figures.
 inline std::string NecFixture(const std::string& name) {
   std::ifstream file(std::string(ZEFNA_NEC_FIXTURES) + "/" + name, std::ios::binary);
   std::ostringstream text;
