@@ -10,11 +10,11 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
-#include "nec/model_run.h"
-#include "nec/process.h"
-#include "nec/report.h"
-#include "nec/summary.h"
-#include "nec/svg.h"
+#include "engine/model_run.h"
+#include "engine/process.h"
+#include "figures/summary.h"
+#include "plots/report.h"
+#include "plots/svg.h"
 #include "shell/model_arguments.h"
 
 namespace shell {
@@ -124,24 +124,24 @@ int Refuse(const std::string& message, int status) {
 
 int Report(const antennas::DesignModel& design, const nec::Output& output,
            const ModelOptions& options) {
-  nec::SummaryRequest request;
+  figures::SummaryRequest request;
   request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
   request.directional = design.directional;
   if (HasBand(design)) {
     request.band_low_mhz = design.values[0].value;
     request.band_high_mhz = design.values[1].value;
   }
-  const nec::SummaryResult result = nec::Summarize(design.model, output, request);
+  const figures::SummaryResult result = figures::Summarize(design.model, output, request);
   if (!result.summary) return Refuse("nec2c: " + result.error, 1);
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-  text.append("\n").append(nec::SummaryText(*result.summary)).append("\n");
-  text += nec::PatternText(*result.summary);
+  text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
+  text += plots::PatternText(*result.summary);
   if (!WriteAll(stdout, text)) return 1;
   if (!options.svg_file.empty()) {
     std::ofstream svg(options.svg_file, std::ios::binary);
-    svg << nec::PatternSvg(*result.summary, heading);
+    svg << plots::PatternSvg(*result.summary, heading);
     svg.close();
     if (!svg) return Refuse("cannot write " + options.svg_file, 1);
   }
@@ -172,19 +172,19 @@ int RunModelCommand(std::span<const char* const> arguments) {
     return Refuse(ForModel(refusal->message), 2);
   }
   const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
-  nec::EngineSettings settings;
-  settings.search_path = nec::PathVariable();
-  settings.processes = nec::ProcessorCount();
-  settings.show_progress = nec::ErrorStreamIsTerminal();
-  const nec::EngineRun run = nec::RunModel(design.model, settings);
+  engine::EngineSettings settings;
+  settings.search_path = engine::PathVariable();
+  settings.processes = engine::ProcessorCount();
+  settings.show_progress = engine::ErrorStreamIsTerminal();
+  const engine::EngineRun run = engine::RunModel(design.model, settings);
   switch (run.kind) {
-    case nec::EngineRun::Kind::kNoEngine:
+    case engine::EngineRun::Kind::kNoEngine:
       return Refuse("--model needs nec2c (Debian package nec2c)", 2);
-    case nec::EngineRun::Kind::kFailed:
+    case engine::EngineRun::Kind::kFailed:
       return Refuse(run.message, 1);
-    case nec::EngineRun::Kind::kInterrupted:
+    case engine::EngineRun::Kind::kInterrupted:
       return 128 + run.signal_number;
-    case nec::EngineRun::Kind::kDone:
+    case engine::EngineRun::Kind::kDone:
       break;
   }
   return Report(design, run.outputs.front(), options);

@@ -1,5 +1,6 @@
 // The program's folders build on each other one way: console <- nec <- antennas, utilities <-
-// shell. Every #include of every program source is read and checked against that order.
+// shell, and on the model's side nec <- engine <- figures <- plots, with no drawing reaching for
+// the engine. Every #include of every program source is read and checked against that order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,13 +23,24 @@ struct Layer {
 
 // clang-format off
 const Layer kLayers[] = {
-    {"console",   {"console"},                                               true},
-    {"nec",       {"console", "nec"},                                        true},  // the engine's process
-    {"antennas",  {"console", "nec", "antennas"},                            false},
-    {"utilities", {"console", "utilities"},                                  false},
-    {"shell",     {"console", "nec", "antennas", "utilities", "shell"},      false},
+    {"console",   {"console"},                                                          true},
+    {"nec",       {"console", "nec"},                                                   false},
+    {"engine",    {"console", "nec", "engine"},                                         true},  // its processes
+    {"figures",   {"console", "nec", "engine", "figures"},                              false},  // the trim runs it
+    {"plots",     {"console", "nec", "figures", "plots"},                               false},
+    {"antennas",  {"console", "nec", "antennas"},                                       false},
+    {"utilities", {"console", "utilities"},                                             false},
+    {"shell",     {"console", "nec", "engine", "figures", "plots", "antennas", "utilities",
+                   "shell"},                                                            false},
 };
 // clang-format on
+
+const Layer* FindLayer(std::string_view folder) {
+  for (const Layer& layer : kLayers) {
+    if (layer.folder == folder) return &layer;
+  }
+  return nullptr;
+}
 
 // Headers that belong to POSIX or Win32 rather than to standard C++.
 bool IsPlatformHeader(std::string_view header) {
@@ -89,6 +101,31 @@ TEST(Layers, IncludesRunOneWayAndPlatformHeadersStayInTheConsole) {
   }
   // Every folder has files; a wrong root would find none and check nothing.
   EXPECT_GT(files, 60u);
+}
+
+// The order itself: each of these edges runs against it, and a loosened table would let it by.
+TEST(Layers, RefusesEveryEdgeAgainstTheDirection) {
+  struct Edge {
+    std::string_view from, to;
+  };
+  constexpr Edge kForbidden[] = {
+      {"nec", "engine"},       {"nec", "figures"},    {"nec", "plots"},
+      {"nec", "antennas"},     {"engine", "figures"}, {"engine", "plots"},
+      {"figures", "plots"},    {"plots", "engine"},   {"antennas", "engine"},
+      {"antennas", "figures"}, {"antennas", "plots"}, {"antennas", "utilities"},
+      {"utilities", "nec"},    {"console", "nec"},    {"engine", "shell"},
+      {"figures", "antennas"}, {"plots", "antennas"}, {"nec", "shell"},
+  };
+  for (const Edge& edge : kForbidden) {
+    SCOPED_TRACE(std::string(edge.from) + " -> " + std::string(edge.to));
+    const Layer* layer = FindLayer(edge.from);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->may_include.contains(edge.to));
+  }
+  for (const Layer& layer : kLayers) {
+    SCOPED_TRACE(layer.folder);
+    EXPECT_EQ(layer.platform_headers, layer.folder == "console" || layer.folder == "engine");
+  }
 }
 
 // The check itself: the directive reader finds both forms and nothing else.

@@ -90,7 +90,7 @@ TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
 std::filesystem::path RejectingNec2c() {
   const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
   const std::filesystem::path script = folder / "nec2c";
-  const std::string real = nec::FindProgram("nec2c", nec::PathVariable())->string();
+  const std::string real = engine::FindProgram("nec2c", engine::PathVariable())->string();
   std::ofstream(script) << "#!/bin/sh\n"
                         << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
                         << "exec " << real << " \"$@\"\n";

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "nec/model_run.h"
-#include "nec/process.h"
+#include "engine/model_run.h"
+#include "engine/process.h"
 #include "shell/model_arguments.h"
 #include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
@@ -97,7 +97,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     const Ran deck = RunZefna(nec_arguments, folder);
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
-    const std::string nec2c = nec::FindProgram("nec2c", nec::PathVariable())->string();
+    const std::string nec2c = engine::FindProgram("nec2c", engine::PathVariable())->string();
     ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
                            (folder / "deck.out").string())
                               .c_str()),
@@ -183,16 +183,16 @@ TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
     const auto built = shell::DesignModelFromArguments(design);
     ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
     const nec::Model& model = std::get<antennas::DesignModel>(built).model;
-    nec::EngineSettings settings;
-    settings.search_path = nec::PathVariable();
+    engine::EngineSettings settings;
+    settings.search_path = engine::PathVariable();
     settings.processes = 1;
-    const nec::EngineRun one = nec::RunModel(model, settings);
-    ASSERT_EQ(one.kind, nec::EngineRun::Kind::kDone) << one.message;
-    for (const int processes : {4, nec::ProcessorCount()}) {
+    const engine::EngineRun one = engine::RunModel(model, settings);
+    ASSERT_EQ(one.kind, engine::EngineRun::Kind::kDone) << one.message;
+    for (const int processes : {4, engine::ProcessorCount()}) {
       SCOPED_TRACE(processes);
       settings.processes = processes;
-      const nec::EngineRun shared = nec::RunModel(model, settings);
-      ASSERT_EQ(shared.kind, nec::EngineRun::Kind::kDone) << shared.message;
+      const engine::EngineRun shared = engine::RunModel(model, settings);
+      ASSERT_EQ(shared.kind, engine::EngineRun::Kind::kDone) << shared.message;
       const nec::Output& a = one.outputs.front();
       const nec::Output& b = shared.outputs.front();
       ASSERT_EQ(a.feeds.size(), b.feeds.size());

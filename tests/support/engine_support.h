@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "nec/engine.h"
-#include "nec/process.h"
+#include "engine/engine.h"
+#include "engine/process.h"
 
 namespace testing_support {
 
 inline bool EngineInstalled() {
-  return nec::FindProgram(nec::kEngineProgram, nec::PathVariable()).has_value();
+  return engine::FindProgram(engine::kEngineProgram, engine::PathVariable()).has_value();
 }
 
 // Under CI a missing nec2c is a failure, not a reason to skip.
@@ -69,7 +69,7 @@ inline std::filesystem::path StandInFolder() {
   const std::filesystem::path folder = NewFolder("zefna-stand-in-engine");
   const std::filesystem::path stand_in = ZEFNA_STAND_IN_ENGINE;
   std::filesystem::copy_file(
-      stand_in, folder / (std::string(nec::kEngineProgram) + stand_in.extension().string()));
+      stand_in, folder / (std::string(engine::kEngineProgram) + stand_in.extension().string()));
   return folder;
 }
 

@@ -1,0 +1,165 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/process.h"
+#include "engine/progress.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+// The last line of what the program wrote to its standard output and error, where it wrote any.
+std::string LastLine(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  if (end == std::string::npos) return "";
+  const std::size_t start = text.find_last_of('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::string Name() { return std::string(kEngineProgram); }
+
+// The reader's error is the engine's own message when it stands in the output as a line; else
+// it is the reader's sentence on what is missing, which says nothing of why the run failed.
+std::string EngineMessage(const std::string& output) {
+  const nec::ReadResult read = nec::ReadOutput(output);
+  if (read.output || read.error.empty()) return "";
+  return output.find(read.error) != std::string::npos ? read.error : "";
+}
+
+// A line the program wrote itself, with its name before it as it does (or this adds it).
+std::string Named(const std::string& line) {
+  return line.rfind(Name() + ":", 0) == 0 ? line : Name() + ": " + line;
+}
+
+// Why a run that did not end well failed, in the engine's own words where it has any.
+std::string Failure(const ProcessEnd& end, const std::string& output, const std::string& log) {
+  const std::string message = EngineMessage(output);
+  const std::string logged = LastLine(log);
+  if (!end.exited) {
+    const std::string said = !message.empty() ? message : logged;
+    return Name() + " was " + end.how + (said.empty() ? "" : ": " + said);
+  }
+  if (!message.empty()) return Name() + ": " + message;
+  if (!logged.empty()) return Named(logged);
+  return Name() + " ended with status " + std::to_string(end.code);
+}
+
+// The run of the engine on one deck's files.
+struct Files {
+  std::filesystem::path deck;
+  std::filesystem::path output;
+  ProcessJob job;
+};
+
+// Writes progress to standard error as the runs' output files fill.
+class Progress {
+ public:
+  Progress(const std::vector<Files>& files, int total, bool shown)
+      : total_(total), shown_(shown), start_(std::chrono::steady_clock::now()) {
+    for (const Files& file : files) counters_.emplace_back(file.output);
+  }
+  ~Progress() { Write(line_.Clear()); }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  void Tick() {
+    if (!shown_) return;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start_);
+    int done = 0;
+    for (FeedCounter& counter : counters_) done += counter.Count();
+    Write(line_.Update(std::min(done, total_), total_, elapsed));
+  }
+
+ private:
+  static void Write(const std::string& text) {
+    if (text.empty()) return;
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+  }
+
+  int total_;
+  bool shown_;
+  std::chrono::steady_clock::time_point start_;
+  std::vector<FeedCounter> counters_;
+  ProgressLine line_;
+};
+
+EngineRun Failed(std::string message) {
+  EngineRun run;
+  run.kind = EngineRun::Kind::kFailed;
+  run.message = std::move(message);
+  return run;
+}
+
+// Reads what each run wrote, once they have all ended.
+EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>& ends) {
+  EngineRun run;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string output = ReadWhole(files[i].output).value_or("");
+    if (!ends[i].exited || ends[i].code != 0) {
+      return Failed(Failure(ends[i], output, ReadWhole(files[i].job.log).value_or("")));
+    }
+    nec::ReadResult read = nec::ReadOutput(output);
+    if (!read.output) return Failed(Name() + ": " + read.error);
+    run.outputs.push_back(std::move(*read.output));
+  }
+  run.kind = EngineRun::Kind::kDone;
+  return run;
+}
+
+}  // namespace
+
+EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
+                   const EngineSettings& settings) {
+  const std::optional<std::filesystem::path> program =
+      FindProgram(kEngineProgram, settings.search_path);
+  if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
+  InterruptHold hold;
+  const PrivateDirectory directory;
+  if (directory.Path().empty()) return Failed(directory.Error());
+  std::vector<Files> files;
+  std::vector<ProcessJob> jobs;
+  for (std::size_t i = 0; i < decks.size(); ++i) {
+    const std::string stem = "run" + std::to_string(i + 1);
+    Files run{directory.Path() / (stem + ".nec"), directory.Path() / (stem + ".out"), {}};
+    run.job = {{"-i", run.deck.string(), "-o", run.output.string()},
+               directory.Path() / (stem + ".log")};
+    if (!WriteWhole(run.deck, decks[i])) return Failed("cannot write " + run.deck.string());
+    jobs.push_back(run.job);
+    files.push_back(std::move(run));
+  }
+  ProcessesResult processes;
+  {
+    Progress progress(files, frequencies, settings.show_progress);
+    processes = RunProcesses(*program, jobs, hold, [&progress] { progress.Tick(); });
+  }
+  if (processes.interrupt != 0) return {EngineRun::Kind::kInterrupted, {}, "", processes.interrupt};
+  if (!processes.failure.empty()) return Failed(processes.failure);
+  EngineRun run = Collect(files, processes.ends);
+  if (const int signal_number = hold.Take(); signal_number != 0) {
+    return {EngineRun::Kind::kInterrupted, {}, "", signal_number};
+  }
+  return run;
+}
+
+}  // namespace engine

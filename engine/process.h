@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one place of the engine that deals with the platform: finding and running the engine's program,
+// its private directory, and Ctrl-C while it runs. Each platform's process file defines it.
+namespace engine {
+
+// The program `name` in the first folder of `search_path` (the form of PATH: folders separated
+// by ':', or ';' on Windows, where ".exe" is added to the name) that holds it as a file this
+// user may run.
+std::optional<std::filesystem::path> FindProgram(std::string_view name,
+                                                 std::string_view search_path);
+
+// The environment's PATH, or the system's default where it has none. (Not SearchPath: windows.h
+// makes that name a macro.)
+std::string PathVariable();
+
+// The processors this process may run on, at least 1.
+int ProcessorCount();
+
+bool ErrorStreamIsTerminal();
+
+// From the moment it is made until it is destroyed, a Ctrl-C (SIGINT, SIGTERM, SIGHUP; on
+// Windows Ctrl-C, Ctrl-Break and closing the console) does not end the program: it is held for
+// Take, so that whatever runs can be ended and cleaned up first. Signals that were ignored when
+// it was made stay ignored.
+class InterruptHold {
+ public:
+  InterruptHold();
+  ~InterruptHold();
+  InterruptHold(const InterruptHold&) = delete;
+  InterruptHold& operator=(const InterruptHold&) = delete;
+
+  // The signal number of a held interrupt (on Windows 2 for Ctrl-C and Ctrl-Break, 1 for a
+  // closed console), or 0; once taken, it is taken for good and Take returns it again.
+  int Take();
+
+ private:
+  struct State;
+  State* state_;
+};
+
+// A new directory that only this user can enter, in the system's place for temporary files
+// (TMPDIR, or /tmp; on Windows the user's temporary folder); it and everything in it are removed
+// when this is destroyed. `Path` is empty when it could not be made, and `Error` says why.
+class PrivateDirectory {
+ public:
+  PrivateDirectory();
+  ~PrivateDirectory();
+  PrivateDirectory(const PrivateDirectory&) = delete;
+  PrivateDirectory& operator=(const PrivateDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::filesystem::path path_;
+  std::string error_;
+};
+
+// One run of the program: its arguments after its name, and the file its standard output and
+// standard error go to (its standard input is empty).
+struct ProcessJob {
+  std::vector<std::string> arguments;
+  std::filesystem::path log;
+};
+
+// How a process ended: by exiting with `code`, or else by a signal (on Windows an exception)
+// that `how` names ("killed by signal 11 (Segmentation fault)").
+struct ProcessEnd {
+  bool exited = false;
+  long code = 0;
+  std::string how;
+};
+
+// The ends of all the processes in the order of their jobs; or the interrupt that came while they
+// ran (they are then all ended, and waited for); or why they could not be started.
+struct ProcessesResult {
+  std::vector<ProcessEnd> ends;
+  int interrupt = 0;
+  std::string failure;
+};
+
+// Runs `program` once for each job, all at once, and waits for them all; `tick` is called about
+// ten times a second while they run, and whenever one ends. No process is left behind however
+// this returns.
+ProcessesResult RunProcesses(const std::filesystem::path& program,
+                             const std::vector<ProcessJob>& jobs, InterruptHold& hold,
+                             const std::function<void()>& tick);
+
+}  // namespace engine

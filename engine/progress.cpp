@@ -1,0 +1,55 @@
+#include "engine/progress.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kFeedHeading = "ANTENNA INPUT PARAMETERS";
+constexpr std::chrono::milliseconds kQuiet{500};
+
+}  // namespace
+
+int FeedCounter::Count() {
+  std::ifstream file(output_, std::ios::binary);
+  if (!file) return count_;
+  file.seekg(static_cast<std::streamoff>(read_));
+  std::string added((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  read_ += added.size();
+  const std::string text = tail_ + added;
+  for (std::size_t at = text.find(kFeedHeading); at != std::string::npos;
+       at = text.find(kFeedHeading, at + kFeedHeading.size())) {
+    ++count_;
+  }
+  // Keep what could be the start of a heading cut off by the end of the file so far, and no
+  // whole heading, which was counted.
+  const std::size_t keep = std::min(text.size(), kFeedHeading.size() - 1);
+  tail_ = text.substr(text.size() - keep);
+  return count_;
+}
+
+std::string ProgressLine::Update(int done, int total, std::chrono::milliseconds elapsed) {
+  if (elapsed < kQuiet) return "";
+  const std::string line =
+      "nec2c: " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
+  if (line == shown_) return "";
+  std::string text(1, '\r');
+  text += line;
+  if (line.size() < width_) text.append(width_ - line.size(), ' ');
+  width_ = std::max(width_, line.size());
+  shown_ = line;
+  return text;
+}
+
+std::string ProgressLine::Clear() const {
+  if (width_ == 0) return "";
+  std::string text(1, '\r');
+  text.append(width_, ' ').push_back('\r');
+  return text;
+}
+
+}  // namespace engine

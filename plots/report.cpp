@@ -1,0 +1,159 @@
+#include "plots/report.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "console/number_output.h"
+#include "plots/polar_plot.h"
+
+namespace plots {
+
+namespace {
+
+// The labels of the summary's lines are padded to one width, the longest's.
+constexpr std::size_t kLabelWidth = 18;
+
+// A front-to-back ratio past this compares with the engine's -999.99 dB of "no radiation".
+constexpr double kNoBackDb = 900;
+
+std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
+
+std::string Mhz(double frequency_mhz) { return Fixed(frequency_mhz, 3) + " MHz"; }
+
+std::string Impedance(double resistance_ohm, double reactance_ohm) {
+  const std::string sign = reactance_ohm < 0 ? " - j" : " + j";
+  return Fixed(resistance_ohm, 1) + sign + Fixed(std::abs(reactance_ohm), 1) + " ohm";
+}
+
+std::string Swr(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "infinite"; }
+
+void AddLine(std::string& text, std::string_view label, const std::string& value) {
+  text += " ";
+  text += label;
+  text += std::string(kLabelWidth - label.size(), ' ');
+  text += ": " + value + "\n";
+}
+
+std::string SweepSpan(const figures::Summary& summary) {
+  if (summary.sweep.empty()) return Mhz(summary.design_mhz);
+  return Fixed(summary.sweep.front().frequency_mhz, 3) + " and " +
+         Mhz(summary.sweep.back().frequency_mhz);
+}
+
+std::string SwrBandText(const figures::Summary& summary) {
+  if (!summary.swr_band) return "nowhere between " + SweepSpan(summary);
+  const figures::SwrBand& band = *summary.swr_band;
+  return Fixed(band.low_mhz, 3) + (band.low_open ? " (the sweep's end)" : "") + " to " +
+         Mhz(band.high_mhz) + (band.high_open ? " (the sweep's end)" : "");
+}
+
+std::string BeamText(const std::optional<figures::Beam>& beam, bool elevation) {
+  const std::string_view plane = elevation ? " in elevation" : " in azimuth";
+  if (!beam) return std::string("within 3 dB all round") + std::string(plane);
+  const double low = elevation ? CutAngleAsElevation(beam->low_degrees) : beam->low_degrees;
+  const double high = elevation ? CutAngleAsElevation(beam->high_degrees) : beam->high_degrees;
+  return Fixed(beam->width_degrees, 0) + " deg" + std::string(plane) + ", from " + Fixed(low, 0) +
+         " to " + Fixed(high, 0) + " deg";
+}
+
+void AddPatternLines(std::string& text, const figures::Summary& summary) {
+  const figures::Maximum& maximum = summary.maximum;
+  AddLine(text, "Maximum gain",
+          Fixed(maximum.gain_dbi, 2) + " dBi at azimuth " +
+              Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
+              Degrees(maximum.direction.elevation_degrees) + " deg");
+  if (summary.front_to_back_db) {
+    AddLine(text, "Front-to-back",
+            *summary.front_to_back_db > kNoBackDb ? "no radiation to the back"
+                                                  : Fixed(*summary.front_to_back_db, 1) + " dB");
+  }
+  AddLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
+  text += std::string(kLabelWidth + 3, ' ') + BeamText(summary.elevation_beam, true) + "\n";
+}
+
+// Four columns to the left of a plot's frame carry the label of its left-hand side.
+constexpr std::size_t kMargin = 4;
+
+// `label` centred on the plot's middle column.
+std::string Centred(std::string_view label) {
+  const std::size_t middle = kMargin + 1 + kPlotColumns / 2;
+  return std::string(middle - label.size() / 2, ' ') + std::string(label) + "\n";
+}
+
+// The plot's rows in a frame, labels above and below its middle and either side of `side_row`.
+std::string Framed(const std::vector<std::string>& rows, std::string_view top,
+                   std::string_view bottom, std::size_t side_row, std::string_view left,
+                   std::string_view right) {
+  std::string rule;
+  for (int i = 0; i < kPlotColumns; ++i) rule += "─";
+  std::string text = Centred(top);
+  text += std::string(kMargin, ' ') + "┌" + rule + "┐\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool side = i == side_row;
+    const std::string_view before = side ? left : "";
+    text.append(kMargin - 1 - before.size(), ' ').append(before).append(" │");
+    text.append(rows[i]).append("│");
+    if (side) text.append(" ").append(right);
+    text.append("\n");
+  }
+  text += std::string(kMargin, ' ') + "└" + rule + "┘\n";
+  if (!bottom.empty()) text += Centred(bottom);
+  return text;
+}
+
+}  // namespace
+
+std::string PatternText(const figures::Summary& summary) {
+  const figures::Maximum& maximum = summary.maximum;
+  std::string text = " Azimuth pattern at " + Degrees(maximum.direction.elevation_degrees) +
+                     " deg elevation, forward up\n";
+  text += Framed(DrawCut(summary.azimuth, maximum.gain_dbi, 90, false), "0 (forward)", "180",
+                 kPlotRows / 2, "90", "270");
+  if (summary.over_ground) {
+    const std::string azimuth = Degrees(maximum.direction.azimuth_degrees);
+    const std::string back = Degrees(std::fmod(maximum.direction.azimuth_degrees + 180, 360));
+    text += " Elevation pattern toward azimuth " + azimuth + " (right) and " + back + " (left)\n";
+    text += Framed(DrawCut(summary.elevation, maximum.gain_dbi, 0, true), "90", "", kPlotRows / 2,
+                   "180", "0");
+  }
+  text += " * the pattern, # its maximum (" + Fixed(maximum.gain_dbi, 2) +
+          " dBi), . rings at 0, -3, -10 and -20 dB\n";
+  return text;
+}
+
+std::string Degrees(double degrees) {
+  return Fixed(degrees, std::round(degrees) == degrees ? 0 : 1);
+}
+
+double CutAngleAsElevation(double angle_degrees) {
+  return angle_degrees > 180 ? angle_degrees - 360 : angle_degrees;
+}
+
+std::string SummaryText(const figures::Summary& summary) {
+  std::string text;
+  AddLine(text, "Feed impedance",
+          Impedance(summary.feed.resistance_ohm, summary.feed.reactance_ohm) + " at " +
+              Mhz(summary.design_mhz) + ", SWR " + Swr(summary.swr) + " on " +
+              Degrees(summary.reference_ohm) + " ohm");
+  AddLine(text, "Resonance (X = 0)",
+          summary.resonance ? Mhz(summary.resonance->frequency_mhz) + ", R " +
+                                  Fixed(summary.resonance->resistance_ohm, 1) + " ohm"
+                            : "no resonance between " + SweepSpan(summary));
+  AddLine(text, "SWR at most 2", SwrBandText(summary));
+  if (summary.band) {
+    const figures::BandFigures& band = *summary.band;
+    AddLine(text, "Across the band",
+            Fixed(summary.band_low_mhz, 3) + " to " + Mhz(summary.band_high_mhz) + ", SWR " +
+                Swr(band.swr.lowest) + " to " + Swr(band.swr.highest));
+    text += std::string(kLabelWidth + 3, ' ') + "R " + Fixed(band.resistance_ohm.lowest, 1) +
+            " to " + Fixed(band.resistance_ohm.highest, 1) + " ohm, X " +
+            Fixed(band.reactance_ohm.lowest, 1) + " to " + Fixed(band.reactance_ohm.highest, 1) +
+            " ohm\n";
+  }
+  AddPatternLines(text, summary);
+  return text;
+}
+
+}  // namespace plots

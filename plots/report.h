@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "figures/summary.h"
+
+namespace plots {
+
+// The summary's figures, one line each with its leading blank and "\n": the feed at the design
+// frequency and its SWR, the resonance, where the SWR is at most 2, the band's figures when
+// there is a band, the maximum gain and where it points, the front-to-back ratio of a
+// directional design and the beamwidths at -3 dB.
+std::string SummaryText(const figures::Summary& summary);
+
+// The azimuth pattern at the maximum's elevation, forward up, framed and labelled; over ground
+// the elevation pattern below it; then a line on what the marks mean.
+std::string PatternText(const figures::Summary& summary);
+
+// An angle as the summary writes it: whole degrees when it is whole, else one decimal.
+std::string Degrees(double degrees);
+
+// An elevation-cut angle as an elevation: past 180 it is below the horizon, and counts down from
+// 0 (an angle of 324 is -36).
+double CutAngleAsElevation(double angle_degrees);
+
+}  // namespace plots

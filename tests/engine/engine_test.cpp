@@ -1,0 +1,91 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/engine_support.h"
+#include "tests/support/nec_fixture.h"
+
+namespace {
+
+using testing_support::NecFixtureOutput;
+
+engine::EngineSettings StandIn() {
+  engine::EngineSettings settings;
+  settings.search_path = testing_support::StandInFolder().string();
+  return settings;
+}
+
+std::string Deck(const std::string& action) { return "CM stand-in " + action + "\nCE\nEN\n"; }
+
+void ExpectSameOutput(const nec::Output& got, const nec::Output& want) {
+  ASSERT_EQ(got.feeds.size(), want.feeds.size());
+  for (std::size_t i = 0; i < want.feeds.size(); ++i) {
+    EXPECT_EQ(got.feeds[i].frequency_mhz, want.feeds[i].frequency_mhz) << i;
+    EXPECT_EQ(got.feeds[i].resistance_ohm, want.feeds[i].resistance_ohm) << i;
+    EXPECT_EQ(got.feeds[i].reactance_ohm, want.feeds[i].reactance_ohm) << i;
+  }
+  ASSERT_EQ(got.gains.size(), want.gains.size());
+  for (std::size_t i = 0; i < want.gains.size(); ++i) {
+    EXPECT_EQ(got.gains[i].total_dbi, want.gains[i].total_dbi) << i;
+  }
+  EXPECT_EQ(got.wires.size(), want.wires.size());
+}
+
+TEST(RunDecks, SaysSoWhenTheEngineIsNotOnTheSearchPath) {
+  engine::EngineSettings settings;
+  settings.search_path = testing_support::NewFolder("zefna-no-engine").string();
+  const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+  const engine::EngineRun run = engine::RunDecks({Deck("copy dipole_sweep.out")}, 10, settings);
+  EXPECT_EQ(run.kind, engine::EngineRun::Kind::kNoEngine);
+  EXPECT_TRUE(temporary.Empty());
+}
+
+TEST(RunDecks, ReadsWhatEachRunWroteInTheOrderOfTheDecks) {
+  const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+  const engine::EngineRun run = engine::RunDecks(
+      {Deck("copy beam_ground.out"), Deck("copy dipole_sweep.out"), Deck("copy beam_ground.out")},
+      26, StandIn());
+  ASSERT_EQ(run.kind, engine::EngineRun::Kind::kDone) << run.message;
+  ASSERT_EQ(run.outputs.size(), 3U);
+  ExpectSameOutput(run.outputs[0], NecFixtureOutput("beam_ground"));
+  ExpectSameOutput(run.outputs[1], NecFixtureOutput("dipole_sweep"));
+  ExpectSameOutput(run.outputs[2], NecFixtureOutput("beam_ground"));
+  EXPECT_TRUE(temporary.Empty());
+}
+
+TEST(RunDecks, ReportsTheEnginesOwnWordsOnAFailureACrashOrAnUnreadableOutput) {
+  struct Case {
+    const char* action;
+    const char* want;
+  };
+  const Case kCases[] = {
+      {"fail bad_card.out", "nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION"},
+      {"say nec2c: deck.nec: No such file or directory",
+       "nec2c: deck.nec: No such file or directory"},
+      {"say cannot open the deck", "nec2c: cannot open the deck"},
+      {"cut dipole_sweep.out", "nec2c: the engine's output ends before its run is complete"},
+#ifdef _WIN32
+      {"crash", "nec2c was ended by exception 0xC0000005"},
+#else
+      {"crash", "nec2c was killed by signal 11 (Segmentation fault)"},
+#endif
+  };
+  const engine::EngineSettings settings = StandIn();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.action);
+    const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+    // The failing run between two good ones: its failure is the run's.
+    const engine::EngineRun run = engine::RunDecks(
+        {Deck("copy dipole_sweep.out"), Deck(c.action), Deck("copy dipole_sweep.out")}, 30,
+        settings);
+    EXPECT_EQ(run.kind, engine::EngineRun::Kind::kFailed);
+    EXPECT_EQ(run.message, c.want);
+    EXPECT_TRUE(run.outputs.empty());
+    EXPECT_TRUE(temporary.Empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "figures/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plots/report.h"
+#include "tests/support/nec_fixture.h"
+
+namespace {
+
+using testing_support::NecFixtureOutput;
+
+// The models of the fixtures' decks, as far as the summary looks at them.
+nec::Model DipoleModel() {
+  nec::Model model;
+  model.sweep = nec::Sweep{13.2, 0.25, 9};
+  model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 10, 30};
+  return model;
+}
+
+nec::Model BeamModel() {
+  nec::Model model;
+  model.ground.kind = nec::GroundKind::kAverage;
+  model.sweep = nec::Sweep{13.8, 0.2, 5};
+  model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
+  return model;
+}
+
+figures::Summary Summary(const nec::Model& model, const std::string& fixture,
+                         const figures::SummaryRequest& request) {
+  const figures::SummaryResult result =
+      figures::Summarize(model, NecFixtureOutput(fixture), request);
+  EXPECT_TRUE(result.summary) << result.error;
+  return result.summary.value_or(figures::Summary{});
+}
+
+// The figures were worked out by hand from the feed and gain tables of the .out files (see
+// impedance_test.cpp and pattern_test.cpp for the working); here they are as the summary rounds
+// them.
+TEST(SummaryText, SaysWhatTheDipoleDoesOnItsReferenceLine) {
+  const figures::Summary summary = Summary(DipoleModel(), "dipole_sweep", {50, false, {}, {}});
+  EXPECT_FALSE(summary.over_ground);
+  EXPECT_FALSE(summary.front_to_back_db);  // not asked for: the design is not directional
+  EXPECT_EQ(plots::SummaryText(summary),
+            " Feed impedance    : 68.1 - j35.2 ohm at 14.200 MHz, SWR 1.95 on 50 ohm\n"
+            " Resonance (X = 0) : 14.545 MHz, R 72.9 ohm\n"
+            " SWR at most 2     : 14.185 to 14.870 MHz\n"
+            " Maximum gain      : 2.06 dBi at azimuth 0 deg, elevation 0 deg\n"
+            " Beamwidth at -3 dB: 73 deg in azimuth, from 323 to 37 deg\n"
+            "                     within 3 dB all round in elevation\n");
+}
+
+TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
+  // On 50 ohm the SWR is 3.447 at 14.0, 1.528 at 14.2 and 1.254 at 14.4 MHz; the resonance is
+  // 14.2 + 0.2 (10.898 / 21.299) = 14.302 MHz at 35.640 + 10.926 (0.5117) = 41.2 ohm.
+  const figures::Summary summary = Summary(BeamModel(), "beam_ground", {50, true, 14.0, 14.4});
+  EXPECT_TRUE(summary.over_ground);
+  EXPECT_EQ(plots::SummaryText(summary),
+            " Feed impedance    : 35.6 - j10.9 ohm at 14.200 MHz, SWR 1.53 on 50 ohm\n"
+            " Resonance (X = 0) : 14.302 MHz, R 41.2 ohm\n"
+            " SWR at most 2     : 14.151 to 14.600 MHz (the sweep's end)\n"
+            " Across the band   : 14.000 to 14.400 MHz, SWR 1.25 to 3.45\n"
+            "                     R 23.9 to 46.6 ohm, X -37.3 to 10.4 ohm\n"
+            " Maximum gain      : 10.56 dBi at azimuth 0 deg, elevation 30 deg\n"
+            " Front-to-back     : 13.8 dB\n"
+            " Beamwidth at -3 dB: 71 deg in azimuth, from 324 to 36 deg\n"
+            "                     33 deg in elevation, from 13 to 46 deg\n");
+}
+
+TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
+  // On 800 ohm the dipole's SWR is above 9 everywhere, and cut to its first four points the
+  // sweep is capacitive throughout.
+  nec::Model model = DipoleModel();
+  nec::Output output = NecFixtureOutput("dipole_sweep");
+  model.sweep->count = 4;
+  output.feeds.erase(output.feeds.begin() + 4, output.feeds.end() - 1);
+  const figures::SummaryResult result = figures::Summarize(model, output, {800, false, {}, {}});
+  ASSERT_TRUE(result.summary) << result.error;
+  const std::string text = plots::SummaryText(*result.summary);
+  EXPECT_NE(text.find(" Resonance (X = 0) : no resonance between 13.200 and 13.950 MHz\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" SWR at most 2     : nowhere between 13.200 and 13.950 MHz\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST(Summarize, RefusesAnOutputThatDoesNotMatchTheModel) {
+  nec::Output output = NecFixtureOutput("dipole_sweep");
+  output.feeds.pop_back();
+  EXPECT_EQ(figures::Summarize(DipoleModel(), output, {}).error,
+            "the engine reported 9 of 10 frequencies");
+  output = NecFixtureOutput("dipole_sweep");
+  output.gains.clear();
+  EXPECT_EQ(figures::Summarize(DipoleModel(), output, {}).error,
+            "the engine's output has no radiation pattern");
+}
+
+TEST(PatternText, FramesTheAzimuthPlotAndOverGroundTheElevationPlotWithinEightyColumns) {
+  const figures::Summary free = Summary(DipoleModel(), "dipole_sweep", {50, false, {}, {}});
+  const figures::Summary ground = Summary(BeamModel(), "beam_ground", {50, true, {}, {}});
+  const std::string free_text = plots::PatternText(free);
+  const std::string ground_text = plots::PatternText(ground);
+  EXPECT_EQ(free_text.find("Elevation pattern"), std::string::npos);
+  EXPECT_NE(ground_text.find(" Elevation pattern toward azimuth 0 (right) and 180 (left)\n"),
+            std::string::npos);
+  EXPECT_EQ(ground_text.rfind(" Azimuth pattern at 30 deg elevation, forward up\n", 0), 0U);
+  int frame_tops = 0;
+  std::size_t start = 0;
+  while (start < ground_text.size()) {
+    const std::size_t end = ground_text.find('\n', start);
+    const std::string line = ground_text.substr(start, end - start);
+    std::size_t characters = 0;  // a frame character is three bytes of UTF-8
+    for (const char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 80U) << line;
+    if (line.find("┌") != std::string::npos) ++frame_tops;
+    start = end + 1;
+  }
+  EXPECT_EQ(frame_tops, 2);
+  EXPECT_NE(ground_text.find(" 90 │"), std::string::npos);
+  EXPECT_NE(ground_text.find("│ 270\n"), std::string::npos);
+  EXPECT_NE(ground_text.find("180 │"), std::string::npos);
+  EXPECT_NE(ground_text.find("│ 0\n"), std::string::npos);
+}
+
+}  // namespace
