@@ -59,6 +59,7 @@ void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double 
   model.comments.push_back("Wire: " + std::string(gauge) + " copper, radius " +
                            console::FormatFixed(radius_m * 1000, 1, 3) +
                            " mm; about 50 segments a wavelength.");
+  model.height = nec::Height{.of = std::string(height_of), .metres = height_m};
   model.comments.push_back("Height: " + std::string(height_of) + " at " + Metres(height_m) + ".");
   model.comments.push_back(GroundText(model.ground));
 }
