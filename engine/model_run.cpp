@@ -1,29 +1,102 @@
 #include "engine/model_run.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/split.h"
 #include "nec/deck.h"
 
 namespace engine {
 
-EngineRun RunModel(const nec::Model& model, const EngineSettings& settings) {
-  const std::vector<nec::Model> runs = SplitRun(model, settings.processes);
+namespace {
+
+// How long a run of the engine takes, in frequencies: its sweep's, and its pattern's own
+// frequency with the pattern's weight.
+double Work(const nec::Model& run) {
+  return (run.sweep ? run.sweep->count : 0) + (run.pattern ? 1 + PatternWeight(run) : 0);
+}
+
+// The work of the busiest of the runs `model` is split into over `processes`.
+double Busiest(const nec::Model& model, int processes) {
+  double busiest = 0;
+  for (const nec::Model& run : SplitRun(model, processes)) busiest = std::max(busiest, Work(run));
+  return busiest;
+}
+
+// Runs the models all at once, each split over its share of the processes.
+EngineRun RunTogether(const std::vector<nec::Model>& models, const EngineSettings& settings) {
+  const std::vector<int> shares = ShareProcesses(models, settings.processes);
+  std::vector<std::vector<nec::Model>> runs;
   std::vector<std::string> decks;
-  decks.reserve(runs.size());
-  for (const nec::Model& run : runs) decks.push_back(nec::Deck(run));
-  EngineRun run = RunDecks(decks, FrequencyCount(model), settings);
-  if (run.kind != EngineRun::Kind::kDone) return run;
-  nec::ReadResult joined = JoinRuns(runs, run.outputs);
-  if (!joined.output) {
-    run.kind = EngineRun::Kind::kFailed;
-    run.message = std::string(kEngineProgram) + ": " + joined.error;
-    run.outputs.clear();
-    return run;
+  int frequencies = 0;
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    runs.push_back(SplitRun(models[i], shares[i]));
+    for (const nec::Model& run : runs.back()) decks.push_back(nec::Deck(run));
+    frequencies += FrequencyCount(models[i]);
   }
-  run.outputs = {std::move(*joined.output)};
+  EngineRun run = RunDecks(decks, frequencies, settings);
+  if (run.kind != EngineRun::Kind::kDone) return run;
+  std::vector<nec::Output> joined;
+  auto next = run.outputs.begin();
+  for (const std::vector<nec::Model>& parts : runs) {
+    const auto end = next + static_cast<std::ptrdiff_t>(parts.size());
+    nec::ReadResult whole = JoinRuns(parts, std::vector<nec::Output>(next, end));
+    next = end;
+    if (!whole.output) {
+      run.kind = EngineRun::Kind::kFailed;
+      run.message = std::string(kEngineProgram) + ": " + whole.error;
+      run.outputs.clear();
+      return run;
+    }
+    joined.push_back(std::move(*whole.output));
+  }
+  run.outputs = std::move(joined);
   return run;
+}
+
+}  // namespace
+
+EngineRun RunModel(const nec::Model& model, const EngineSettings& settings) {
+  return RunModels({model}, settings);
+}
+
+std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int processes) {
+  std::vector<int> shares(models.size(), 1);
+  if (models.size() == 1) shares[0] = std::max(processes, 1);
+  if (models.size() < 2) return shares;
+  std::vector<double> busiest;
+  for (const nec::Model& model : models) busiest.push_back(Busiest(model, 1));
+  int left = processes - static_cast<int>(models.size());
+  while (left > 0) {
+    const std::size_t most = static_cast<std::size_t>(
+        std::max_element(busiest.begin(), busiest.end()) - busiest.begin());
+    // The busiest model is what the others wait for: when no number of further runs helps it,
+    // none helps at all. One more may not help where two do (4 frequencies over 3 runs are as
+    // busy as over 2).
+    int more = 1;
+    while (more <= left && !(Busiest(models[most], shares[most] + more) < busiest[most])) ++more;
+    if (more > left) break;
+    shares[most] += more;
+    busiest[most] = Busiest(models[most], shares[most]);
+    left -= more;
+  }
+  return shares;
+}
+
+EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings) {
+  EngineRun all;
+  all.kind = EngineRun::Kind::kDone;
+  const std::size_t at_once = static_cast<std::size_t>(std::max(settings.processes, 1));
+  for (std::size_t first = 0; first < models.size(); first += at_once) {
+    const auto begin = models.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end =
+        models.begin() + static_cast<std::ptrdiff_t>(std::min(first + at_once, models.size()));
+    EngineRun turn = RunTogether(std::vector<nec::Model>(begin, end), settings);
+    if (turn.kind != EngineRun::Kind::kDone) return turn;
+    for (nec::Output& output : turn.outputs) all.outputs.push_back(std::move(output));
+  }
+  return all;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "nec/model.h"
 
@@ -9,5 +11,19 @@ namespace engine {
 // and joins what they report: when it is done, `outputs` holds the one output a single run of the
 // whole model would have given.
 EngineRun RunModel(const nec::Model& model, const EngineSettings& settings);
+
+// How many runs of the engine each of `models` is shared over when they all run at once on
+// `processes` (at most as many models as processes): one each, then each further one to the
+// model whose busiest run (in frequencies, a pattern weighing PatternWeight more) is the busiest
+// of all, as long as one more run makes it less busy; a lone model takes them all. Three sweeps
+// of 4 frequencies over 15 take 4 each, and a pattern beside them the other 3 when it weighs
+// more than a frequency.
+std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int processes);
+
+// Runs each of `models` as RunModel does, all at once with the processes shared among them by
+// ShareProcesses; more models than processes run in turns of as many as there are processes, in
+// order. When it is done, `outputs` holds, in order, what a single run of each whole model would
+// have given; the first run that fails or is interrupted ends it.
+EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings);
 
 }  // namespace engine
