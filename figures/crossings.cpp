@@ -1,0 +1,168 @@
+#include "figures/crossings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <limits>
+
+namespace figures {
+
+namespace {
+
+// Enough for a bracket as wide as the whole of HF to come down to 0.05 % of 1 MHz.
+constexpr int kMostRounds = 12;
+
+enum class Kind { kResonance, kLowEdge, kHighEdge };
+
+// A crossing being narrowed: the sweep points either side of it, and the frequency that the
+// crossing to keep is nearest when a round finds it more than once.
+struct Bracket {
+  Kind kind;
+  SweepPoint low;
+  SweepPoint high;
+  double toward_mhz;
+};
+
+double Reflection(const SweepPoint& point, double reference_ohm) {
+  const std::complex<double> z(point.resistance_ohm, point.reactance_ohm);
+  return std::abs(z - reference_ohm) / std::abs(z + reference_ohm);
+}
+
+// What a crossing is the zero of, and on which side of it a point lies: the reactance (a zero
+// counting as positive, so that a bracket closes on it); the reflection less its value at the
+// limit, a point within the limit counting as inside, as SwrWithin counts it.
+struct Measure {
+  Kind kind;
+  double reference_ohm;
+  double limit;
+
+  double Level(const SweepPoint& point) const {
+    if (kind == Kind::kResonance) return point.reactance_ohm;
+    return Reflection(point, reference_ohm) - (limit - 1) / (limit + 1);
+  }
+  bool Side(const SweepPoint& point) const {
+    if (kind == Kind::kResonance) return point.reactance_ohm >= 0;
+    return StandingWaveRatio(point.resistance_ohm, point.reactance_ohm, reference_ohm) <= limit;
+  }
+};
+
+bool Narrow(const Bracket& bracket) {
+  return bracket.high.frequency_mhz - bracket.low.frequency_mhz <=
+         kCrossingWidth * bracket.low.frequency_mhz;
+}
+
+// The frequencies a round runs inside the bracket, evenly spaced.
+nec::Sweep RoundSweep(const Bracket& bracket) {
+  const double step_mhz =
+      (bracket.high.frequency_mhz - bracket.low.frequency_mhz) / (kRoundFrequencies + 1);
+  return {bracket.low.frequency_mhz + step_mhz, step_mhz, kRoundFrequencies};
+}
+
+// The part of the bracket where it still crosses, from what a round found inside it.
+void Keep(Bracket& bracket, const std::vector<SweepPoint>& inside, const Measure& measure) {
+  std::vector<SweepPoint> points{bracket.low};
+  points.insert(points.end(), inside.begin(), inside.end());
+  points.push_back(bracket.high);
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (measure.Side(points[i]) == measure.Side(points[i + 1])) continue;
+    const double middle_mhz = (points[i].frequency_mhz + points[i + 1].frequency_mhz) / 2;
+    const double distance = std::abs(middle_mhz - bracket.toward_mhz);
+    if (distance < nearest) {
+      nearest = distance;
+      bracket.low = points[i];
+      bracket.high = points[i + 1];
+    }
+  }
+}
+
+// Where the level crosses 0 between the bracket's ends, as a fraction of the way from the low
+// end: at the end within the limit when the other's reflection is not finite.
+double Fraction(const Bracket& bracket, const Measure& measure) {
+  const double low = measure.Level(bracket.low);
+  const double high = measure.Level(bracket.high);
+  if (!std::isfinite(low)) return 1;
+  if (!std::isfinite(high)) return 0;
+  return std::clamp(low / (low - high), 0.0, 1.0);
+}
+
+// The bracket of the sweep that holds `frequency_mhz` and crosses there, or none.
+std::optional<Bracket> BracketAt(std::span<const SweepPoint> sweep, double frequency_mhz,
+                                 const Measure& measure, double toward_mhz) {
+  for (std::size_t i = 0; i + 1 < sweep.size(); ++i) {
+    const SweepPoint& low = sweep[i];
+    const SweepPoint& high = sweep[i + 1];
+    if (frequency_mhz < low.frequency_mhz || frequency_mhz > high.frequency_mhz) continue;
+    const bool crosses = measure.kind == Kind::kResonance
+                             ? (low.reactance_ohm < 0) != (high.reactance_ohm < 0) &&
+                                   low.reactance_ohm != 0 && high.reactance_ohm != 0
+                             : measure.Side(low) != measure.Side(high);
+    if (crosses) return Bracket{measure.kind, low, high, toward_mhz};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, double design_mhz,
+                                         double reference_ohm, double limit,
+                                         const SweepRuns& runs) {
+  Crossings crossings{NearestResonance(sweep, design_mhz),
+                      SwrWithin(sweep, reference_ohm, limit, design_mhz)};
+  const auto measure = [&](Kind kind) { return Measure{kind, reference_ohm, limit}; };
+  std::vector<Bracket> brackets;
+  const auto add = [&](std::optional<Bracket> bracket) {
+    if (bracket) brackets.push_back(*bracket);
+  };
+  if (crossings.resonance) {
+    add(BracketAt(sweep, crossings.resonance->frequency_mhz, measure(Kind::kResonance),
+                  design_mhz));
+  }
+  if (crossings.swr_band) {
+    const SwrBand& band = *crossings.swr_band;
+    if (!band.low_open) {
+      add(BracketAt(sweep, band.low_mhz, measure(Kind::kLowEdge), band.high_mhz));
+    }
+    if (!band.high_open) {
+      add(BracketAt(sweep, band.high_mhz, measure(Kind::kHighEdge), band.low_mhz));
+    }
+  }
+  for (int round = 0; round < kMostRounds; ++round) {
+    std::vector<std::size_t> open;
+    std::vector<nec::Sweep> sweeps;
+    for (std::size_t i = 0; i < brackets.size(); ++i) {
+      if (Narrow(brackets[i])) continue;
+      open.push_back(i);
+      sweeps.push_back(RoundSweep(brackets[i]));
+    }
+    if (sweeps.empty()) break;
+    const std::optional<std::vector<std::vector<SweepPoint>>> found = runs(sweeps);
+    if (!found || found->size() != sweeps.size()) return std::nullopt;
+    for (std::size_t k = 0; k < open.size(); ++k) {
+      Bracket& bracket = brackets[open[k]];
+      Keep(bracket, (*found)[k], measure(bracket.kind));
+    }
+  }
+  for (const Bracket& bracket : brackets) {
+    const double t = Fraction(bracket, measure(bracket.kind));
+    const double frequency_mhz =
+        bracket.low.frequency_mhz + t * (bracket.high.frequency_mhz - bracket.low.frequency_mhz);
+    switch (bracket.kind) {
+      case Kind::kResonance:
+        crossings.resonance = Resonance{
+            frequency_mhz, bracket.low.resistance_ohm +
+                               t * (bracket.high.resistance_ohm - bracket.low.resistance_ohm)};
+        break;
+      case Kind::kLowEdge:
+        crossings.swr_band->low_mhz = frequency_mhz;
+        break;
+      case Kind::kHighEdge:
+        crossings.swr_band->high_mhz = frequency_mhz;
+        break;
+    }
+  }
+  return crossings;
+}
+
+}  // namespace figures
