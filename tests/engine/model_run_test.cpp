@@ -1,0 +1,45 @@
+#include "engine/model_run.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// One wire of 11 segments, with a sweep of `count` frequencies or none, and a pattern of 19 by
+// `phi` directions or none: 19 by 6 weighs 114 / (5.5 11 + 0.007 11^2) = 1.858 frequencies.
+nec::Model Wire(int count, int phi = 0) {
+  nec::Model model;
+  model.wires.push_back({{0, -5, 10}, {0, 5, 10}, 11, 0.001});
+  if (count > 0) model.sweep = nec::Sweep{12.0, 0.25, count};
+  if (phi > 0) model.pattern = nec::Pattern{14.2, 19, phi, 0, 0, 10, 30};
+  return model;
+}
+
+TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
+  struct Case {
+    std::vector<nec::Model> models;
+    int processes;
+    std::vector<int> want;
+  };
+  const Case kCases[] = {
+      // Alone, a model takes every process, as RunModel shares it.
+      {{Wire(41, 72)}, 15, {15}},
+      // Three sweeps of 4 and a pattern of 2.858: the sweeps come down to 2 frequencies a run,
+      // the pattern in two slices to 1.929; then the sweeps to 1 (a third run would leave 2),
+      // and the pattern's third slice (1.619) takes the last process.
+      {{Wire(4), Wire(4), Wire(4), Wire(0, 6)}, 15, {4, 4, 4, 3}},
+      // Two sweeps of 9 over 4: two runs each, of 5 and 4 frequencies.
+      {{Wire(9), Wire(9)}, 4, {2, 2}},
+      // A pattern alone cannot be split further than its azimuths: 6 slices at most.
+      {{Wire(0, 6), Wire(1)}, 15, {6, 1}},
+      // More models than processes: one each (they run in turns).
+      {{Wire(3), Wire(3), Wire(3)}, 2, {1, 1, 1}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.models.size());
+    EXPECT_EQ(engine::ShareProcesses(c.models, c.processes), c.want);
+  }
+}
+
+}  // namespace
