@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/band_points.h"
 #include "figures/impedance.h"
 #include "figures/pattern.h"
 #include "nec/model.h"
@@ -40,6 +41,8 @@ struct Summary {
   std::optional<Beam> azimuth_beam;
   std::optional<Beam> elevation_beam;
   bool over_ground = false;
+  // The pattern's figures at the band's points, when further runs were asked for them.
+  std::vector<BandPoint> band_points;
 };
 
 struct SummaryResult {
