@@ -286,6 +286,8 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   const std::vector<double>& numbers = std::get<std::vector<double>>(checked);
 
   nec::Model model = entry->model(numbers, options);
+  if (options.sweep) model.sweep = options.sweep;
+  if (options.pattern_mhz && model.pattern) model.pattern->frequency_mhz = *options.pattern_mhz;
   if (auto refusal = ModelRefusal(model, options, entry->entry)) return *refusal;
   return Described(*entry, numbers, std::move(model));
 }
