@@ -10,9 +10,10 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
-#include "engine/model_run.h"
 #include "engine/process.h"
+#include "figures/further_runs.h"
 #include "figures/summary.h"
+#include "plots/band_table.h"
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
@@ -57,6 +58,36 @@ bool HasBand(const antennas::DesignModel& design) {
          design.values[1].unit == "MHz";
 }
 
+// What the summary weighs the run against: the line the SWR is taken on, whether the design has
+// a front, and the band of a design made for one.
+figures::SummaryRequest RequestFor(const antennas::DesignModel& design,
+                                   const CommandOptions& options) {
+  figures::SummaryRequest request;
+  request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
+  request.directional = design.directional;
+  if (HasBand(design)) {
+    request.band_low_mhz = design.values[0].value;
+    request.band_high_mhz = design.values[1].value;
+  }
+  return request;
+}
+
+// The runs after the model's own: the band's points for a design made for a band, and across
+// the sweep for a beam when --band asks for them.
+figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
+                                    const CommandOptions& options) {
+  figures::FurtherRuns further{design.directional, {}, {}};
+  if (HasBand(design)) {
+    further.band_low_mhz = design.values[0].value;
+    further.band_high_mhz = design.values[1].value;
+  } else if (options.band && design.model.sweep) {
+    const nec::Sweep& sweep = *design.model.sweep;
+    further.band_low_mhz = sweep.first_mhz;
+    further.band_high_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
+  }
+  return further;
+}
+
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
@@ -69,26 +100,33 @@ int Refuse(const std::string& message, int status) {
   return status;
 }
 
-int Report(const antennas::DesignModel& design, const nec::Output& output,
-           const CommandOptions& options) {
-  figures::SummaryRequest request;
-  request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
-  request.directional = design.directional;
-  if (HasBand(design)) {
-    request.band_low_mhz = design.values[0].value;
-    request.band_high_mhz = design.values[1].value;
+// The status of a run of the engine that did not finish, or nullopt when it did.
+std::optional<int> Stopped(const engine::EngineRun& run) {
+  switch (run.kind) {
+    case engine::EngineRun::Kind::kNoEngine:
+      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
+    case engine::EngineRun::Kind::kFailed:
+      return Refuse(run.message, 1);
+    case engine::EngineRun::Kind::kInterrupted:
+      return 128 + run.signal_number;
+    case engine::EngineRun::Kind::kDone:
+      break;
   }
-  const figures::SummaryResult result = figures::Summarize(design.model, output, request);
-  if (!result.summary) return Refuse("nec2c: " + result.error, 1);
+  return std::nullopt;
+}
+
+int Report(const antennas::DesignModel& design, const figures::Summary& summary,
+           const CommandOptions& options) {
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-  text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
-  text += plots::PatternText(*result.summary);
+  text.append("\n").append(plots::SummaryText(summary)).append("\n");
+  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  text += plots::PatternText(summary);
   if (!WriteAll(stdout, text)) return 1;
   if (!options.svg_file.empty()) {
     std::ofstream svg(options.svg_file, std::ios::binary);
-    svg << plots::PatternSvg(*result.summary, heading);
+    svg << plots::PatternSvg(summary, heading);
     svg.close();
     if (!svg) return Refuse("cannot write " + options.svg_file, 1);
   }
@@ -116,22 +154,18 @@ int RunModelCommand(std::span<const char* const> arguments) {
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
   const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
+  if (options.band && !design.directional) {
+    return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
+  }
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
   settings.show_progress = engine::ErrorStreamIsTerminal();
-  const engine::EngineRun run = engine::RunModel(design.model, settings);
-  switch (run.kind) {
-    case engine::EngineRun::Kind::kNoEngine:
-      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
-    case engine::EngineRun::Kind::kFailed:
-      return Refuse(run.message, 1);
-    case engine::EngineRun::Kind::kInterrupted:
-      return 128 + run.signal_number;
-    case engine::EngineRun::Kind::kDone:
-      break;
-  }
-  return Report(design, run.outputs.front(), options);
+  const figures::ModelFigures figures = figures::RunModelFigures(
+      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
+  if (const std::optional<int> status = Stopped(figures.run)) return *status;
+  if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
+  return Report(design, *figures.summary.summary, options);
 }
 
 }  // namespace shell

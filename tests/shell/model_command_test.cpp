@@ -62,6 +62,11 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
       {{"--model", "10", "14.2", "--height", "5", "--height", "6"},
        "zefna: --height is given twice\n"},
       {{"--model", "--z0", "75"}, "zefna: --model needs the entry of a design and its values\n"},
+      // The band's figures are a beam's: the Bruce array has no front.
+      {{"--model", "5", "14.2", "--band"},
+       "zefna: --band is for the beams: entries 3, 8, 9, 10 and 12\n"},
+      {{"--model", "10", "14.2", "--sweep", "14.35", "14", "0.05"},
+       "zefna: --sweep runs upward: FROM \"14.35\" is not below TO \"14\"\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.want);

@@ -1,0 +1,147 @@
+#include "figures/further_runs.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/model_run.h"
+#include "figures/band_points.h"
+#include "figures/crossings.h"
+#include "figures/fine_pattern.h"
+
+namespace figures {
+
+namespace {
+
+// The feed at each frequency of a run of a sweep alone.
+std::vector<SweepPoint> SweepPoints(const nec::Sweep& sweep, const nec::Output& output) {
+  std::vector<SweepPoint> points;
+  for (int i = 0; i < sweep.count; ++i) {
+    const nec::FeedPoint& feed = output.feeds[static_cast<std::size_t>(i)];
+    points.push_back(
+        {sweep.first_mhz + i * sweep.step_mhz, feed.resistance_ohm, feed.reactance_ohm});
+  }
+  return points;
+}
+
+// `model` with its pattern alone, as `pattern`.
+nec::Model PatternOnly(const nec::Model& model, const nec::Pattern& pattern) {
+  nec::Model run = model;
+  run.sweep.reset();
+  run.pattern = pattern;
+  return run;
+}
+
+// Runs the crossings' rounds for RefineCrossings. The first run takes along the models that
+// need no round of their own (the finer patterns), so that where there are processors enough
+// they cost no time of their own.
+class Rounds {
+ public:
+  Rounds(const nec::Model& model, const engine::EngineSettings& settings,
+         std::vector<nec::Model> riders)
+      : bare_(model), settings_(settings), riders_(std::move(riders)) {
+    bare_.sweep.reset();
+    bare_.pattern.reset();
+    run_.kind = engine::EngineRun::Kind::kDone;
+  }
+
+  std::optional<std::vector<std::vector<SweepPoint>>> operator()(
+      const std::vector<nec::Sweep>& sweeps) {
+    std::vector<nec::Model> models;
+    for (const nec::Sweep& sweep : sweeps) {
+      models.push_back(bare_);
+      models.back().sweep = sweep;
+    }
+    if (!Run(std::move(models))) return std::nullopt;
+    std::vector<std::vector<SweepPoint>> found;
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+      found.push_back(SweepPoints(sweeps[i], run_.outputs[i]));
+    }
+    return found;
+  }
+
+  // Runs the riders, unless a round took them along; false when the engine did not finish.
+  bool Finish() { return ridden_ || Run({}); }
+
+  // The last run of the engine: what stopped it, when something did.
+  const engine::EngineRun& Last() const { return run_; }
+  // What each rider's run gave, in order.
+  const std::vector<nec::Output>& Riders() const { return riders_output_; }
+
+ private:
+  bool Run(std::vector<nec::Model> models) {
+    const bool riding = !ridden_;
+    if (riding) models.insert(models.end(), riders_.begin(), riders_.end());
+    run_ = engine::RunModels(models, settings_);
+    if (run_.kind != engine::EngineRun::Kind::kDone) return false;
+    if (riding) {
+      ridden_ = true;
+      riders_output_.assign(run_.outputs.end() - static_cast<std::ptrdiff_t>(riders_.size()),
+                            run_.outputs.end());
+    }
+    return true;
+  }
+
+  nec::Model bare_;
+  engine::EngineSettings settings_;
+  std::vector<nec::Model> riders_;
+  std::vector<nec::Output> riders_output_;
+  bool ridden_ = false;
+  engine::EngineRun run_;
+};
+
+// Narrows the summary's crossings and samples its pattern every degree about its maximum, the
+// finer patterns running beside the crossings' first round. The engine's last run when it did
+// not finish; the summary then stands as it was.
+std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directional,
+                                        const engine::EngineSettings& settings, Summary& summary) {
+  const auto patch = [&](bool behind) {
+    return PatternOnly(model,
+                       FinePatch(*model.pattern, summary.maximum, summary.over_ground, behind));
+  };
+  std::vector<nec::Model> riders{patch(false)};
+  if (directional) riders.push_back(patch(true));
+  Rounds rounds(model, settings, std::move(riders));
+  const std::optional<Crossings> crossings =
+      RefineCrossings(summary.sweep, summary.design_mhz, summary.reference_ohm, 2.0,
+                      [&rounds](const std::vector<nec::Sweep>& sweeps) { return rounds(sweeps); });
+  if (!crossings || !rounds.Finish()) return rounds.Last();
+  summary.resonance = crossings->resonance;
+  summary.swr_band = crossings->swr_band;
+  const std::vector<nec::Output>& fine = rounds.Riders();
+  AddFinePattern(summary, fine[0].gains,
+                 directional ? fine[1].gains : std::vector<nec::GainPoint>{});
+  return std::nullopt;
+}
+
+}  // namespace
+
+ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
+                             const FurtherRuns& further, const engine::EngineSettings& settings) {
+  std::vector<double> band;
+  if (further.band_low_mhz && further.band_high_mhz) {
+    band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
+  }
+  std::vector<nec::Model> first{model};
+  for (const double frequency_mhz : band) {
+    first.push_back(PatternOnly(model, BandPattern(frequency_mhz, model.ground.kind)));
+  }
+  ModelFigures figures;
+  figures.run = engine::RunModels(first, settings);
+  if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
+  figures.summary = Summarize(model, figures.run.outputs.front(), request);
+  if (!figures.summary.summary) return figures;
+  Summary& summary = *figures.summary.summary;
+  if (std::optional<engine::EngineRun> stopped =
+          Refine(model, further.directional, settings, summary)) {
+    figures.run = std::move(*stopped);
+    return figures;
+  }
+  for (std::size_t i = 0; i < band.size(); ++i) {
+    summary.band_points.push_back(BandPointOf(figures.run.outputs[1 + i], band[i],
+                                              request.reference_ohm, further.directional));
+  }
+  return figures;
+}
+
+}  // namespace figures
