@@ -10,7 +10,8 @@ namespace figures {
 
 namespace {
 
-// Enough for a bracket as wide as the whole of HF to come down to 0.05 % of 1 MHz.
+// Enough for a bracket as wide as the whole of HF to come down to 0.15 % of 1 MHz, should every
+// estimate miss.
 constexpr int kMostRounds = 12;
 
 enum class Kind { kResonance, kLowEdge, kHighEdge };
@@ -52,11 +53,70 @@ bool Narrow(const Bracket& bracket) {
          kCrossingWidth * bracket.low.frequency_mhz;
 }
 
-// The frequencies a round runs inside the bracket, evenly spaced.
-nec::Sweep RoundSweep(const Bracket& bracket) {
-  const double step_mhz =
-      (bracket.high.frequency_mhz - bracket.low.frequency_mhz) / (kRoundFrequencies + 1);
-  return {bracket.low.frequency_mhz + step_mhz, step_mhz, kRoundFrequencies};
+// The points known so far, the sweep's and the rounds', in order of frequency.
+using Known = std::vector<SweepPoint>;
+
+// The value at `frequency_mhz` of the polynomial through the levels of `through`.
+double Through(const std::vector<SweepPoint>& through, const std::vector<double>& levels,
+               double frequency_mhz) {
+  double sum = 0;
+  for (std::size_t i = 0; i < through.size(); ++i) {
+    double term = levels[i];
+    for (std::size_t j = 0; j < through.size(); ++j) {
+      if (j == i) continue;
+      term *= (frequency_mhz - through[j].frequency_mhz) /
+              (through[i].frequency_mhz - through[j].frequency_mhz);
+    }
+    sum += term;
+  }
+  return sum;
+}
+
+// Where the crossing most likely lies: the zero inside the bracket of the cubic through the
+// levels of its ends and of the known point beyond each (a quadratic where the sweep ends there),
+// found by halving the bracket 60 times; its middle where a level is not finite. Over the
+// sweep's steps of 1 % this comes within 0.03 % of the designs' resonances and band edges.
+double Estimate(const Bracket& bracket, const Known& known, const Measure& measure) {
+  const double middle_mhz = (bracket.low.frequency_mhz + bracket.high.frequency_mhz) / 2;
+  const auto low = std::find_if(known.begin(), known.end(), [&](const SweepPoint& point) {
+    return point.frequency_mhz == bracket.low.frequency_mhz;
+  });
+  if (low == known.end() || low + 1 == known.end()) return middle_mhz;
+  std::vector<SweepPoint> through(low == known.begin() ? low : low - 1,
+                                  low + 2 == known.end() ? low + 2 : low + 3);
+  std::vector<double> levels;
+  for (const SweepPoint& point : through) {
+    levels.push_back(measure.Level(point));
+    if (!std::isfinite(levels.back())) return middle_mhz;
+  }
+  double from_mhz = bracket.low.frequency_mhz;
+  double to_mhz = bracket.high.frequency_mhz;
+  const bool from_below = measure.Level(bracket.low) < 0;
+  for (int halving = 0; halving < 60; ++halving) {
+    const double half_mhz = (from_mhz + to_mhz) / 2;
+    if ((Through(through, levels, half_mhz) < 0) == from_below) {
+      from_mhz = half_mhz;
+    } else {
+      to_mhz = half_mhz;
+    }
+  }
+  return (from_mhz + to_mhz) / 2;
+}
+
+// The frequencies a round runs inside the bracket: about the estimate, kRoundSpacing of the
+// frequency apart, so that a crossing within that of the estimate is narrow after one round; in
+// a bracket too narrow to hold them well inside it, evenly spaced.
+nec::Sweep RoundSweep(const Bracket& bracket, const Known& known, const Measure& measure) {
+  const double low_mhz = bracket.low.frequency_mhz;
+  const double high_mhz = bracket.high.frequency_mhz;
+  const double spacing_mhz = kRoundSpacing * low_mhz;
+  if (high_mhz - low_mhz <= 3 * spacing_mhz) {
+    const double step_mhz = (high_mhz - low_mhz) / (kRoundFrequencies + 1);
+    return {low_mhz + step_mhz, step_mhz, kRoundFrequencies};
+  }
+  const double centre_mhz = std::clamp(Estimate(bracket, known, measure),
+                                       low_mhz + 1.5 * spacing_mhz, high_mhz - 1.5 * spacing_mhz);
+  return {centre_mhz - spacing_mhz, spacing_mhz, kRoundFrequencies};
 }
 
 // The part of the bracket where it still crosses, from what a round found inside it.
@@ -128,13 +188,14 @@ std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, doub
       add(BracketAt(sweep, band.high_mhz, measure(Kind::kHighEdge), band.low_mhz));
     }
   }
+  Known known(sweep.begin(), sweep.end());
   for (int round = 0; round < kMostRounds; ++round) {
     std::vector<std::size_t> open;
     std::vector<nec::Sweep> sweeps;
     for (std::size_t i = 0; i < brackets.size(); ++i) {
       if (Narrow(brackets[i])) continue;
       open.push_back(i);
-      sweeps.push_back(RoundSweep(brackets[i]));
+      sweeps.push_back(RoundSweep(brackets[i], known, measure(brackets[i].kind)));
     }
     if (sweeps.empty()) break;
     const std::optional<std::vector<std::vector<SweepPoint>>> found = runs(sweeps);
@@ -142,7 +203,11 @@ std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, doub
     for (std::size_t k = 0; k < open.size(); ++k) {
       Bracket& bracket = brackets[open[k]];
       Keep(bracket, (*found)[k], measure(bracket.kind));
+      known.insert(known.end(), (*found)[k].begin(), (*found)[k].end());
     }
+    std::sort(known.begin(), known.end(), [](const SweepPoint& a, const SweepPoint& b) {
+      return a.frequency_mhz < b.frequency_mhz;
+    });
   }
   for (const Bracket& bracket : brackets) {
     const double t = Fraction(bracket, measure(bracket.kind));

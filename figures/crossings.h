@@ -21,10 +21,12 @@ using SweepRuns = std::function<std::optional<std::vector<std::vector<SweepPoint
 // of the designs come within 0.01 % of where a sweep 100 times finer puts them, and the
 // resistance at a resonance within 0.4 %.
 inline constexpr double kCrossingWidth = 1.5e-3;
-// The frequencies that each round runs inside the bracket of each crossing, evenly spaced: a
-// round narrows it ten times, so that a sweep's step of 1 % of the design frequency takes one
-// round even at 0.8 times the design frequency.
-inline constexpr int kRoundFrequencies = 9;
+// Each round runs three frequencies inside the bracket of each crossing: its likeliest place (a
+// cubic through the points known about it) and this fraction of the frequency, 0.1 %, either
+// side, which holds the designs' crossings three times over after the sweep's steps of 1 %, so
+// that one round mostly does; a round that misses leaves a bracket the next estimate is sure of.
+inline constexpr int kRoundFrequencies = 3;
+inline constexpr double kRoundSpacing = 1e-3;
 
 struct Crossings {
   std::optional<Resonance> resonance;
@@ -34,13 +36,14 @@ struct Crossings {
 // The resonance nearest `design_mhz` and the band of SWR at most `limit` on `reference_ohm` that
 // NearestResonance and SwrWithin find in `sweep`, each crossing narrowed down by further runs of
 // the model. Every round runs kRoundFrequencies frequencies inside the bracket of each crossing
-// not yet kCrossingWidth narrow, all of them in one call of `runs`, and keeps the part of the
-// bracket where it still crosses (of several, the one nearest the design frequency for the
-// resonance, nearest the band's inside for an edge); a narrow bracket is interpolated linearly
-// between its ends: the reactance for the resonance (its resistance with it), the magnitude of
-// the reflection coefficient for a band edge. An open edge of the band stays at the sweep's end.
-// Which frequencies are run depends on the sweep and on what the runs give alone, never on how
-// they are run. nullopt when `runs` gives nullopt.
+// not yet kCrossingWidth narrow (about its likeliest place, or evenly in a narrow bracket), all
+// of them in one call of `runs`, and keeps the part of the bracket where it still crosses (of
+// several, the one nearest the design frequency for the resonance, nearest the band's inside for
+// an edge); a narrow bracket is interpolated linearly between its ends: the reactance for the
+// resonance (its resistance with it), the magnitude of the reflection coefficient for a band
+// edge. An open edge of the band stays at the sweep's end. Which frequencies are run depends on
+// the sweep and on what the runs give alone, never on how they are run. nullopt when `runs`
+// gives nullopt.
 std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, double design_mhz,
                                          double reference_ohm, double limit, const SweepRuns& runs);
 

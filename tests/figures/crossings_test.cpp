@@ -91,19 +91,23 @@ TEST(RefineCrossings, PutsTheBandEdgesAndResonanceWhereTheCurveCrossesNotWhereTh
   EXPECT_NEAR(found->swr_band->low_mhz, kSeriesLowMhz, 1e-5 * kSeriesLowMhz);
   EXPECT_NEAR(found->swr_band->high_mhz, kSeriesHighMhz, 1e-5 * kSeriesHighMhz);
 
-  // One round does it: a bracket of 1 % of the design frequency, cut ten ways, is 0.1 % of it.
-  // The three crossings' frequencies go in one call, each inside the sweep's bracket of its
-  // crossing and evenly spaced.
+  // One round does it: the three crossings' frequencies go in one call, for each three 0.1 % of
+  // the bracket's lower end apart about its likeliest place, all inside the sweep's bracket, and
+  // the crossing between two of them.
   ASSERT_EQ(runs.calls.size(), 1U);
   ASSERT_EQ(runs.calls[0].size(), 3U);
-  const double brackets[][2] = {{14.0, 14.14}, {13.86, 14.0}, {14.14, 14.28}};
+  const double brackets[][3] = {
+      {14.0, 14.14, 14.07}, {13.86, 14.0, kSeriesLowMhz}, {14.14, 14.28, kSeriesHighMhz}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const nec::Sweep& round = runs.calls[0][i];
+    const double last_mhz = round.first_mhz + 2 * round.step_mhz;
     EXPECT_EQ(round.count, figures::kRoundFrequencies);
-    EXPECT_NEAR(round.step_mhz, 0.014, 1e-12);
-    EXPECT_NEAR(round.first_mhz, brackets[i][0] + 0.014, 1e-12);
-    EXPECT_LT(round.first_mhz + (round.count - 1) * round.step_mhz, brackets[i][1]);
+    EXPECT_NEAR(round.step_mhz, 0.001 * brackets[i][0], 1e-12);
+    EXPECT_GT(round.first_mhz, brackets[i][0]);
+    EXPECT_LT(last_mhz, brackets[i][1]);
+    EXPECT_GT(brackets[i][2], round.first_mhz);
+    EXPECT_LT(brackets[i][2], last_mhz);
   }
 }
 
@@ -125,8 +129,9 @@ TEST(RefineCrossings, FindsTheResistanceAtTheTopOfASharpParallelResonance) {
 
 TEST(RefineCrossings, NarrowsAWideBracketRoundByRoundAndLeavesAnOpenEdge) {
   // A sweep from 14.1 to 18 MHz: the high edge, 14.2114 MHz, lies in a bracket of 13.5 % of
-  // 14.1, which takes two rounds (1.35 %, then 0.135 %). The sweep starts within SWR 2, so its
-  // low edge stays there and needs no run.
+  // 14.1, where the quadratic through the three points guesses 14.426 MHz. The first round's
+  // frequencies about it all lie above the edge, the second's about a guess from them hold it.
+  // The sweep starts within SWR 2, so its low edge stays there and needs no run.
   Runs runs{Series, {}};
   std::vector<SweepPoint> sweep;
   for (const double frequency_mhz : {14.1, 16.0, 18.0}) {
