@@ -85,16 +85,25 @@ std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int proce
 }
 
 EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings) {
+  // In turns, the busiest first, so that each turn runs models of about the same work.
+  std::vector<std::size_t> order(models.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&models](std::size_t a, std::size_t b) {
+    return Busiest(models[a], 1) > Busiest(models[b], 1);
+  });
   EngineRun all;
   all.kind = EngineRun::Kind::kDone;
+  all.outputs.resize(models.size());
   const std::size_t at_once = static_cast<std::size_t>(std::max(settings.processes, 1));
-  for (std::size_t first = 0; first < models.size(); first += at_once) {
-    const auto begin = models.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto end =
-        models.begin() + static_cast<std::ptrdiff_t>(std::min(first + at_once, models.size()));
-    EngineRun turn = RunTogether(std::vector<nec::Model>(begin, end), settings);
-    if (turn.kind != EngineRun::Kind::kDone) return turn;
-    for (nec::Output& output : turn.outputs) all.outputs.push_back(std::move(output));
+  for (std::size_t first = 0; first < order.size(); first += at_once) {
+    const std::size_t end = std::min(first + at_once, order.size());
+    std::vector<nec::Model> turn;
+    for (std::size_t i = first; i < end; ++i) turn.push_back(models[order[i]]);
+    EngineRun run = RunTogether(turn, settings);
+    if (run.kind != EngineRun::Kind::kDone) return run;
+    for (std::size_t i = first; i < end; ++i) {
+      all.outputs[order[i]] = std::move(run.outputs[i - first]);
+    }
   }
   return all;
 }

@@ -21,9 +21,10 @@ EngineRun RunModel(const nec::Model& model, const EngineSettings& settings);
 std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int processes);
 
 // Runs each of `models` as RunModel does, all at once with the processes shared among them by
-// ShareProcesses; more models than processes run in turns of as many as there are processes, in
-// order. When it is done, `outputs` holds, in order, what a single run of each whole model would
-// have given; the first run that fails or is interrupted ends it.
+// ShareProcesses; more models than processes run in turns of as many as there are processes,
+// the busiest models first, so that each turn's are alike. When it is done, `outputs` holds, in
+// the models' order, what a single run of each whole model would have given; the first run that
+// fails or is interrupted ends it.
 EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings);
 
 }  // namespace engine
