@@ -11,6 +11,12 @@ namespace engine {
 
 namespace {
 
+// A further run of the engine is worth it when it takes at least half a frequency off the
+// busiest run: a pattern's slice solves the whole matrix again, so slicing a light pattern only
+// sets more processes on the same work (the rhombic's fine patch would take 15 matrices of 1494
+// segments for a gain of 1 %).
+constexpr double kWorthRun = 0.5;
+
 // How long a run of the engine takes, in frequencies: its sweep's, and its pattern's own
 // frequency with the pattern's weight.
 double Work(const nec::Model& run) {
@@ -71,11 +77,14 @@ std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int proce
   while (left > 0) {
     const std::size_t most = static_cast<std::size_t>(
         std::max_element(busiest.begin(), busiest.end()) - busiest.begin());
-    // The busiest model is what the others wait for: when no number of further runs helps it,
-    // none helps at all. One more may not help where two do (4 frequencies over 3 runs are as
-    // busy as over 2).
+    // The busiest model is what the others wait for: when no number of further runs helps it
+    // enough, none helps at all. One more may not help where two do (4 frequencies over 3 runs
+    // are as busy as over 2).
     int more = 1;
-    while (more <= left && !(Busiest(models[most], shares[most] + more) < busiest[most])) ++more;
+    while (more <= left &&
+           !(Busiest(models[most], shares[most] + more) <= busiest[most] - kWorthRun * more)) {
+      ++more;
+    }
     if (more > left) break;
     shares[most] += more;
     busiest[most] = Busiest(models[most], shares[most]);
