@@ -72,6 +72,7 @@ std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int proce
   if (models.size() == 1) shares[0] = std::max(processes, 1);
   if (models.size() < 2) return shares;
   std::vector<double> busiest;
+  busiest.reserve(models.size());
   for (const nec::Model& model : models) busiest.push_back(Busiest(model, 1));
   int left = processes - static_cast<int>(models.size());
   while (left > 0) {

@@ -8,6 +8,7 @@ namespace figures {
 std::vector<double> BandFrequencies(double low_mhz, double high_mhz) {
   if (!(high_mhz > low_mhz)) return {low_mhz};
   std::vector<double> frequencies;
+  frequencies.reserve(kBandPoints);
   const double step_mhz = (high_mhz - low_mhz) / (kBandPoints - 1);
   for (int i = 0; i < kBandPoints; ++i) frequencies.push_back(low_mhz + i * step_mhz);
   frequencies.back() = high_mhz;

@@ -131,6 +131,7 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
     band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
   }
   std::vector<nec::Model> band_runs;
+  band_runs.reserve(band.size());
   for (const double frequency_mhz : band) {
     band_runs.push_back(PatternOnly(model, BandPattern(frequency_mhz, model.ground.kind)));
   }
