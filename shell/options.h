@@ -23,10 +23,10 @@ std::string_view CommandName(Command command);
 
 // What the options after ENTRY VALUE... ask for; what is left unset takes the design's own.
 struct CommandOptions {
-  antennas::ModelOptions model;          // what changes the model itself, for both commands
-  std::optional<double> reference_ohm;   // --z0
-  std::string svg_file;                  // --svg
-  bool band = false;                     // --band
+  antennas::ModelOptions model;         // what changes the model itself, for both commands
+  std::optional<double> reference_ohm;  // --z0
+  std::string svg_file;                 // --svg
+  bool band = false;                    // --band
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;
