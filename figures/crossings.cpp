@@ -163,54 +163,43 @@ std::optional<Bracket> BracketAt(std::span<const SweepPoint> sweep, double frequ
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, double design_mhz,
-                                         double reference_ohm, double limit,
-                                         const SweepRuns& runs) {
-  Crossings crossings{NearestResonance(sweep, design_mhz),
-                      SwrWithin(sweep, reference_ohm, limit, design_mhz)};
-  const auto measure = [&](Kind kind) { return Measure{kind, reference_ohm, limit}; };
+// The brackets of the sweep that hold the resonance and the band's edges that are not open.
+std::vector<Bracket> Brackets(std::span<const SweepPoint> sweep, const Crossings& crossings,
+                              double design_mhz, double reference_ohm, double limit) {
   std::vector<Bracket> brackets;
-  const auto add = [&](std::optional<Bracket> bracket) {
+  const auto add = [&](double frequency_mhz, Kind kind, double toward_mhz) {
+    const std::optional<Bracket> bracket =
+        BracketAt(sweep, frequency_mhz, Measure{kind, reference_ohm, limit}, toward_mhz);
     if (bracket) brackets.push_back(*bracket);
   };
-  if (crossings.resonance) {
-    add(BracketAt(sweep, crossings.resonance->frequency_mhz, measure(Kind::kResonance),
-                  design_mhz));
-  }
+  if (crossings.resonance) add(crossings.resonance->frequency_mhz, Kind::kResonance, design_mhz);
   if (crossings.swr_band) {
     const SwrBand& band = *crossings.swr_band;
-    if (!band.low_open) {
-      add(BracketAt(sweep, band.low_mhz, measure(Kind::kLowEdge), band.high_mhz));
-    }
-    if (!band.high_open) {
-      add(BracketAt(sweep, band.high_mhz, measure(Kind::kHighEdge), band.low_mhz));
-    }
+    if (!band.low_open) add(band.low_mhz, Kind::kLowEdge, band.high_mhz);
+    if (!band.high_open) add(band.high_mhz, Kind::kHighEdge, band.low_mhz);
   }
-  Known known(sweep.begin(), sweep.end());
-  for (int round = 0; round < kMostRounds; ++round) {
-    std::vector<std::size_t> open;
-    std::vector<nec::Sweep> sweeps;
-    for (std::size_t i = 0; i < brackets.size(); ++i) {
-      if (Narrow(brackets[i])) continue;
-      open.push_back(i);
-      sweeps.push_back(RoundSweep(brackets[i], known, measure(brackets[i].kind)));
-    }
-    if (sweeps.empty()) break;
-    const std::optional<std::vector<std::vector<SweepPoint>>> found = runs(sweeps);
-    if (!found || found->size() != sweeps.size()) return std::nullopt;
-    for (std::size_t k = 0; k < open.size(); ++k) {
-      Bracket& bracket = brackets[open[k]];
-      Keep(bracket, (*found)[k], measure(bracket.kind));
-      known.insert(known.end(), (*found)[k].begin(), (*found)[k].end());
-    }
-    std::sort(known.begin(), known.end(), [](const SweepPoint& a, const SweepPoint& b) {
-      return a.frequency_mhz < b.frequency_mhz;
-    });
-  }
+  return brackets;
+}
+
+// Adds what a round found to what is known, in order of frequency and each frequency once.
+void Learn(Known& known, const std::vector<SweepPoint>& found) {
+  known.insert(known.end(), found.begin(), found.end());
+  const auto lower = [](const SweepPoint& a, const SweepPoint& b) {
+    return a.frequency_mhz < b.frequency_mhz;
+  };
+  std::stable_sort(known.begin(), known.end(), lower);
+  known.erase(std::unique(known.begin(), known.end(),
+                          [](const SweepPoint& a, const SweepPoint& b) {
+                            return a.frequency_mhz == b.frequency_mhz;
+                          }),
+              known.end());
+}
+
+// The crossing each narrow bracket gives, in place of the sweep's.
+void Interpolate(const std::vector<Bracket>& brackets, double reference_ohm, double limit,
+                 Crossings& crossings) {
   for (const Bracket& bracket : brackets) {
-    const double t = Fraction(bracket, measure(bracket.kind));
+    const double t = Fraction(bracket, Measure{bracket.kind, reference_ohm, limit});
     const double frequency_mhz =
         bracket.low.frequency_mhz + t * (bracket.high.frequency_mhz - bracket.low.frequency_mhz);
     switch (bracket.kind) {
@@ -227,6 +216,37 @@ std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, doub
         break;
     }
   }
+}
+
+}  // namespace
+
+std::optional<Crossings> RefineCrossings(std::span<const SweepPoint> sweep, double design_mhz,
+                                         double reference_ohm, double limit,
+                                         const SweepRuns& runs) {
+  Crossings crossings{NearestResonance(sweep, design_mhz),
+                      SwrWithin(sweep, reference_ohm, limit, design_mhz)};
+  std::vector<Bracket> brackets = Brackets(sweep, crossings, design_mhz, reference_ohm, limit);
+  Known known;
+  Learn(known, std::vector<SweepPoint>(sweep.begin(), sweep.end()));
+  for (int round = 0; round < kMostRounds; ++round) {
+    std::vector<std::size_t> open;
+    std::vector<nec::Sweep> sweeps;
+    for (std::size_t i = 0; i < brackets.size(); ++i) {
+      if (Narrow(brackets[i])) continue;
+      open.push_back(i);
+      sweeps.push_back(
+          RoundSweep(brackets[i], known, Measure{brackets[i].kind, reference_ohm, limit}));
+    }
+    if (sweeps.empty()) break;
+    const std::optional<std::vector<std::vector<SweepPoint>>> found = runs(sweeps);
+    if (!found || found->size() != sweeps.size()) return std::nullopt;
+    for (std::size_t k = 0; k < open.size(); ++k) {
+      Bracket& bracket = brackets[open[k]];
+      Keep(bracket, (*found)[k], Measure{bracket.kind, reference_ohm, limit});
+      Learn(known, (*found)[k]);
+    }
+  }
+  Interpolate(brackets, reference_ohm, limit, crossings);
   return crossings;
 }
 
