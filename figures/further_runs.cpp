@@ -1,5 +1,6 @@
 #include "figures/further_runs.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -32,9 +33,20 @@ nec::Model PatternOnly(const nec::Model& model, const nec::Pattern& pattern) {
   return run;
 }
 
-// Runs the crossings' rounds for RefineCrossings. The first run takes along the models that
-// need no round of their own (the finer patterns), so that where there are processors enough
-// they cost no time of their own.
+// The part of a run's output that its pattern gave: the pattern's feed, the last, and its gains.
+nec::Output PatternPart(const nec::Output& output) {
+  nec::Output part;
+  part.wires = output.wires;
+  part.feeds.push_back(output.feeds.back());
+  part.pattern_frequency_mhz = output.pattern_frequency_mhz;
+  part.gains = output.gains;
+  return part;
+}
+
+// Runs the crossings' rounds for RefineCrossings. The first run takes along the riders, patterns
+// that need no round of their own (the finer patches, the band's points): each crossing's sweep
+// carries one as its own pattern, in the same runs of the engine, and the rest run beside them,
+// so that they cost little time of their own and no turn of their own where processes are few.
 class Rounds {
  public:
   Rounds(const nec::Model& model, const engine::EngineSettings& settings,
@@ -69,16 +81,25 @@ class Rounds {
   const std::vector<nec::Output>& Riders() const { return riders_output_; }
 
  private:
+  // Runs the sweeps (and the riders, the first time), each sweep's output first in order.
   bool Run(std::vector<nec::Model> models) {
     const bool riding = !ridden_;
-    if (riding) models.insert(models.end(), riders_.begin(), riders_.end());
+    const std::size_t sweeps = models.size();
+    const std::size_t carried = riding ? std::min(sweeps, riders_.size()) : 0;
+    for (std::size_t i = 0; i < carried; ++i) models[i].pattern = riders_[i].pattern;
+    if (riding) {
+      models.insert(models.end(), riders_.begin() + static_cast<std::ptrdiff_t>(carried),
+                    riders_.end());
+    }
     run_ = engine::RunModels(models, settings_);
     if (run_.kind != engine::EngineRun::Kind::kDone) return false;
-    if (riding) {
-      ridden_ = true;
-      riders_output_.assign(run_.outputs.end() - static_cast<std::ptrdiff_t>(riders_.size()),
-                            run_.outputs.end());
-    }
+    if (!riding) return true;
+    ridden_ = true;
+    for (std::size_t i = 0; i < carried; ++i)
+      riders_output_.push_back(PatternPart(run_.outputs[i]));
+    riders_output_.insert(riders_output_.end(),
+                          run_.outputs.begin() + static_cast<std::ptrdiff_t>(sweeps),
+                          run_.outputs.end());
     return true;
   }
 
