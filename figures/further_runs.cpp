@@ -112,13 +112,13 @@ class Rounds {
 };
 
 // Narrows the summary's crossings and samples its pattern every degree about its maximum; the
-// finer patterns, and `more` (the band's runs where they did not go beside the model's), run
-// beside the crossings' first round, and what `more` gave is put into `more_outputs`. The
-// engine's last run when it did not finish; the summary then stands as it was.
+// finer patches and the band's runs ride with the crossings' first round, and what the band's
+// gave is put into `band_outputs`. The engine's last run when it did not finish; the summary then
+// stands as it was.
 std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directional,
-                                        const std::vector<nec::Model>& more,
+                                        const std::vector<nec::Model>& band_runs,
                                         const engine::EngineSettings& settings, Summary& summary,
-                                        std::vector<nec::Output>& more_outputs) {
+                                        std::vector<nec::Output>& band_outputs) {
   const auto patch = [&](bool behind) {
     return PatternOnly(model,
                        FinePatch(*model.pattern, summary.maximum, summary.over_ground, behind));
@@ -126,7 +126,7 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   std::vector<nec::Model> riders{patch(false)};
   if (directional) riders.push_back(patch(true));
   const std::size_t patches = riders.size();
-  riders.insert(riders.end(), more.begin(), more.end());
+  riders.insert(riders.end(), band_runs.begin(), band_runs.end());
   Rounds rounds(model, settings, std::move(riders));
   const std::optional<Crossings> crossings =
       RefineCrossings(summary.sweep, summary.design_mhz, summary.reference_ohm, 2.0,
@@ -134,12 +134,10 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   if (!crossings || !rounds.Finish()) return rounds.Last();
   summary.resonance = crossings->resonance;
   summary.swr_band = crossings->swr_band;
-  const std::vector<nec::Output>& fine = rounds.Riders();
-  AddFinePattern(summary, fine[0].gains,
-                 directional ? fine[1].gains : std::vector<nec::GainPoint>{});
-  if (!more.empty()) {
-    more_outputs.assign(fine.begin() + static_cast<std::ptrdiff_t>(patches), fine.end());
-  }
+  const std::vector<nec::Output>& ridden = rounds.Riders();
+  AddFinePattern(summary, ridden[0].gains,
+                 directional ? ridden[1].gains : std::vector<nec::GainPoint>{});
+  band_outputs.assign(ridden.begin() + static_cast<std::ptrdiff_t>(patches), ridden.end());
   return std::nullopt;
 }
 
@@ -147,6 +145,12 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
 
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
+  ModelFigures figures;
+  figures.run = engine::RunModel(model, settings);
+  if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
+  figures.summary = Summarize(model, figures.run.outputs.front(), request);
+  if (!figures.summary.summary) return figures;
+  Summary& summary = *figures.summary.summary;
   std::vector<double> band;
   if (further.band_low_mhz && further.band_high_mhz) {
     band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
@@ -156,21 +160,9 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
   for (const double frequency_mhz : band) {
     band_runs.push_back(PatternOnly(model, BandPattern(frequency_mhz, model.ground.kind)));
   }
-  // The band's runs go beside the model's own where there are processes for them all, so that
-  // they take none of its time; otherwise beside the crossings' first round, which is as light.
-  const bool beside_model = band_runs.size() < static_cast<std::size_t>(settings.processes);
-  std::vector<nec::Model> first{model};
-  if (beside_model) first.insert(first.end(), band_runs.begin(), band_runs.end());
-  ModelFigures figures;
-  figures.run = engine::RunModels(first, settings);
-  if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
-  figures.summary = Summarize(model, figures.run.outputs.front(), request);
-  if (!figures.summary.summary) return figures;
-  Summary& summary = *figures.summary.summary;
-  std::vector<nec::Output> band_outputs(figures.run.outputs.begin() + 1, figures.run.outputs.end());
+  std::vector<nec::Output> band_outputs;
   if (std::optional<engine::EngineRun> stopped =
-          Refine(model, further.directional, beside_model ? std::vector<nec::Model>{} : band_runs,
-                 settings, summary, band_outputs)) {
+          Refine(model, further.directional, band_runs, settings, summary, band_outputs)) {
     figures.run = std::move(*stopped);
     return figures;
   }

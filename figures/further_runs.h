@@ -23,12 +23,12 @@ struct ModelFigures {
   SummaryResult summary;
 };
 
-// Runs `model` with a BandPattern run at each of the band's points beside it, all at once;
-// summarises its run as Summarize does with `request`; then runs it again for what that run
-// gives only roughly: the resonance and the edges of the SWR-2 band narrowed by RefineCrossings,
-// and the pattern every degree about its maximum (FinePatch ahead, and behind for a directional
-// design), taken in by AddFinePattern beside the crossings' first round. The band's points go
-// into the summary's band_points, their SWR on the request's line.
+// Runs `model`, summarises its run as Summarize does with `request`, then runs it again for what
+// that run gives only roughly: the resonance and the edges of the SWR-2 band narrowed by
+// RefineCrossings, and the pattern every degree about its maximum (FinePatch ahead, and behind
+// for a directional design) taken in by AddFinePattern; beside the crossings' first round, a
+// BandPattern run at each of the band's points, which go into the summary's band_points with
+// their SWR on the request's line.
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings);
 
