@@ -6,10 +6,20 @@
 namespace antennas {
 
 int WireMaker::operator()(nec::Point from, nec::Point to, bool centre_fed) const {
-  return nec::AddWire(model, from, to, wavelength_m, radius_m, centre_fed);
+  return nec::AddWire(model, from, to, wavelength_m, radius_m, centre_fed, {},
+                      segments_per_wavelength);
 }
 
-int WireMaker::Centre(int tag) const { return nec::CentreSegment(model.wires[tag - 1]); }
+int WireMaker::Tapered(nec::Point from, nec::Point to, nec::WireEnds ends, bool centre_fed) const {
+  return nec::AddWire(model, from, to, wavelength_m, radius_m, centre_fed, ends,
+                      segments_per_wavelength);
+}
+
+int WireMaker::Continue(nec::Point to, nec::WireEnds ends) const {
+  return nec::ContinueWire(model, to, wavelength_m, ends, segments_per_wavelength);
+}
+
+int WireMaker::Centre(int tag) const { return nec::CentreSegment(nec::WireOfTag(model, tag)); }
 
 void AddUsualRun(nec::Model& model, double frequency_mhz) {
   model.sweep = nec::SweepAround(frequency_mhz);

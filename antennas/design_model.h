@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nec/geometry.h"
 #include "nec/model.h"
 
 namespace antennas {
@@ -15,6 +16,11 @@ namespace antennas {
 struct ModelOptions {
   std::optional<nec::GroundKind> ground;
   std::optional<double> height_m;
+  // The quarter-wave radials of a design fed against ground (the bobtail curtain and the loaded
+  // vertical); 0 is a bare ground rod.
+  std::optional<int> radials;
+  // The characteristic impedance of a design's phasing line, where it has one.
+  std::optional<double> line_ohm;
 };
 
 // One value the user gave a design, as its screen asks for it.
@@ -42,8 +48,13 @@ struct WireMaker {
   nec::Model& model;
   double wavelength_m;
   double radius_m;
+  double segments_per_wavelength = nec::kSegmentsPerWavelength;
   // Adds the wire and returns its tag.
   int operator()(nec::Point from, nec::Point to, bool centre_fed = false) const;
+  // Adds a wire whose segments shrink toward `ends` (see nec::WireEnds) and returns its tag.
+  int Tapered(nec::Point from, nec::Point to, nec::WireEnds ends, bool centre_fed = false) const;
+  // Adds a wire from the end of the last one to `to` under its tag, and returns the tag.
+  int Continue(nec::Point to, nec::WireEnds ends) const;
   // The segment at the middle of a centre-fed wire.
   int Centre(int tag) const;
 };

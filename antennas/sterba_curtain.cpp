@@ -82,11 +82,12 @@ void PhasingLine(const WireMaker& wire, double left, double right, double bottom
   const double cross_top_m = bottom_m + cross_m;
   const double middle = (left + right) / 2;
   const double crossing_m = bottom_m + cross_m / 2;
-  wire({0, left, top_m}, {0, left, cross_top_m});
-  wire({0, right, top_m}, {0, right, cross_top_m});
-  wire({0, left, cross_top_m}, {0, right, bottom_m});
-  wire({0, right, cross_top_m}, {kLineSpacingM, middle, crossing_m});
-  wire({kLineSpacingM, middle, crossing_m}, {0, left, bottom_m});
+  const nec::WireEnds ends{kLineSpacingM, kLineSpacingM};
+  wire.Tapered({0, left, top_m}, {0, left, cross_top_m}, ends);
+  wire.Tapered({0, right, top_m}, {0, right, cross_top_m}, ends);
+  wire.Tapered({0, left, cross_top_m}, {0, right, bottom_m}, ends);
+  wire.Tapered({0, right, cross_top_m}, {kLineSpacingM, middle, crossing_m}, ends);
+  wire.Tapered({kLineSpacingM, middle, crossing_m}, {0, left, bottom_m}, ends);
 }
 
 std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m,
@@ -123,11 +124,14 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   const double y2 = y1 + b_m;            // the outer gaps' inner ends
   const double y3 = y2 + kLineSpacingM;  // their outer ends
   const double y4 = y3 + a_m;            // the sides
+  // The sections' ends at the gaps taper to the lines' spacing, as the lines' wires do at both
+  // ends, so that the 5 cm pieces sit among segments of their own size.
+  const double gap = kLineSpacingM;
   for (const double z_m : {top_m, height_m}) {
-    wire({0, -y4, z_m}, {0, -y3, z_m});
-    wire({0, -y2, z_m}, {0, -y1, z_m});
-    wire({0, y1, z_m}, {0, y2, z_m});
-    wire({0, y3, z_m}, {0, y4, z_m});
+    wire.Tapered({0, -y4, z_m}, {0, -y3, z_m}, {0, gap});
+    wire.Tapered({0, -y2, z_m}, {0, -y1, z_m}, {gap, gap});
+    wire.Tapered({0, y1, z_m}, {0, y2, z_m}, {gap, gap});
+    wire.Tapered({0, y3, z_m}, {0, y4, z_m}, {gap, 0});
   }
   wire({0, -y4, height_m}, {0, -y4, top_m});
   wire({0, y4, height_m}, {0, y4, top_m});

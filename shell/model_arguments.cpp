@@ -12,6 +12,7 @@
 #include "antennas/design_screen.h"
 #include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
+#include "antennas/ground_feed.h"
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/log_periodic_yagi.h"
 #include "antennas/rhombic.h"
@@ -266,8 +267,8 @@ std::variant<std::vector<double>, Refusal> CheckedValues(const ModelEntry& entry
   return values;
 }
 
-std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::ModelOptions& options,
-                                    int entry) {
+std::optional<Refusal> ModelRefusal(const nec::Model& model,
+                                    const antennas::ModelOptions& options) {
   if (!nec::AllFinite(model)) return Refusal{Unblanked(console::kOutOfRange)};
   if (!nec::AboveGround(model)) {
     // Only a height from the command line can do this; the designs' own heights never do.
@@ -277,10 +278,28 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::Mod
   if (!nec::WiresApart(model)) {
     return Refusal{"these values fold the model onto itself: two of its wires would coincide"};
   }
-  if (model.ground.kind == nec::GroundKind::kFree && nec::TouchesGround(model)) {
-    return Refusal{"entry " + std::to_string(entry) +
+  return std::nullopt;
+}
+
+// The designs fed against ground: the bobtail curtain and the loaded vertical.
+bool FedAgainstGround(const ModelEntry& entry) { return entry.entry == 4 || entry.entry == 13; }
+
+// What the options ask of the design that it cannot do, before its model is built.
+std::optional<Refusal> OptionsRefusal(const ModelEntry& entry,
+                                      const antennas::ModelOptions& options) {
+  if (!FedAgainstGround(entry)) {
+    if (options.radials) {
+      return Refusal{"--radials is for the designs fed against ground, entries 4 and 13"};
+    }
+    return std::nullopt;
+  }
+  if (options.ground == nec::GroundKind::kFree) {
+    return Refusal{"entry " + std::to_string(entry.entry) +
                    " is fed against ground and cannot be modelled in free space"};
   }
+  const auto refusal =
+      antennas::GroundFeedRefusal(options, options.ground.value_or(nec::GroundKind::kAverage));
+  if (refusal) return Refusal{*refusal};
   return std::nullopt;
 }
 
@@ -328,8 +347,9 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
   const std::vector<double>& values = std::get<std::vector<double>>(checked);
 
+  if (auto refusal = OptionsRefusal(*entry, parsed.options)) return *refusal;
   nec::Model model = entry->model(values, parsed.options);
-  if (auto refusal = ModelRefusal(model, parsed.options, entry->entry)) return *refusal;
+  if (auto refusal = ModelRefusal(model, parsed.options)) return *refusal;
   return Described(*entry, values, std::move(model));
 }
 
