@@ -1,5 +1,7 @@
 #include "antennas/design_model.h"
 
+#include <cmath>
+
 #include "console/number_output.h"
 #include "nec/geometry.h"
 
@@ -46,6 +48,11 @@ std::string WavelengthComment(double wavelength_m) {
   return "lambda = " + console::FormatFixed(wavelength_m, 3, 3) + " m";
 }
 
+std::string LinesComment(std::string_view what, double ohm) {
+  return "Lines: " + std::string(what) + ": " + console::FormatFixed(ohm, 1, ohm == std::round(ohm) ? 0 : 1) +
+         " ohm, velocity factor 1 (air-spaced).";
+}
+
 namespace {
 
 std::string GroundText(const nec::Ground& ground) {
@@ -65,10 +72,12 @@ std::string GroundText(const nec::Ground& ground) {
 }  // namespace
 
 void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double radius_m,
-                              std::string_view height_of, double height_m) {
+                              std::string_view height_of, double height_m,
+                              double segments_per_wavelength) {
   model.comments.push_back("Wire: " + std::string(gauge) + " copper, radius " +
-                           console::FormatFixed(radius_m * 1000, 1, 3) +
-                           " mm; about 50 segments a wavelength.");
+                           console::FormatFixed(radius_m * 1000, 1, 3) + " mm; about " +
+                           console::FormatFixed(segments_per_wavelength, 1, 0) +
+                           " segments a wavelength.");
   model.comments.push_back("Height: " + std::string(height_of) + " at " + Metres(height_m) + ".");
   model.comments.push_back(GroundText(model.ground));
 }

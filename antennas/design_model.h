@@ -72,10 +72,14 @@ std::string Metres(double metres);
 std::string Millimetres(double metres);
 // The wavelength as the frequency block shows it: "lambda = 21.127 m".
 std::string WavelengthComment(double wavelength_m);
+// What a modelled line is, in the comment that --model repeats: LinesComment("Phasing line C",
+// 200) is "Lines: Phasing line C: 200 ohm, velocity factor 1 (air-spaced)."
+std::string LinesComment(std::string_view what, double ohm);
 
 // The comments every model ends with: the wire and its segments, the height and what it is the
 // height of, and the ground.
 void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double radius_m,
-                              std::string_view height_of, double height_m);
+                              std::string_view height_of, double height_m,
+                              double segments_per_wavelength = nec::kSegmentsPerWavelength);
 
 }  // namespace antennas
