@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/number_output.h"
+#include "figures/average_gain.h"
 #include "plots/polar_plot.h"
 
 namespace plots {
@@ -71,6 +72,21 @@ void AddPatternLines(std::string& text, const figures::Summary& summary) {
   }
   AddLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
   text += std::string(kLabelWidth + 3, ' ') + BeamText(summary.elevation_beam, true) + "\n";
+}
+
+std::string AverageGainText(const figures::Summary& summary) {
+  if (summary.real_ground) {
+    return "none over a real ground, whose losses nec2c leaves out of its efficiency";
+  }
+  if (!summary.average_gain) return "none: the pattern does not cover every direction";
+  const double ratio = *summary.average_gain;
+  const std::string value = Fixed(ratio, 2);
+  if (std::abs(ratio - 1) <= figures::kAverageGainTolerance) {
+    return value + " (the model conserves power)";
+  }
+  const std::string share = Fixed(std::abs(ratio - 1) * 100, 0) + " %";
+  return value + ": the pattern radiates " + share + (ratio > 1 ? " more" : " less") +
+         " power than the feed gives it after the losses; the figures are in doubt";
 }
 
 // Four columns to the left of a plot's frame carry the label of its left-hand side.
@@ -153,6 +169,7 @@ std::string SummaryText(const figures::Summary& summary) {
             " ohm\n";
   }
   AddPatternLines(text, summary);
+  AddLine(text, "Average gain test", AverageGainText(summary));
   return text;
 }
 
