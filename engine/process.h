@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The one place of the engine that deals with the platform: finding and running the engine's program,
-// its private directory, and Ctrl-C while it runs. Each platform's process file defines it.
+// The one place of the engine that deals with the platform: finding and running its program, its
+// private directory, and Ctrl-C while it runs. Each platform's process file defines it.
 namespace engine {
 
 // The program `name` in the first folder of `search_path` (the form of PATH: folders separated

@@ -88,6 +88,13 @@ struct Pattern {
   double phi_step_degrees = 0;
 };
 
+// What a design's height is measured to ("the legs") and that height, for whoever reads the
+// model; the deck carries it as a comment only.
+struct Height {
+  std::string of;
+  double metres = 0;
+};
+
 // A whole model: what the deck says, card by card. Either part of the run may be left out, so
 // that a long sweep can be split over several runs of the engine.
 struct Model {
@@ -100,6 +107,7 @@ struct Model {
   double wire_conductivity_s_per_m = 5.8e7;  // copper
   std::optional<Sweep> sweep;
   std::optional<Pattern> pattern;
+  std::optional<Height> height;
 };
 
 }  // namespace nec

@@ -5,20 +5,18 @@
 
 #include "nec/deck.h"
 #include "shell/model_arguments.h"
+#include "shell/options.h"
 
 namespace shell {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zefna [--help | --version]\n"
-    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n"
-    "       zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n";
+std::string Usage() {
+  return "usage: zefna [--help | --version]\n       " + UsageLine(Command::kNec) + "\n       " +
+         UsageLine(Command::kModel) + "\n";
+}
 
-constexpr std::string_view kHelp =
-    "usage: zefna [--help | --version]\n"
-    "       zefna --nec ENTRY VALUE... [--ground free|perfect|average] [--height METRES]\n"
-    "       zefna --model ENTRY VALUE... [--ground G] [--height M] [--z0 OHMS] [--svg FILE]\n"
+constexpr std::string_view kAbout =
     "\n"
     "Zefna is a full-screen antenna calculator for the HF bands (below 30 MHz). From a\n"
     "frequency it designs fourteen antennas (dimensions in feet and metres, a sketch and\n"
@@ -51,6 +49,10 @@ constexpr std::string_view kHelp =
     "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others), --svg writes the patterns\n"
     "as a drawing too. It ends with 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
     "\n"
+    "Options of --nec and --model:\n";
+
+constexpr std::string_view kStatus =
+    "\n"
     "Exit status: 0 after entry 99, at the end of the input or after a deck, 2 for a bad\n"
     "argument or a refused value, 130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
 
@@ -59,7 +61,9 @@ constexpr std::string_view kHelp =
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments) {
   if (arguments.size() <= 1) return std::nullopt;
   const std::string_view first = arguments[1];
-  if (arguments.size() == 2 && first == "--help") return CommandLineAnswer{std::string(kHelp)};
+  if (arguments.size() == 2 && first == "--help") {
+    return CommandLineAnswer{Usage() + std::string(kAbout) + OptionsHelp() + std::string(kStatus)};
+  }
   if (arguments.size() == 2 && first == "--version") {
     return CommandLineAnswer{"zefna " ZEFNA_VERSION "\n"};
   }
@@ -70,7 +74,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
     }
     return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }
-  return CommandLineAnswer{std::string(kUsage), true, 2};
+  return CommandLineAnswer{Usage(), true, 2};
 }
 
 }  // namespace shell

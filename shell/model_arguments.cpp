@@ -193,48 +193,6 @@ std::string Shortest(double value) {
   return std::string(buffer, result.ptr);
 }
 
-struct Arguments {
-  std::vector<std::string_view> values;
-  antennas::ModelOptions options;
-};
-
-std::variant<double, Refusal> ParseHeight(std::string_view text) {
-  const console::RealReading reading = console::ParseReal(console::FirstToken(text));
-  if (reading.status == console::RealReading::Status::kOk) return reading.value;
-  return Refusal{"--height takes a number of metres, not " + Quoted(text)};
-}
-
-std::variant<Arguments, Refusal> SplitArguments(std::span<const char* const> arguments) {
-  Arguments split;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument != "--ground" && argument != "--height") {
-      split.values.push_back(argument);
-      continue;
-    }
-    if (i + 1 == arguments.size()) return Refusal{std::string(argument) + " needs a value"};
-    const std::string_view value = arguments[++i];
-    if (argument == "--height") {
-      if (split.options.height_m) return Refusal{"--height is given twice"};
-      auto height = ParseHeight(value);
-      if (const Refusal* refusal = std::get_if<Refusal>(&height)) return *refusal;
-      split.options.height_m = std::get<double>(height);
-    } else {
-      if (split.options.ground) return Refusal{"--ground is given twice"};
-      if (value == "free") {
-        split.options.ground = nec::GroundKind::kFree;
-      } else if (value == "perfect") {
-        split.options.ground = nec::GroundKind::kPerfect;
-      } else if (value == "average") {
-        split.options.ground = nec::GroundKind::kAverage;
-      } else {
-        return Refusal{"--ground takes free, perfect or average, not " + Quoted(value)};
-      }
-    }
-  }
-  return split;
-}
-
 std::string ValueList(const ModelEntry& entry) {
   std::string list;
   for (const ValueName& value : entry.values) {
@@ -327,30 +285,37 @@ antennas::DesignModel Described(const ModelEntry& entry, std::span<const double>
 
 }  // namespace
 
-std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
-    std::span<const char* const> arguments) {
-  if (arguments.empty()) return Refusal{"--nec needs the entry of a design and its values"};
-  const std::string_view entry_text = arguments[0];
+std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
+    Command command, std::span<const std::string_view> values,
+    const antennas::ModelOptions& options) {
+  const std::string name(CommandName(command));
+  if (values.empty()) return Refusal{name + " needs the entry of a design and its values"};
+  const std::string_view entry_text = values[0];
   if (const std::optional<std::int32_t> number = console::ParseWhole(entry_text);
       number && *number == 11) {
     return Refusal{"entry 11 is construction notes only: it has no dimensions to model"};
   }
   const ModelEntry* entry = FindModelEntry(entry_text);
   if (!entry) {
-    return Refusal{Quoted(entry_text) +
-                   " is no design with dimensions: --nec takes entries 0 to 10, 12 and 13"};
+    return Refusal{Quoted(entry_text) + " is no design with dimensions: " + name +
+                   " takes entries 0 to 10, 12 and 13"};
   }
-  auto split = SplitArguments(arguments.subspan(1));
-  if (const Refusal* refusal = std::get_if<Refusal>(&split)) return *refusal;
-  const Arguments& parsed = std::get<Arguments>(split);
-  auto checked = CheckedValues(*entry, parsed.values);
+  auto checked = CheckedValues(*entry, values.subspan(1));
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
-  const std::vector<double>& values = std::get<std::vector<double>>(checked);
+  const std::vector<double>& numbers = std::get<std::vector<double>>(checked);
 
-  if (auto refusal = OptionsRefusal(*entry, parsed.options)) return *refusal;
-  nec::Model model = entry->model(values, parsed.options);
-  if (auto refusal = ModelRefusal(model, parsed.options)) return *refusal;
-  return Described(*entry, values, std::move(model));
+  if (auto refusal = OptionsRefusal(*entry, options)) return *refusal;
+  nec::Model model = entry->model(numbers, options);
+  if (auto refusal = ModelRefusal(model, options)) return *refusal;
+  return Described(*entry, numbers, std::move(model));
+}
+
+std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
+    std::span<const char* const> arguments) {
+  auto parsed = ParseArguments(Command::kNec, arguments);
+  if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return *refusal;
+  const ParsedArguments& split = std::get<ParsedArguments>(parsed);
+  return DesignModelFromValues(Command::kNec, split.values, split.options.model);
 }
 
 }  // namespace shell

@@ -21,55 +21,6 @@ namespace shell {
 
 namespace {
 
-// What --model takes beyond what --nec takes.
-struct ModelOptions {
-  std::vector<const char*> design_arguments;  // for DesignModelFromArguments
-  std::optional<double> reference_ohm;
-  std::string svg_file;
-};
-
-struct Failure {
-  std::string message;
-  int status;
-};
-
-std::variant<ModelOptions, Failure> SplitOptions(std::span<const char* const> arguments) {
-  ModelOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument != "--z0" && argument != "--svg") {
-      options.design_arguments.push_back(arguments[i]);
-      continue;
-    }
-    if (i + 1 == arguments.size()) return Failure{std::string(argument) + " needs a value", 2};
-    const std::string_view value = arguments[++i];
-    if (argument == "--svg") {
-      if (!options.svg_file.empty()) return Failure{"--svg is given twice", 2};
-      if (value.empty()) return Failure{"--svg needs a file name", 2};
-      options.svg_file = value;
-      continue;
-    }
-    if (options.reference_ohm) return Failure{"--z0 is given twice", 2};
-    const console::RealReading reading = console::ParseReal(console::FirstToken(value));
-    if (reading.status != console::RealReading::Status::kOk || !(reading.value > 0)) {
-      return Failure{"--z0 takes an impedance in ohms above 0, not \"" + std::string(value) + "\"",
-                     2};
-    }
-    options.reference_ohm = reading.value;
-  }
-  return options;
-}
-
-// A refusal of --nec's checks, naming the option the user gave.
-std::string ForModel(std::string message) {
-  const std::string_view option = "--nec";
-  for (std::size_t at = message.find(option); at != std::string::npos;
-       at = message.find(option, at + 1)) {
-    message.replace(at, option.size(), "--model");
-  }
-  return message;
-}
-
 std::string Shortest(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -89,15 +40,11 @@ std::string GroundText(const nec::Ground& ground) {
   return "";
 }
 
-// Where the model's own comment says the antenna stands ("Height: the legs at 20.41 m."), else
-// how high its highest wire is.
+// Where the model says the antenna stands ("the legs at 20.41 m"), else how high its highest
+// wire is.
 std::string HeightText(const nec::Model& model) {
-  constexpr std::string_view kHeight = "Height: ";
-  for (const std::string& comment : model.comments) {
-    if (comment.rfind(kHeight, 0) != 0) continue;
-    std::string text = comment.substr(kHeight.size());
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
+  if (model.height) {
+    return model.height->of + " at " + console::FormatFixed(model.height->metres, 1, 2) + " m";
   }
   double top_m = 0;
   for (const nec::Wire& wire : model.wires) top_m = std::max({top_m, wire.from.z_m, wire.to.z_m});
@@ -123,7 +70,7 @@ int Refuse(const std::string& message, int status) {
 }
 
 int Report(const antennas::DesignModel& design, const nec::Output& output,
-           const ModelOptions& options) {
+           const CommandOptions& options) {
   figures::SummaryRequest request;
   request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
   request.directional = design.directional;
@@ -162,15 +109,12 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {
-  auto split = SplitOptions(arguments);
-  if (const Failure* failure = std::get_if<Failure>(&split)) {
-    return Refuse(failure->message, failure->status);
-  }
-  const ModelOptions& options = std::get<ModelOptions>(split);
-  auto built = DesignModelFromArguments(options.design_arguments);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
-    return Refuse(ForModel(refusal->message), 2);
-  }
+  auto parsed = ParseArguments(Command::kModel, arguments);
+  if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
+  const ParsedArguments& split = std::get<ParsedArguments>(parsed);
+  const CommandOptions& options = split.options;
+  auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
   const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();

@@ -26,6 +26,16 @@ TEST(CommandLine, VersionAndHelpAnswerOnStandardOutput) {
                             "nec2c -i w2pv.nec"}) {
     EXPECT_NE(help.output.find(topic), std::string::npos) << topic;
   }
+  // Each option has a line of its own, which says so when only one of the commands takes it.
+  const auto line_of = [&help](std::string_view start) {
+    const std::size_t at = help.output.find(start);
+    if (at == std::string::npos) return std::string();
+    return help.output.substr(at + 1, help.output.find('\n', at + 1) - at - 1);
+  };
+  ASSERT_NE(line_of("\n  --height METRES "), "");
+  EXPECT_EQ(line_of("\n  --height METRES ").find("only"), std::string::npos);
+  EXPECT_NE(line_of("\n  --z0 OHMS ").find("--model only"), std::string::npos);
+  EXPECT_NE(line_of("\n  --svg FILE ").find("--model only"), std::string::npos);
 }
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithStatus2AndNoScreen) {

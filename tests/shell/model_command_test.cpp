@@ -57,6 +57,11 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
       {{"--model", "10", "14.2", "--z0"}, "zefna: --z0 needs a value\n"},
       {{"--model", "10", "14.2", "--svg", "a.svg", "--svg", "b.svg"},
        "zefna: --svg is given twice\n"},
+      {{"--model", "10", "14.2", "--frobnicate", "3"}, "zefna: unknown option --frobnicate\n"},
+      {{"--model", "--frobnicate", "10", "14.2"}, "zefna: unknown option --frobnicate\n"},
+      {{"--model", "10", "14.2", "--height", "5", "--height", "6"},
+       "zefna: --height is given twice\n"},
+      {{"--model", "--z0", "75"}, "zefna: --model needs the entry of a design and its values\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.want);

@@ -7,6 +7,7 @@
 
 #include "shell/command_line.h"
 #include "shell/model_arguments.h"
+#include "shell/model_command.h"
 #include "tests/support/session_runner.h"
 
 namespace {
@@ -166,6 +167,14 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
        "entry 4 is fed against ground and cannot be modelled in free space"},
       {{"--nec", "13", "14.2", "--ground", "free"},
        "entry 13 is fed against ground and cannot be modelled in free space"},
+      // An option is named when it is refused, wherever it stands.
+      {{"--nec", "10", "14.2", "--bogus"}, "unknown option --bogus"},
+      {{"--nec", "--bogus", "10", "14.2"}, "unknown option --bogus"},
+      {{"--nec", "10", "14.2", "--z0", "75"}, "--z0 belongs to --model, not --nec"},
+      {{"--nec", "10", "14.2", "--svg", "a.svg"}, "--svg belongs to --model, not --nec"},
+      {{"--nec", "10", "14.2", "--height", "3", "--height", "3"}, "--height is given twice"},
+      {{"--nec", "--ground", "free"}, "--nec needs the entry of a design and its values"},
+      {{"--nec", "10", "14.2", "--"}, "unknown option --"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -179,9 +188,10 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
   }
 }
 
-TEST(NecCommand, GroundAndHeightOverrideTheDesignsOwnAnywhereAfterTheEntry) {
+TEST(NecCommand, GroundAndHeightOverrideTheDesignsOwnAnywhereAfterTheCommand) {
   const std::string deck =
       Answer({"--nec", "10", "--height", "20", "14.2", "--ground", "average"}).text;
+  EXPECT_EQ(Answer({"--nec", "--ground", "average", "--height", "20", "10", "14.2"}).text, deck);
   EXPECT_NE(deck.find("GW 2 25 0.0 -5.171831 20.0 0.0 5.171831 20.0 0.00081407\n"),
             std::string::npos);
   EXPECT_NE(deck.find("GE 0\nGN 2 0 0 0 13.0 0.005\n"), std::string::npos);
@@ -276,6 +286,17 @@ TEST(NecCommand, EveryDeckKeepsToTheCardRulesAtAnyFrequency) {
     }
     for (const nec::Wire& wire : model.wires) EXPECT_GE(wire.segments, 1);
   }
+}
+
+// The heading of --model says where the antenna stands from the model itself: a model whose
+// comments are gone still says it, and one with no height of its own gives its highest wire.
+TEST(ModelHeading, TakesTheHeightFromTheModelNotFromItsComments) {
+  auto design = std::get<antennas::DesignModel>(Model({"10", "14.2", "--height", "7"}));
+  design.model.comments.clear();
+  EXPECT_EQ(shell::ModelHeading(design).back(), "Height: the elements at 7.00 m");
+  design.model.height.reset();
+  design.model.wires[0].to.z_m = 12.345;
+  EXPECT_EQ(shell::ModelHeading(design).back(), "Height: the highest wire at 12.35 m");
 }
 
 }  // namespace

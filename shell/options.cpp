@@ -1,0 +1,178 @@
+#include "shell/options.h"
+
+#include <algorithm>
+#include <set>
+
+#include "console/number_entry.h"
+
+namespace shell {
+
+namespace {
+
+// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
+// overlap warning from g++ 12).
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+// A number as a line typed at a prompt is read: its first word, which must be a finite number.
+std::optional<double> Number(std::string_view text) {
+  const console::RealReading reading = console::ParseReal(console::FirstToken(text));
+  if (reading.status != console::RealReading::Status::kOk) return std::nullopt;
+  return reading.value;
+}
+
+std::optional<std::string> TakeGround(std::span<const std::string_view> values,
+                                      CommandOptions& options) {
+  const std::string_view value = values[0];
+  if (value == "free") {
+    options.model.ground = nec::GroundKind::kFree;
+  } else if (value == "perfect") {
+    options.model.ground = nec::GroundKind::kPerfect;
+  } else if (value == "average") {
+    options.model.ground = nec::GroundKind::kAverage;
+  } else {
+    return "--ground takes free, perfect or average, not " + Quoted(value);
+  }
+  return std::nullopt;
+}
+
+// Any number: a height that puts a wire below ground is refused once the model is built, with
+// the reason.
+std::optional<std::string> TakeHeight(std::span<const std::string_view> values,
+                                      CommandOptions& options) {
+  options.model.height_m = Number(values[0]);
+  if (!options.model.height_m) return "--height takes a number of metres, not " + Quoted(values[0]);
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeReference(std::span<const std::string_view> values,
+                                         CommandOptions& options) {
+  const std::optional<double> ohm = Number(values[0]);
+  if (!ohm || !(*ohm > 0)) {
+    return "--z0 takes an impedance in ohms above 0, not " + Quoted(values[0]);
+  }
+  options.reference_ohm = ohm;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeSvg(std::span<const std::string_view> values,
+                                   CommandOptions& options) {
+  if (values[0].empty()) return "--svg needs a file name";
+  options.svg_file = values[0];
+  return std::nullopt;
+}
+
+constexpr std::string_view kGroundValues[] = {"free|perfect|average"};
+constexpr std::string_view kMetres[] = {"METRES"};
+constexpr std::string_view kOhms[] = {"OHMS"};
+constexpr std::string_view kFile[] = {"FILE"};
+
+// clang-format off
+constexpr Option kOptions[] = {
+    {"--ground", kGroundValues, true,  true,  "the ground under the antenna", TakeGround},
+    {"--height", kMetres,       true,  true,  "its height above the ground", TakeHeight},
+    {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
+    {"--svg",    kFile,         false, true,  "the patterns as an SVG drawing too", TakeSvg},
+};
+// clang-format on
+
+bool Takes(const Option& option, Command command) {
+  return command == Command::kNec ? option.for_nec : option.for_model;
+}
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+std::string Synopsis(const Option& option) {
+  std::string text(option.name);
+  for (const std::string_view value : option.values) text.append(" ").append(value);
+  return text;
+}
+
+// Which commands an option belongs to, as --help says it.
+std::string_view CommandsOf(const Option& option) {
+  if (option.for_nec && option.for_model) return "";
+  return option.for_nec ? "--nec only: " : "--model only: ";
+}
+
+}  // namespace
+
+std::string_view CommandName(Command command) {
+  return command == Command::kNec ? "--nec" : "--model";
+}
+
+std::span<const Option> Options() { return kOptions; }
+
+std::variant<ParsedArguments, Refusal> ParseArguments(Command command,
+                                                      std::span<const char* const> arguments) {
+  ParsedArguments parsed;
+  std::set<std::string_view> given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!argument.starts_with("--")) {
+      parsed.values.push_back(argument);
+      continue;
+    }
+    const Option* option = FindOption(argument);
+    if (!option) return Refusal{"unknown option " + std::string(argument)};
+    if (!Takes(*option, command)) {
+      const Command other = command == Command::kNec ? Command::kModel : Command::kNec;
+      return Refusal{std::string(argument) + " belongs to " + std::string(CommandName(other)) +
+                     ", not " + std::string(CommandName(command))};
+    }
+    if (!given.insert(option->name).second) {
+      return Refusal{std::string(argument) + " is given twice"};
+    }
+    if (arguments.size() - 1 - i < option->values.size()) {
+      const std::string needs =
+          option->values.size() == 1 ? "a value" : std::to_string(option->values.size()) + " values";
+      return Refusal{std::string(argument) + " needs " + needs};
+    }
+    std::vector<std::string_view> values(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                         arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1 +
+                                             static_cast<std::ptrdiff_t>(option->values.size()));
+    i += option->values.size();
+    if (std::optional<std::string> refusal = option->take(values, parsed.options)) {
+      return Refusal{std::move(*refusal)};
+    }
+  }
+  return parsed;
+}
+
+std::string UsageLine(Command command) {
+  return "zefna " + std::string(CommandName(command)) + " ENTRY VALUE... [OPTION]...";
+}
+
+std::string OptionsHelp() {
+  // The descriptions line up after the longest synopsis that leaves them room on the line; a
+  // longer one has its description on the next line.
+  constexpr std::size_t kWidest = 30;
+  std::size_t column = 0;
+  for (const Option& option : kOptions) {
+    const std::size_t width = Synopsis(option).size();
+    if (width <= kWidest) column = std::max(column, width);
+  }
+  std::string text;
+  for (const Option& option : kOptions) {
+    const std::string synopsis = Synopsis(option);
+    std::string line = "  " + synopsis;
+    if (synopsis.size() > column) {
+      text += line + "\n";
+      line.clear();
+    }
+    line.resize(2 + column + 2, ' ');
+    line.append(CommandsOf(option)).append(option.help);
+    text += line + "\n";
+  }
+  return text;
+}
+
+}  // namespace shell
