@@ -105,8 +105,8 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
       Dimension("B = ", bobtail.vertical_feet),
       "Top wire 2A along y; verticals B at y = -A, 0 and A, the centre one fed",
       "at its lower end and tapered to the lead there; ends 1 and 2 are free.",
-      GroundFeedComment(feed, wavelength_m),
   };
+  AddGroundFeedRemarks(model, feed, wavelength_m);
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower ends of the verticals",
                            base_m);
 

@@ -48,9 +48,15 @@ std::string WavelengthComment(double wavelength_m) {
   return "lambda = " + console::FormatFixed(wavelength_m, 3, 3) + " m";
 }
 
-std::string LinesComment(std::string_view what, double ohm) {
-  return "Lines: " + std::string(what) + ": " + console::FormatFixed(ohm, 1, ohm == std::round(ohm) ? 0 : 1) +
-         " ohm, velocity factor 1 (air-spaced).";
+void AddRemark(nec::Model& model, std::string remark) {
+  model.comments.push_back(remark + ".");
+  model.remarks.push_back(std::move(remark));
+}
+
+void AddLineRemark(nec::Model& model, std::string_view what, double ohm) {
+  const int decimals = std::round(ohm) == ohm ? 0 : 1;
+  AddRemark(model, std::string(what) + ": " + console::FormatFixed(ohm, 1, decimals) +
+                       " ohm, velocity factor 1 (air-spaced)");
 }
 
 namespace {

@@ -79,9 +79,11 @@ std::string Metres(double metres);
 std::string Millimetres(double metres);
 // The wavelength as the frequency block shows it: "lambda = 21.127 m".
 std::string WavelengthComment(double wavelength_m);
-// What a modelled line is, in the comment that --model repeats: LinesComment("Phasing line C",
-// 200) is "Lines: Phasing line C: 200 ohm, velocity factor 1 (air-spaced)."
-std::string LinesComment(std::string_view what, double ohm);
+// A remark of the model (nec::Model::remarks) and its comment in the deck.
+void AddRemark(nec::Model& model, std::string remark);
+// The remark on a modelled line: AddLineRemark(model, "Phasing line C", 200) adds "Phasing line
+// C: 200 ohm, velocity factor 1 (air-spaced)".
+void AddLineRemark(nec::Model& model, std::string_view what, double ohm);
 
 // The comments every model ends with: the wire and its segments, the height and what it is the
 // height of, and the ground.

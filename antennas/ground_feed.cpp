@@ -65,16 +65,22 @@ int AddGroundFeed(const WireMaker& wire, const GroundFeed& feed, double x_m, dou
   return lead;
 }
 
-std::string GroundFeedComment(const GroundFeed& feed, double wavelength_m) {
+void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wavelength_m) {
   const std::string lead = console::FormatFixed(LeadLength(feed), 1, 2) + " m";
-  if (feed.radials == 0) {
-    return feed.hub_m == 0 ? "Fed against the ground by a lead of " + lead + " from it."
-                           : "Fed by a lead of " + lead + ".";
+  if (feed.radials > 0) {
+    AddRemark(model, "Ground system: " + std::to_string(feed.radials) + " radials of " +
+                         console::FormatFixed(wavelength_m / 4, 1, 2) + " m at " +
+                         console::FormatFixed(feed.hub_m, 1, 2) +
+                         " m, from the foot of a lead of " + lead + " up to the feed");
+    return;
   }
-  return "Ground system: " + std::to_string(feed.radials) + " radials of " +
-         console::FormatFixed(wavelength_m / 4, 1, 2) + " m at " +
-         console::FormatFixed(feed.hub_m, 1, 2) + " m, from the foot of a lead of " + lead +
-         " up to the feed.";
+  if (model.ground.kind == nec::GroundKind::kPerfect) {
+    AddRemark(model, "Ground system: the perfect ground itself, a lead of " + lead + " up to the feed");
+    return;
+  }
+  AddRemark(model, "Ground system: none, a ground rod and a lead of " + lead + " up to the feed");
+  AddRemark(model, "Warning: without radials the ground takes most of the power; these figures "
+                   "are the ground's, not the antenna's");
 }
 
 }  // namespace antennas

@@ -45,8 +45,9 @@ int AddGroundFeed(const WireMaker& wire, const GroundFeed& feed, double x_m, dou
 // The lead's length, to which the antenna's wires at the feed point taper.
 double LeadLength(const GroundFeed& feed);
 
-// A comment on the ground system: "Ground system: 16 radials of 10.56 m at 0.05 m, the hub
-// 0.05 m under the feed." and the like.
-std::string GroundFeedComment(const GroundFeed& feed, double wavelength_m);
+// The remarks on the ground system (see AddRemark): "Ground system: 16 radials of 10.56 m at
+// 0.05 m, from the foot of a lead of 0.05 m up to the feed" and the like; over a real ground
+// without radials, a warning that the figures are the ground's.
+void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wavelength_m);
 
 }  // namespace antennas

@@ -109,8 +109,8 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
       "Upright: C at x = 0, B at x = 3 in, A at x = 6 in; jumpers join the feet",
       "of C and B and the tops of B and A; the feed is at the foot of A. The",
       "wires taper to the spacing at both ends of the hairpin.",
-      GroundFeedComment(feed, wavelength_m),
   };
+  AddGroundFeedRemarks(model, feed, wavelength_m);
   AddWireAndGroundComments(model, "#14", radius_m, "the feet of C, B and A", base_m);
 
   const WireMaker wire{model, wavelength_m, radius_m};

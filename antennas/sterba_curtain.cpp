@@ -85,8 +85,7 @@ int GapWire(nec::Model& model, nec::Point from, nec::Point to) {
   return nec::LastTag(model);
 }
 
-std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m,
-                                  double line_ohm) {
+std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m) {
   return {
       WavelengthComment(wavelength_m),
       Dimension("A = ", sterba.end_section_feet),
@@ -95,7 +94,6 @@ std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wave
       "In the y-z plane, bottom and top rows A, B, B, A with 5 cm gaps, the",
       "sides C. Each phasing line joins a gap of the top row to the same gap",
       "of the bottom row, crossed once. Fed across the bottom centre gap.",
-      LinesComment("Phasing lines C", line_ohm),
   };
 }
 
@@ -111,7 +109,8 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   const double line_ohm = options.line_ohm.value_or(kLineOhm);
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
-  model.comments = Comments(sterba, wavelength_m, line_ohm);
+  model.comments = Comments(sterba, wavelength_m);
+  AddLineRemark(model, "Phasing lines C", line_ohm);
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the bottom row", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};

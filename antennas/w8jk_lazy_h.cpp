@@ -100,8 +100,8 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
       "Phasing line B: two TL cards, B/2 from the feed to each dipole's centre,",
       "the one to x = B/2 crossed (the half twist); the feed is a short wire of",
       Millimetres(feed_m) + " at x = 0.",
-      LinesComment("Phasing line B", line_ohm),
   };
+  AddLineRemark(model, "Phasing line B", line_ohm);
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the dipoles", height_m,
                            kSegmentsPerWavelength);
 

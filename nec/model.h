@@ -108,6 +108,9 @@ struct Model {
   std::optional<Sweep> sweep;
   std::optional<Pattern> pattern;
   std::optional<Height> height;
+  // What a reader of the model's figures is to be told of it besides its ground and height: the
+  // lines it takes, its ground system, a warning; the deck carries each as a comment too.
+  std::vector<std::string> remarks;
 };
 
 }  // namespace nec

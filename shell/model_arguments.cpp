@@ -242,9 +242,20 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model,
 // The designs fed against ground: the bobtail curtain and the loaded vertical.
 bool FedAgainstGround(const ModelEntry& entry) { return entry.entry == 4 || entry.entry == 13; }
 
+// The designs whose model has a phasing line that --line sets: the W8JK, the ZL-Special, the
+// Sterba curtain, the 2 x 2 curtain and the log periodic. The collinear's stubs are wires.
+bool HasPhasingLine(const ModelEntry& entry) {
+  return entry.entry == 2 || entry.entry == 3 || entry.entry == 6 || entry.entry == 7 ||
+         entry.entry == 9;
+}
+
 // What the options ask of the design that it cannot do, before its model is built.
 std::optional<Refusal> OptionsRefusal(const ModelEntry& entry,
                                       const antennas::ModelOptions& options) {
+  if (options.line_ohm && !HasPhasingLine(entry)) {
+    return Refusal{"--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; "
+                   "entry " + std::to_string(entry.entry) + " has none"};
+  }
   if (!FedAgainstGround(entry)) {
     if (options.radials) {
       return Refusal{"--radials is for the designs fed against ground, entries 4 and 13"};
