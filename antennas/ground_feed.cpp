@@ -71,7 +71,7 @@ void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wave
     AddRemark(model, "Ground system: " + std::to_string(feed.radials) + " radials of " +
                          console::FormatFixed(wavelength_m / 4, 1, 2) + " m at " +
                          console::FormatFixed(feed.hub_m, 1, 2) +
-                         " m, from the foot of a lead of " + lead + " up to the feed");
+                         " m, a lead of " + lead + " to the feed");
     return;
   }
   if (model.ground.kind == nec::GroundKind::kPerfect) {
@@ -79,8 +79,7 @@ void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wave
     return;
   }
   AddRemark(model, "Ground system: none, a ground rod and a lead of " + lead + " up to the feed");
-  AddRemark(model, "Warning: without radials the ground takes most of the power; these figures "
-                   "are the ground's, not the antenna's");
+  AddRemark(model, "Warning: no radials; these figures are the ground's, not the antenna's");
 }
 
 }  // namespace antennas

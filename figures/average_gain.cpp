@@ -21,8 +21,9 @@ std::optional<std::vector<std::pair<double, double>>> MeansByTheta(
     const std::vector<nec::GainPoint>& gains) {
   std::map<double, std::map<double, double>> rows;  // theta: phi: power gain
   for (const nec::GainPoint& gain : gains) {
-    const double phi = std::fmod(std::fmod(gain.phi_degrees, 360) + 360, 360);
-    rows[gain.theta_degrees][phi] = PowerGain(gain.total_dbi);
+    // A closing column at 360 repeats the one at 0.
+    if (std::abs(gain.phi_degrees - 360) <= kSameDegrees) continue;
+    rows[gain.theta_degrees][gain.phi_degrees] = PowerGain(gain.total_dbi);
   }
   if (rows.size() < 2) return std::nullopt;
   std::vector<std::pair<double, double>> means;

@@ -76,7 +76,7 @@ void AddPatternLines(std::string& text, const figures::Summary& summary) {
 
 std::string AverageGainText(const figures::Summary& summary) {
   if (summary.real_ground) {
-    return "none over a real ground, whose losses nec2c leaves out of its efficiency";
+    return "none: a real ground's losses are not in nec2c's efficiency";
   }
   if (!summary.average_gain) return "none: the pattern does not cover every direction";
   const double ratio = *summary.average_gain;
@@ -85,8 +85,8 @@ std::string AverageGainText(const figures::Summary& summary) {
     return value + " (the model conserves power)";
   }
   const std::string share = Fixed(std::abs(ratio - 1) * 100, 0) + " %";
-  return value + ": the pattern radiates " + share + (ratio > 1 ? " more" : " less") +
-         " power than the feed gives it after the losses; the figures are in doubt";
+  return value + ": " + share + (ratio > 1 ? " too much" : " too little") +
+         " power; the model's figures are in doubt";
 }
 
 // Four columns to the left of a plot's frame carry the label of its left-hand side.
