@@ -201,14 +201,14 @@ void AppendWire(std::string& deck, int tag, const Wire& wire) {
   const Point middle_to = Along(wire, Length(wire) - wire.to_taper.length_m);
   if (wire.from_taper.segments > 0) {
     AppendPiece(deck, tag, wire.from_taper.segments, wire.from, middle_from, wire.radius_m,
-                kTaperRatio);
+                wire.from_taper.ratio);
   }
   const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
   AppendPiece(deck, tag, middle, wire.from_taper.segments > 0 ? middle_from : wire.from,
               wire.to_taper.segments > 0 ? middle_to : wire.to, wire.radius_m);
   if (wire.to_taper.segments > 0) {
     AppendPiece(deck, tag, wire.to_taper.segments, middle_to, wire.to, wire.radius_m,
-                1 / kTaperRatio);
+                1 / wire.to_taper.ratio);
   }
 }
 

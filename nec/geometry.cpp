@@ -23,14 +23,16 @@ int Count(double length_m, double wavelength_m, bool centre_fed, double per_wave
 double LongestOf(const Taper& taper) {
   if (taper.segments == 0) return 0;
   const double first_m =
-      taper.length_m * (kTaperRatio - 1) / (std::pow(kTaperRatio, taper.segments) - 1);
-  return first_m * std::pow(kTaperRatio, taper.segments - 1);
+      taper.length_m * (taper.ratio - 1) / (std::pow(taper.ratio, taper.segments) - 1);
+  return first_m * std::pow(taper.ratio, taper.segments - 1);
 }
 
 // The taper without its longest segment.
 Taper Shortened(const Taper& taper) {
   if (taper.segments == 0) return taper;
-  return {.segments = taper.segments - 1, .length_m = taper.length_m - LongestOf(taper)};
+  return {.segments = taper.segments - 1,
+          .length_m = taper.length_m - LongestOf(taper),
+          .ratio = taper.ratio};
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ int SegmentCount(double length_m, double wavelength_m, bool centre_fed) {
 }
 
 Taper TaperToward(double shortest_m, double segment_m) {
-  Taper taper;
+  Taper taper{.segments = 0, .length_m = 0, .ratio = kTaperRatio};
   if (!(shortest_m > 0)) return taper;
   for (double next_m = shortest_m; next_m < segment_m && taper.segments < kMostSegments;
        next_m *= kTaperRatio) {

@@ -13,11 +13,13 @@ struct Point {
   double z_m = 0;
 };
 
-// A stretch at one end of a wire whose segments grow by kTaperRatio (nec/geometry.h) from that
-// end inward: `segments` of them over `length_m`, the shortest at the end.
+// A stretch at one end of a wire whose segments grow by `ratio` from that end inward: `segments`
+// of them over `length_m`, the shortest at the end. The models take kTaperRatio
+// (nec/geometry.h).
 struct Taper {
   int segments = 0;
   double length_m = 0;
+  double ratio = 2;
 };
 
 // A straight wire of `segments` in all, those of its tapered ends included; between the tapers
