@@ -179,6 +179,35 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
        "entry 4 is fed against ground and cannot be modelled in free space"},
       {{"--nec", "13", "14.2", "--ground", "free"},
        "entry 13 is fed against ground and cannot be modelled in free space"},
+      // The radials lie under the lower ends less the 0.05 m lead, and at least 0.05 m up.
+      {{"--nec", "13", "14.2", "--height", "0.08"},
+       "a height of 0.08 m leaves no room for the radials under the lower ends: it must be at "
+       "least 0.10 m"},
+      {{"--nec", "4", "14.2", "--height", "-1"},
+       "a height of -1.00 m leaves no room for the radials under the lower ends: it must be at "
+       "least 0.10 m"},
+      {{"--nec", "13", "14.2", "--radials", "0", "--height", "3"},
+       "--radials 0 feeds the antenna at the ground rod: --height cannot raise it without a long "
+       "feed wire into the ground"},
+      {{"--nec", "13", "14.2", "--radials", "-4"},
+       "--radials takes a whole number of radials, 0 or more, not \"-4\""},
+      {{"--nec", "13", "14.2", "--radials", "many"},
+       "--radials takes a whole number of radials, 0 or more, not \"many\""},
+      {{"--nec", "13", "14.2", "--radials", "121"},
+       "--radials takes a number of radials from 0 to 120"},
+      {{"--nec", "4", "14.2", "--ground", "perfect", "--radials", "16"},
+       "a perfect ground needs no radials: --radials counts only over average ground or with "
+       "--height"},
+      {{"--nec", "10", "14.2", "--radials", "16"},
+       "--radials is for the designs fed against ground, entries 4 and 13"},
+      {{"--nec", "1", "14.2", "--line", "300"},
+       "--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; entry 1 has "
+       "none"},
+      {{"--nec", "3", "14.2", "--line", "0"},
+       "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"0\""},
+      {{"--nec", "3", "14.2", "--line", "5000"},
+       "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"5000\""},
+      {{"--nec", "3", "14.2", "--line"}, "--line needs a value"},
       // An option is named when it is refused, wherever it stands.
       {{"--nec", "10", "14.2", "--bogus"}, "unknown option --bogus"},
       {{"--nec", "--bogus", "10", "14.2"}, "unknown option --bogus"},
