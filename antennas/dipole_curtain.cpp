@@ -97,8 +97,8 @@ std::vector<std::string> Comments(const DipoleCurtainResult& curtain, double wav
       "Dipoles of 2A along y in the y-z plane, the rows V apart. Lines: TL cards,",
       "V/2 from the middle of each column to its two dipoles, and from the feed",
       "midway between the columns to each column's middle; all in phase. The",
-      "feed and the two middles are short wires (" +
-          Metres(nec::ShortWireMetres(wavelength_m)) + ").",
+      "feed and the two middles are short wires (" + Metres(nec::ShortWireMetres(wavelength_m)) +
+          ").",
   };
 }
 

@@ -70,12 +70,13 @@ void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wave
   if (feed.radials > 0) {
     AddRemark(model, "Ground system: " + std::to_string(feed.radials) + " radials of " +
                          console::FormatFixed(wavelength_m / 4, 1, 2) + " m at " +
-                         console::FormatFixed(feed.hub_m, 1, 2) +
-                         " m, a lead of " + lead + " to the feed");
+                         console::FormatFixed(feed.hub_m, 1, 2) + " m, a lead of " + lead +
+                         " to the feed");
     return;
   }
   if (model.ground.kind == nec::GroundKind::kPerfect) {
-    AddRemark(model, "Ground system: the perfect ground itself, a lead of " + lead + " up to the feed");
+    AddRemark(model,
+              "Ground system: the perfect ground itself, a lead of " + lead + " up to the feed");
     return;
   }
   AddRemark(model, "Ground system: none, a ground rod and a lead of " + lead + " up to the feed");

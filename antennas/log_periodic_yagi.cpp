@@ -269,8 +269,7 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
   }
   for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
     model.lines.push_back({tags[i], wire.Centre(tags[i]), tags[i + 1], wire.Centre(tags[i + 1]),
-                           -line_ohm,
-                           console::FeetToMetres(yagi.spacings_feet[i])});
+                           -line_ohm, console::FeetToMetres(yagi.spacings_feet[i])});
   }
   model.feed = {tags[0], wire.Centre(tags[0])};
   model.sweep = BandSweep(lowest_mhz, highest_mhz);

@@ -131,7 +131,8 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   // C's length joins each pair.
   const double gaps[][2] = {{-y3, -y2}, {-y1, y1}, {y2, y3}};
   int top[3];
-  for (int i = 0; i < 3; ++i) top[i] = GapWire(model, {0, gaps[i][0], top_m}, {0, gaps[i][1], top_m});
+  for (int i = 0; i < 3; ++i)
+    top[i] = GapWire(model, {0, gaps[i][0], top_m}, {0, gaps[i][1], top_m});
   int feed = 0;
   for (int i = 0; i < 3; ++i) {
     const int bottom = GapWire(model, {0, gaps[i][0], height_m}, {0, gaps[i][1], height_m});

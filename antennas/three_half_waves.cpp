@@ -80,8 +80,9 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };
-  AddRemark(model, "Stubs C: two wires 12.5 mm apart, about 300 ohm, velocity factor 1 "
-                   "(air-spaced)");
+  AddRemark(model,
+            "Stubs C: two wires 12.5 mm apart, about 300 ohm, velocity factor 1 "
+            "(air-spaced)");
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};

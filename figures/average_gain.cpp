@@ -28,8 +28,8 @@ std::optional<std::vector<std::pair<double, double>>> MeansByTheta(
   if (rows.size() < 2) return std::nullopt;
   std::vector<std::pair<double, double>> means;
   const std::map<double, double>& first = rows.begin()->second;
-  const double step = first.size() > 1 ? std::next(first.begin())->first - first.begin()->first
-                                       : 360;
+  const double step =
+      first.size() > 1 ? std::next(first.begin())->first - first.begin()->first : 360;
   for (const auto& [theta, row] : rows) {
     if (row.size() != first.size()) return std::nullopt;
     if (std::abs(step * static_cast<double>(row.size()) - 360) > kSameDegrees) return std::nullopt;

@@ -191,7 +191,8 @@ void AppendPiece(std::string& deck, int tag, int segments, Point from, Point to,
       .Float(to.z_m)
       .Float(ratio == 1 ? radius_m : 0)
       .AppendTo(deck);
-  if (ratio != 1) Card("GC").Int(0).Int(0).Float(ratio).Float(radius_m).Float(radius_m).AppendTo(deck);
+  if (ratio != 1)
+    Card("GC").Int(0).Int(0).Float(ratio).Float(radius_m).Float(radius_m).AppendTo(deck);
 }
 
 // A wire with tapered ends is three pieces of one tag, in order from its first end: the engine

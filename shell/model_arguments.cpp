@@ -253,8 +253,10 @@ bool HasPhasingLine(const ModelEntry& entry) {
 std::optional<Refusal> OptionsRefusal(const ModelEntry& entry,
                                       const antennas::ModelOptions& options) {
   if (options.line_ohm && !HasPhasingLine(entry)) {
-    return Refusal{"--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; "
-                   "entry " + std::to_string(entry.entry) + " has none"};
+    return Refusal{
+        "--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; "
+        "entry " +
+        std::to_string(entry.entry) + " has none"};
   }
   if (!FedAgainstGround(entry)) {
     if (options.radials) {

@@ -69,8 +69,8 @@ std::optional<std::string> TakeLine(std::span<const std::string_view> values,
                                     CommandOptions& options) {
   const std::optional<double> ohm = Number(values[0]);
   if (!ohm || !(*ohm >= kLowestLineOhm && *ohm <= kHighestLineOhm)) {
-    return "--line takes the phasing line's impedance, " + std::to_string(kLowestLineOhm) +
-           " to " + std::to_string(kHighestLineOhm) + " ohms, not " + Quoted(values[0]);
+    return "--line takes the phasing line's impedance, " + std::to_string(kLowestLineOhm) + " to " +
+           std::to_string(kHighestLineOhm) + " ohms, not " + Quoted(values[0]);
   }
   options.model.line_ohm = ohm;
   return std::nullopt;
@@ -162,8 +162,9 @@ std::variant<ParsedArguments, Refusal> ParseArguments(Command command,
       return Refusal{std::string(argument) + " is given twice"};
     }
     if (arguments.size() - 1 - i < option->values.size()) {
-      const std::string needs =
-          option->values.size() == 1 ? "a value" : std::to_string(option->values.size()) + " values";
+      const std::string needs = option->values.size() == 1
+                                    ? "a value"
+                                    : std::to_string(option->values.size()) + " values";
       return Refusal{std::string(argument) + " needs " + needs};
     }
     std::vector<std::string_view> values(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,

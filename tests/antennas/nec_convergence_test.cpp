@@ -137,11 +137,10 @@ Checked Check(const nec::Model& model, const nec::Output& output) {
   const nec::FeedPoint& feed = output.feeds.back();
   checked.feed = {feed.resistance_ohm, feed.reactance_ohm};
   checked.gain_dbi = testing_support::Strongest(output.gains).total_dbi;
-  checked.average_gain =
-      figures::AverageGainTest(output.gains, feed.efficiency_percent.value_or(0),
-                               model.ground.kind != nec::GroundKind::kFree);
-  checked.resonances = testing_support::Resonances(
-      std::span(output.feeds).first(output.feeds.size() - 1));
+  checked.average_gain = figures::AverageGainTest(output.gains, feed.efficiency_percent.value_or(0),
+                                                  model.ground.kind != nec::GroundKind::kFree);
+  checked.resonances =
+      testing_support::Resonances(std::span(output.feeds).first(output.feeds.size() - 1));
   return checked;
 }
 

@@ -360,8 +360,11 @@ TEST(NecModel, LoadedVerticalOverPerfectGroundResonatesAboveItsFrequency) {
 // with no wire into the ground, and radiate as they should at the angles that count.
 TEST(NecModel, GroundFedDesignsOverAverageGroundStandOnRadialsAndRadiateLow) {
   SKIP_WITHOUT_ENGINE();
-  const std::vector<std::vector<std::string>> runs = {
-      {"4", "7.1"}, {"4", "14.2"}, {"13", "7.1"}, {"13", "14.2"}, {"13", "14.2", "--radials", "32"}};
+  const std::vector<std::vector<std::string>> runs = {{"4", "7.1"},
+                                                      {"4", "14.2"},
+                                                      {"13", "7.1"},
+                                                      {"13", "14.2"},
+                                                      {"13", "14.2", "--radials", "32"}};
   // Over a real ground the engine fills its matrix slowly: the pattern's frequency only.
   const auto pattern_only = [](nec::Model& model) {
     model.sweep.reset();

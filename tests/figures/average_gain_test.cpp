@@ -45,11 +45,12 @@ TEST(AverageGainTest, IsOneForAPatternThatHoldsThePowerTheFeedGivesIt) {
       {"isotropic at half power, 50 % efficient",
        Table(5, 180, 30, [](double, double) { return -3.0103; }), 50, false, five_degrees},
       // A cos^2 pattern about the z axis holds a third of the isotropic power.
-      {"cos^2 theta", Table(2, 180, 5,
-                            [](double theta, double) {
-                              const double c = std::cos(theta * M_PI / 180);
-                              return c * c < 1e-30 ? -999.99 : 10 * std::log10(c * c);
-                            }),
+      {"cos^2 theta",
+       Table(2, 180, 5,
+             [](double theta, double) {
+               const double c = std::cos(theta * M_PI / 180);
+               return c * c < 1e-30 ? -999.99 : 10 * std::log10(c * c);
+             }),
        100, false, 1.0 / 3},
       // Twice the power that the efficiency allows: the model makes power.
       {"3.01 dBi all round", Table(2, 180, 5, [](double, double) { return 3.0103; }), 100, false,

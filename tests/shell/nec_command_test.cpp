@@ -93,8 +93,7 @@ TEST(NecCommand, WritesTheW2PVYagiDeckAsWorkedOutByHand) {
 // all, up to z = 1.6; above it round(8.161628 / 0.845) = 10 equal segments (at most twice
 // 0.8 m each: 6 would do).
 TEST(NecCommand, WritesTheBobtailDeckAsWorkedOutByHand) {
-  const testing_support::Run run =
-      RunProgram("", {"--nec", "4", "7.1", "--ground", "perfect"}, {});
+  const testing_support::Run run = RunProgram("", {"--nec", "4", "7.1", "--ground", "perfect"}, {});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
             Lines({
