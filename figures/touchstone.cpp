@@ -229,13 +229,13 @@ std::string TouchstoneText(std::span<const SweepPoint> sweep, double reference_o
   for (const SweepPoint& point : sweep) {
     const std::complex<double> s =
         Reflection(point.resistance_ohm, point.reactance_ohm, reference_ohm);
-    const std::string frequency = console::FormatFixed(point.frequency_mhz, 12, 6);
     if (!std::isfinite(s.real()) || !std::isfinite(s.imag())) {
-      text += "! " + frequency + " MHz left out: its S11 is infinite (Z = -Z0)\n";
+      text += "! " + console::FormatFixed(point.frequency_mhz, 1, 6) +
+              " MHz left out: its S11 is infinite (Z = -Z0)\n";
       continue;
     }
-    text += frequency + console::FormatFixed(s.real(), 17, 12) +
-            console::FormatFixed(s.imag(), 17, 12) + "\n";
+    text += console::FormatFixed(point.frequency_mhz, 12, 6) +
+            console::FormatFixed(s.real(), 17, 12) + console::FormatFixed(s.imag(), 17, 12) + "\n";
   }
   return text;
 }

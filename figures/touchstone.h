@@ -20,10 +20,11 @@ std::complex<double> Reflection(double resistance_ohm, double reactance_ohm, dou
 // infinite resistance and no reactance.
 SweepPoint ImpedanceOf(double frequency_mhz, std::complex<double> reflection, double reference_ohm);
 
-// The sweep as a Touchstone version 1 file of one port: each comment line after "! ", the option
-// line "# MHz S RI R 50" (the reference as the shortest number that reads back the same), then
-// one line a frequency: the frequency in MHz to 1 Hz and the real and imaginary parts of S11 to
-// 12 decimals. A point whose S11 is not finite (Z = -Z0) is left out, with a comment that says so.
+// The sweep as a Touchstone version 1 file of one port: each comment line after "! " (a byte
+// outside printable ASCII, which the format does not allow, as "?"), the option line
+// "# MHz S RI R 50" (the reference as the shortest number that reads back the same), then one
+// line a frequency: the frequency in MHz to 1 Hz and the real and imaginary parts of S11 to 12
+// decimals. A point whose S11 is not finite (Z = -Z0) is left out, with a comment that says so.
 std::string TouchstoneText(std::span<const SweepPoint> sweep, double reference_ohm,
                            std::span<const std::string> comments);
 

@@ -182,8 +182,8 @@ class Scale {
   int up_;
 };
 
-// The model's curve: a dot at each dot column, and between neighbours that lie rows apart, a
-// stroke that each of them draws halfway.
+// The model's curve: a dot at each dot column, and between neighbours more than a row apart a
+// stroke, each of them drawing the half on its side.
 void DrawModel(const SwrChart& chart, const Scale& scale, Canvas& canvas) {
   constexpr int kNone = -1;
   int before = kNone;
@@ -195,12 +195,12 @@ void DrawModel(const SwrChart& chart, const Scale& scale, Canvas& canvas) {
       continue;
     }
     const int y = scale.DotUp(*swr);
-    if (before != kNone) {
-      const int middle = (before + y) / 2;
-      for (int up = std::min(before, middle); up <= std::max(before, middle); ++up) {
-        canvas.Dot(x - 1, up);
-      }
-      for (int up = std::min(middle, y); up <= std::max(middle, y); ++up) canvas.Dot(x, up);
+    if (before != kNone && std::abs(y - before) > 1) {
+      const int way = y > before ? 1 : -1;
+      // The last row of the half that the column before draws.
+      const int half = before + way * (std::abs(y - before) / 2);
+      for (int up = before + way; up != half + way; up += way) canvas.Dot(x - 1, up);
+      for (int up = half + way; up != y; up += way) canvas.Dot(x, up);
     }
     canvas.Dot(x, y);
     before = y;
