@@ -96,7 +96,10 @@ int Report(const antennas::DesignModel& design, const nec::Output& output,
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   if (!options.svg_file.empty()) {
-    written &= WriteOrSay(options.svg_file, plots::PatternSvg(*result.summary, heading));
+    const std::span<const figures::SweepPoint> measured =
+        measurement ? std::span<const figures::SweepPoint>(measurement->points)
+                    : std::span<const figures::SweepPoint>();
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(*result.summary, heading, measured));
   }
   if (!options.s1p_file.empty()) {
     written &= WriteOrSay(options.s1p_file, SweepTouchstone(*result.summary, heading));
