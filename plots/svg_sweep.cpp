@@ -72,8 +72,11 @@ std::string SwrGrid(const ChartScale& scale) {
   svg += SvgText(scale.left - 5, scale.top + 4, "end", 10, "∞");
   const double step = TickStep(scale.last_mhz - scale.first_mhz);
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-  for (double tick = std::ceil(scale.first_mhz / step - 1e-9) * step;
-       tick <= scale.last_mhz + 1e-9 * step; tick += step) {
+  // Ticks at whole multiples of the step, counted so that no rounding adds up.
+  const auto first = static_cast<long>(std::ceil(scale.first_mhz / step - 1e-9));
+  const auto last = static_cast<long>(std::floor(scale.last_mhz / step + 1e-9));
+  for (long multiple = first; multiple <= last; ++multiple) {
+    const double tick = static_cast<double>(multiple) * step;
     const double x = scale.X(tick);
     svg += SvgLine(x, scale.top, x, scale.bottom, kGridStyle);
     svg += SvgText(x, scale.bottom + 14, "middle", 10, Fixed(tick, decimals));
