@@ -118,6 +118,71 @@ std::vector<figures::SweepPoint> MeasuredWithin(const figures::Summary& summary,
                              summary.sweep.back().frequency_mhz);
 }
 
+// Where a Smith chart is on the page, and of which line.
+struct SmithScale {
+  double cx;
+  double cy;
+  double radius;
+  double reference_ohm;
+
+  SvgPoint At(double resistance_ohm, double reactance_ohm) const {
+    return SmithPoint(resistance_ohm, reactance_ohm, reference_ohm, cx, cy, radius);
+  }
+  // A point of the grid, its resistance and reactance in multiples of the reference.
+  SvgPoint Normalized(double r, double x) const { return SmithPoint(r, x, 1, cx, cy, radius); }
+};
+
+// The rim, the real axis, the circles of resistance and the arcs of reactance, labelled.
+std::string SmithGrid(const SmithScale& scale) {
+  const double cx = scale.cx, cy = scale.cy, radius = scale.radius;
+  std::string svg = "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
+                    SvgNumber(radius) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
+  svg += SvgLine(cx - radius, cy, cx + radius, cy, kGridStyle);
+  constexpr double kGrid[] = {0.2, 0.5, 1, 2, 5};
+  for (const double r : kGrid) {
+    // Resistance r: the circle about r / (1 + r) of radius 1 / (1 + r).
+    svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
+           "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
+           "/>\n";
+    svg += SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", 9, Fixed(r, r < 1 ? 1 : 0));
+    // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim, the
+    // shorter way, which is the way inside the chart.
+    for (const double x : {r, -r}) {
+      const SvgPoint rim = scale.Normalized(0, x);
+      svg += "<path d=\"M " + SvgNumber(cx + radius) + " " + SvgNumber(cy) + " A " +
+             SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
+             " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
+             std::string(kGridStyle) + "/>\n";
+      svg += SvgText(rim.x + (rim.x - cx) * 0.06, rim.y + (rim.y - cy) * 0.06 + 3, "middle", 9,
+                     (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
+    }
+  }
+  return svg;
+}
+
+// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled.
+std::string SwrCircles(const SmithScale& scale) {
+  std::string svg;
+  for (const double swr : {1.5, 2.0, 3.0}) {
+    const double r = scale.radius * (swr - 1) / (swr + 1);
+    svg += "<circle cx=\"" + SvgNumber(scale.cx) + "\" cy=\"" + SvgNumber(scale.cy) + "\" r=\"" +
+           SvgNumber(r) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
+           "\" stroke-width=\"0.9\" stroke-dasharray=\"4,3\"/>\n";
+    svg += SvgText(scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end", 9,
+                   "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
+  }
+  return svg;
+}
+
+std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
+                                 const SmithScale& scale) {
+  std::vector<SvgPoint> locus;
+  for (const figures::SweepPoint& point : points) {
+    locus.push_back(scale.At(point.resistance_ohm, point.reactance_ohm));
+  }
+  return locus;
+}
+
 }  // namespace
 
 std::string SwrChartSvg(const figures::Summary& summary,
@@ -174,53 +239,16 @@ SvgPoint SmithPoint(double resistance_ohm, double reactance_ohm, double referenc
 std::string SmithChartSvg(const figures::Summary& summary,
                           std::span<const figures::SweepPoint> measured, const SvgBox& box) {
   const double radius = std::min(box.width, box.height - 70) / 2;
-  const double cx = box.left + box.width / 2;
-  const double cy = box.top + 28 + radius;
+  const SmithScale scale{box.left + box.width / 2, box.top + 28 + radius, radius,
+                         summary.reference_ohm};
   const double ohm = summary.reference_ohm;
-  const auto at = [&](double r, double x) { return SmithPoint(r, x, 1, cx, cy, radius); };
   std::string svg = "<g id=\"smith-chart\">\n";
-  svg += SvgText(cx, box.top + 14, "middle", 13,
+  svg += SvgText(scale.cx, box.top + 14, "middle", 13,
                  "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
-  svg += "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
-         SvgNumber(radius) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
-  svg += SvgLine(cx - radius, cy, cx + radius, cy, kGridStyle);
-  constexpr double kGrid[] = {0.2, 0.5, 1, 2, 5};
-  for (const double r : kGrid) {
-    // Resistance r: the circle about r / (1 + r) of radius 1 / (1 + r).
-    svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
-           "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
-           "/>\n";
-    const SvgPoint label = at(r, 0);
-    svg += SvgText(label.x - 2, cy - 3, "end", 9, Fixed(r, r < 1 ? 1 : 0));
-    // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim.
-    for (const double x : {r, -r}) {
-      const SvgPoint rim = at(0, x);
-      svg += "<path d=\"M " + SvgNumber(cx + radius) + " " + SvgNumber(cy) + " A " +
-             SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
-             " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
-             std::string(kGridStyle) + "/>\n";
-      svg += SvgText(rim.x + (rim.x - cx) * 0.06, rim.y + (rim.y - cy) * 0.06 + 3, "middle", 9,
-                     (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
-    }
-  }
-  for (const double swr : {1.5, 2.0, 3.0}) {
-    const double g = (swr - 1) / (swr + 1);
-    svg += "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
-           SvgNumber(radius * g) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
-           "\" stroke-width=\"0.9\" stroke-dasharray=\"4,3\"/>\n";
-    svg += SvgText(cx - radius * g * 0.7071 - 2, cy + radius * g * 0.7071 + 10, "end", 9,
-                   "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
-  }
-  std::vector<SvgPoint> locus;
-  for (const figures::SweepPoint& point : summary.sweep) {
-    locus.push_back(SmithPoint(point.resistance_ohm, point.reactance_ohm, ohm, cx, cy, radius));
-  }
+  svg += SmithGrid(scale) + SwrCircles(scale);
+  const std::vector<SvgPoint> locus = SmithLocus(summary.sweep, scale);
   svg += Polyline(locus, kModelColour, false);
-  std::vector<SvgPoint> measured_locus;
-  for (const figures::SweepPoint& point : MeasuredWithin(summary, measured)) {
-    measured_locus.push_back(
-        SmithPoint(point.resistance_ohm, point.reactance_ohm, ohm, cx, cy, radius));
-  }
+  const std::vector<SvgPoint> measured_locus = SmithLocus(MeasuredWithin(summary, measured), scale);
   if (!measured_locus.empty()) svg += Polyline(measured_locus, kMeasuredColour, true);
   if (!summary.sweep.empty()) {
     svg += SvgText(locus.front().x + 4, locus.front().y - 4, "start", 9,
@@ -228,8 +256,7 @@ std::string SmithChartSvg(const figures::Summary& summary,
     svg += SvgText(locus.back().x + 4, locus.back().y - 4, "start", 9,
                    Fixed(summary.sweep.back().frequency_mhz, 3));
   }
-  const SvgPoint design =
-      SmithPoint(summary.feed.resistance_ohm, summary.feed.reactance_ohm, ohm, cx, cy, radius);
+  const SvgPoint design = scale.At(summary.feed.resistance_ohm, summary.feed.reactance_ohm);
   svg += "<circle id=\"design-point\" cx=\"" + SvgNumber(design.x) + "\" cy=\"" +
          SvgNumber(design.y) + "\" r=\"4\" fill=\"" + std::string(kModelColour) + "\"/>\n";
   svg += SvgText(design.x + 7, design.y + 12, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
