@@ -93,6 +93,21 @@ std::optional<std::string> TakeSvg(std::span<const std::string_view> values,
   return std::nullopt;
 }
 
+std::optional<std::string> TakeS1p(std::span<const std::string_view> values,
+                                   CommandOptions& options) {
+  if (values[0].empty()) return "--s1p needs a file name";
+  options.s1p_file = values[0];
+  return std::nullopt;
+}
+
+// The file is read before nec2c runs, so that a bad one costs no run.
+std::optional<std::string> TakeMeasured(std::span<const std::string_view> values,
+                                        CommandOptions& options) {
+  if (values[0].empty()) return "--measured needs a file name";
+  options.measured_file = values[0];
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"free|perfect|average"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kOhms[] = {"OHMS"};
@@ -106,7 +121,9 @@ constexpr Option kOptions[] = {
     {"--radials", kCount,       true,  true,  "quarter-wave radials of entries 4 and 13 (0: a ground rod)", TakeRadials},
     {"--line",   kOhms,         true,  true,  "the phasing line of entries 2, 3, 6, 7 and 9", TakeLine},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
-    {"--svg",    kFile,         false, true,  "the patterns as an SVG drawing too", TakeSvg},
+    {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
+    {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
+    {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
 };
 // clang-format on
 
