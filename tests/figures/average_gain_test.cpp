@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -48,7 +49,7 @@ TEST(AverageGainTest, IsOneForAPatternThatHoldsThePowerTheFeedGivesIt) {
       {"cos^2 theta",
        Table(2, 180, 5,
              [](double theta, double) {
-               const double c = std::cos(theta * M_PI / 180);
+               const double c = std::cos(theta * std::numbers::pi / 180);
                return c * c < 1e-30 ? -999.99 : 10 * std::log10(c * c);
              }),
        100, false, 1.0 / 3},
