@@ -63,10 +63,12 @@ std::string Failure(const ProcessEnd& end, const std::string& output, const std:
   return Name() + " ended with status " + std::to_string(end.code);
 }
 
-// The run of the engine on one deck's files.
+// The run of the engine on one deck's files, each named in full here; the engine itself runs in
+// their folder and is given their short names, as long as the folder's name may be.
 struct Files {
   std::filesystem::path deck;
   std::filesystem::path output;
+  std::filesystem::path log;
   ProcessJob job;
 };
 
@@ -117,7 +119,7 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string output = ReadWhole(files[i].output).value_or("");
     if (!ends[i].exited || ends[i].code != 0) {
-      return Failed(Failure(ends[i], output, ReadWhole(files[i].job.log).value_or("")));
+      return Failed(Failure(ends[i], output, ReadWhole(files[i].log).value_or("")));
     }
     nec::ReadResult read = nec::ReadOutput(output);
     if (!read.output) return Failed(Name() + ": " + read.error);
@@ -141,9 +143,11 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
   std::vector<ProcessJob> jobs;
   for (std::size_t i = 0; i < decks.size(); ++i) {
     const std::string stem = "run" + std::to_string(i + 1);
-    Files run{directory.Path() / (stem + ".nec"), directory.Path() / (stem + ".out"), {}};
-    run.job = {{"-i", run.deck.string(), "-o", run.output.string()},
-               directory.Path() / (stem + ".log")};
+    Files run{directory.Path() / (stem + ".nec"),
+              directory.Path() / (stem + ".out"),
+              directory.Path() / (stem + ".log"),
+              {}};
+    run.job = {directory.Path(), {"-i", stem + ".nec", "-o", stem + ".out"}, stem + ".log"};
     if (!WriteWhole(run.deck, decks[i])) return Failed("cannot write " + run.deck.string());
     jobs.push_back(run.job);
     files.push_back(std::move(run));

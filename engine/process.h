@@ -26,10 +26,10 @@ int ProcessorCount();
 
 bool ErrorStreamIsTerminal();
 
-// From the moment it is made until it is destroyed, a Ctrl-C (SIGINT, SIGTERM, SIGHUP; on
-// Windows Ctrl-C, Ctrl-Break and closing the console) does not end the program: it is held for
-// Take, so that whatever runs can be ended and cleaned up first. Signals that were ignored when
-// it was made stay ignored.
+// From the moment it is made until it is destroyed, a Ctrl-C (SIGINT, SIGTERM, SIGHUP, SIGQUIT;
+// on Windows Ctrl-C, Ctrl-Break and closing the console) does not end the program: it is held
+// for Take, so that whatever runs can be ended and cleaned up first, and EndByInterrupt then ends
+// the program. Signals that were ignored when it was made stay ignored.
 class InterruptHold {
  public:
   InterruptHold();
@@ -45,6 +45,16 @@ class InterruptHold {
   struct State;
   State* state_;
 };
+
+// From now on SIGQUIT (Ctrl-\) ends the program with status 131 and no core dump, as it does on
+// the screens, unless it was ignored; a hold still holds it. Windows has no SIGQUIT: nothing.
+void TakeQuit();
+
+// Ends the program as the interrupt a hold took would have, once what ran is ended and cleaned
+// up: by the signal itself, so that a shell that started it sees the signal (a loop of runs
+// stops at Ctrl-C), but SIGQUIT with status 131 and no core dump; on Windows with status 128 +
+// the number. Standard output and error are flushed first.
+[[noreturn]] void EndByInterrupt(int signal_number);
 
 // A new directory that only this user can enter, in the system's place for temporary files
 // (TMPDIR, or /tmp; on Windows the user's temporary folder); it and everything in it are removed
@@ -64,9 +74,15 @@ class PrivateDirectory {
   std::string error_;
 };
 
-// One run of the program: its arguments after its name, and the file its standard output and
-// standard error go to (its standard input is empty).
+// One run of the program: the folder it runs in, its arguments after its name, and the file in
+// that folder that its standard output and standard error go to (its standard input is empty).
+// File names in the arguments can be short names within the folder, so that a program that
+// limits the length of its file names never sees how long the folder's name is. The run ends
+// with this program however the program ends: on Linux by the parent-death signal (SIGKILL too),
+// on Windows by the job object, elsewhere only where this program lives to end it. On POSIX
+// systems every run is started without core dumps, so that a Ctrl-\ leaves none behind.
 struct ProcessJob {
+  std::filesystem::path folder;
   std::vector<std::string> arguments;
   std::filesystem::path log;
 };
