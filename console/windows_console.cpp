@@ -312,6 +312,8 @@ bool WindowsConsole::ReadBytes(std::string& into) {
   }
 }
 
+void HoldClosedStandardStreams() {}
+
 std::unique_ptr<StandardConsole> OpenStandardConsole() {
   const char* no_colour = std::getenv("NO_COLOR");
   const bool colour = no_colour == nullptr || no_colour[0] == '\0';

@@ -199,6 +199,7 @@ int PseudoTerminal::Status() {
     int raw = 0;
     if (waitpid(pid_, &raw, WNOHANG) == pid_) {
       exited_ = true;
+      signalled_ = WIFSIGNALED(raw);
       // What the program wrote last may still wait in the terminal: read to the end.
       DrainToEnd();
       return under_shell_ ? status : StatusOf(raw);
