@@ -86,11 +86,24 @@ void BufferedConsole::WriteClear(Background colour) {
     WriteControl("\f", true);
     return;
   }
-  if (style_.colour) WriteControl(BackgroundSequence(colour), false);
+  if (style_.colour) {
+    const bool own = colour == Background::kBlack && style_.own_black;
+    WriteControl(own ? "\x1b[49m" : BackgroundSequence(colour), false);
+  }
   WriteControl("\x1b[2J\x1b[H", true);
 }
 
-void BufferedConsole::Beep() { WriteControl("\a", false); }
+void BufferedConsole::Beep() {
+  if (BellDue()) WriteControl("\a", false);
+}
+
+bool BufferedConsole::BellDue() {
+  if (style_.screen == Screen::kPlain) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (last_bell_ && now - *last_bell_ < kBellInterval) return false;
+  last_bell_ = now;
+  return true;
+}
 
 void BufferedConsole::Flush() {
   for (;;) {

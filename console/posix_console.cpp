@@ -42,6 +42,7 @@ PosixConsole::PosixConsole(int in_fd, int out_fd, const Setup& setup)
   if (setup.terminal) {
     style.start = setup.linux_console ? kLinuxBell : "";
     style.farewell = setup.linux_console ? kLinuxFarewell : kFarewell;
+    style.own_black = true;
   }
   KeepFarewell(style.farewell);
   TakeEndingSignals(out_fd);

@@ -216,6 +216,7 @@ void WindowsConsole::Beep() {
     BufferedConsole::Beep();
     return;
   }
+  if (!BellDue()) return;
   // The screen shows everything before the tone sounds, as it would with a bell character.
   Flush();
   ::Beep(kToneHz, kToneMs);

@@ -1,14 +1,7 @@
 // How the program on a pseudo-terminal ends and stops: signals from the keyboard and from
 // elsewhere, the terminal going away, and Ctrl-Z with a job-control shell and without one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -152,72 +145,11 @@ TEST(TerminalEndings, WithNoShellToResumeItCtrlZIsIgnored) {
   EXPECT_EQ(terminal.Status(), 0);
 }
 
-// What the program wrote on its terminal and on standard error, and its status (-1 when it did
-// not end within twenty seconds).
-struct ClosedInputRun {
-  std::string shown, errors;
-  int status = -1;
-};
-
-// The program leading a session on a terminal of its own, its output and controlling terminal,
-// with standard input closed and standard error a pipe.
-ClosedInputRun RunWithInputClosed() {
-  ClosedInputRun run;
-  int master = -1, terminal = -1, errors[2] = {-1, -1};
-  if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0) return run;
-  if (pipe(errors) != 0) return run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setsid();
-    ioctl(terminal, TIOCSCTTY, 0);
-    dup2(terminal, STDOUT_FILENO);
-    dup2(errors[1], STDERR_FILENO);
-    close(STDIN_FILENO);
-    for (const int fd : {master, terminal, errors[0], errors[1]}) close(fd);
-    char name[] = "zefna";
-    char* const arguments[] = {name, nullptr};
-    char term[] = "TERM=xterm";
-    char* const environment[] = {term, nullptr};
-    execve(ZEFNA_BINARY, arguments, environment);
-    _exit(127);
-  }
-  close(terminal);
-  close(errors[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  pollfd ready[2] = {{master, POLLIN, 0}, {errors[0], POLLIN, 0}};
-  while ((ready[0].fd >= 0 || ready[1].fd >= 0) && std::chrono::steady_clock::now() < deadline) {
-    if (poll(ready, 2, 10) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (ready[i].revents == 0) continue;
-      char buffer[4096];
-      const ssize_t got = read(ready[i].fd, buffer, sizeof buffer);
-      // Once nobody holds the terminal, its end reads as an error.
-      if (got <= 0) ready[i].fd = -1;
-      if (got > 0) (i == 0 ? run.shown : run.errors).append(buffer, static_cast<std::size_t>(got));
-    }
-  }
-  int status = 0;
-  pid_t ended = 0;
-  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() < deadline) {
-    poll(nullptr, 0, 10);
-  }
-  if (ended == pid) {
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  } else {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-  close(master);
-  close(errors[0]);
-  return run;
-}
-
 // A closed standard input cannot be read: the title screen is shown, the read fails at once and
 // the program says so with status 1, the terminal put back; it never reads a pipe of its own that
 // took the input's number.
 TEST(TerminalEndings, AClosedInputEndsWithStatus1AndSaysSo) {
-  const ClosedInputRun run = RunWithInputClosed();
+  const testing_support::TerminalRun run = testing_support::RunOnTerminal(-1);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "zefna: cannot read the input: Bad file descriptor\n");
   EXPECT_TRUE(EndsWith(run.shown, "<enter> to continue..." + std::string(kPutBack)))

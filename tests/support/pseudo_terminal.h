@@ -87,4 +87,18 @@ class PseudoTerminal {
   std::string output_, piped_;
 };
 
+// What a run of RunOnTerminal gave: what the terminal showed, what went to standard error, and
+// the exit status (128 + the signal when one ended it), -1 when it did not end within twenty
+// seconds, and how long it took.
+struct TerminalRun {
+  std::string shown, errors;
+  int status = -1;
+  double seconds = 0;
+};
+
+// The program leading a session on a terminal of its own, which is its standard output and its
+// controlling terminal, with `input` as its standard input (-1: closed) and standard error a
+// pipe, run to its end.
+TerminalRun RunOnTerminal(int input);
+
 }  // namespace testing_support
