@@ -88,7 +88,7 @@ class BufferedConsole : public StandardConsole {
 
  private:
   void Echo(const LineDiscipline::Edit& edit);
-  void EchoTyped(std::string_view character);
+  void EchoTyped(std::string_view text, bool joins);
   void Record(std::string_view text);
   std::string FinishedLine();
   std::string EndOfInput();

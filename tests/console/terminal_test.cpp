@@ -139,6 +139,22 @@ TEST(Terminal, KeysEditTheLineAndTheScreenShowsExactlyTheLine) {
        "1e\xcc\x81\x7f"
        "4\r",
        "1e\xcc\x81\b \b4\r\n", "14.000"},
+      // A family (man, woman and girl joined by U+200D) is one emoji of two columns, and one
+      // Backspace takes all of it back; so it does a flag of two regional indicators, and a
+      // thumb with its skin tone.
+      {"emoji family",
+       "1\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\b\b  \b\b4.2\r\n",
+       "14.200"},
+      {"flag",
+       "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6\b\b  \b\b4.2\r\n", "14.200"},
+      {"skin tone",
+       "1\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\b\b  \b\b4.2\r\n", "14.200"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
