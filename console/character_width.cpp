@@ -325,6 +325,7 @@ bool Within(const Range* begin, const Range* end, char32_t code) {
 }  // namespace
 
 GraphemeBreak GraphemeBreakOf(char32_t code) {
+  if (code >= 0x20 && code < 0x7F) return kOther;  // what lines hold most
   // The Hangul syllables take turns: one LV, then 27 LVT with a final consonant.
   constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3, kFinals = 28;
   if (code >= kFirstSyllable && code <= kLastSyllable) {
@@ -338,6 +339,7 @@ GraphemeBreak GraphemeBreakOf(char32_t code) {
 }
 
 bool ExtendedPictographic(char32_t code) {
+  if (code < 0xA9) return false;  // the first, U+00A9 ©
   return Within(std::begin(kPictographic), std::end(kPictographic), code);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/files.h"
 
 // The one place of the engine that deals with the platform: finding and running its program, its
 // private directory, and Ctrl-C while it runs. Each platform's process file defines it.
@@ -14,8 +15,7 @@ namespace engine {
 // The program `name` in the first folder of `search_path` (the form of PATH: folders separated
 // by ':', or ';' on Windows, where ".exe" is added to the name) that holds it as a file this
 // user may run.
-std::optional<std::filesystem::path> FindProgram(std::string_view name,
-                                                 std::string_view search_path);
+std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path);
 
 // The environment's PATH, or the system's default where it has none. (Not SearchPath: windows.h
 // makes that name a macro.)
@@ -66,11 +66,11 @@ class PrivateDirectory {
   PrivateDirectory(const PrivateDirectory&) = delete;
   PrivateDirectory& operator=(const PrivateDirectory&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const FileName& Path() const { return path_; }
   const std::string& Error() const { return error_; }
 
  private:
-  std::filesystem::path path_;
+  FileName path_;
   std::string error_;
 };
 
@@ -82,9 +82,9 @@ class PrivateDirectory {
 // on Windows by the job object, elsewhere only where this program lives to end it. On POSIX
 // systems every run is started without core dumps, so that a Ctrl-\ leaves none behind.
 struct ProcessJob {
-  std::filesystem::path folder;
+  FileName folder;
   std::vector<std::string> arguments;
-  std::filesystem::path log;
+  std::string log;
 };
 
 // How a process ended: by exiting with `code`, or else by a signal (on Windows an exception)
@@ -106,8 +106,7 @@ struct ProcessesResult {
 // Runs `program` once for each job, all at once, and waits for them all; `tick` is called about
 // ten times a second while they run, and whenever one ends. No process is left behind however
 // this returns.
-ProcessesResult RunProcesses(const std::filesystem::path& program,
-                             const std::vector<ProcessJob>& jobs, InterruptHold& hold,
-                             const std::function<void()>& tick);
+ProcessesResult RunProcesses(const FileName& program, const std::vector<ProcessJob>& jobs,
+                             InterruptHold& hold, const std::function<void()>& tick);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include <fcntl.h>
+#include <ftw.h>
+#include <limits.h>
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -13,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <system_error>
 
 #include "engine/process.h"
 
@@ -156,18 +158,22 @@ bool MoveTo(int file, int target) {
 
 // Starts one child; returns 0 or the error number. It is forked rather than spawned, since only
 // a child of its own can ask to end with its parent; the words it needs are made first.
-int Spawn(const std::filesystem::path& program, const ProcessJob& job, pid_t& pid) {
-  std::vector<std::string> words{program.string()};
+int Spawn(const FileName& program, const ProcessJob& job, pid_t& pid) {
+  std::vector<std::string> words{program};
   words.insert(words.end(), job.arguments.begin(), job.arguments.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   // The program's own name may be relative to this program's folder, which the child leaves.
-  std::error_code absolute_error;
-  const std::string path = std::filesystem::absolute(program, absolute_error).string();
-  const std::string folder = job.folder.string();
-  const std::string log = job.log.string();
+  std::string path = program;
+  if (!path.empty() && path.front() != '/') {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here) == nullptr) return errno;
+    path = InFolder(here, program);
+  }
+  const std::string& folder = job.folder;
+  const std::string& log = job.log;
   // The child says through this pipe why it could not run the program; the pipe closes unread
   // once the program runs. Above 2, so that the child's own 0, 1 and 2 never meet it.
   int ends[2] = {-1, -1};
@@ -263,17 +269,15 @@ void EndByInterrupt(int signal_number) {
   _exit(128 + signal_number);
 }
 
-std::optional<std::filesystem::path> FindProgram(std::string_view name,
-                                                 std::string_view search_path) {
+std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path) {
   std::size_t start = 0;
   while (start <= search_path.size()) {
     std::size_t end = search_path.find(':', start);
     if (end == std::string_view::npos) end = search_path.size();
     const std::string_view folder = search_path.substr(start, end - start);
-    const std::filesystem::path candidate =
-        std::filesystem::path(folder.empty() ? "." : std::string(folder)) / std::string(name);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error) &&
+    const std::string candidate = InFolder(folder.empty() ? "." : std::string(folder), name);
+    struct stat status {};
+    if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
         access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
@@ -310,20 +314,23 @@ PrivateDirectory::PrivateDirectory() {
 
 PrivateDirectory::~PrivateDirectory() {
   if (path_.empty()) return;
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
+  // Deepest first, so that each folder is empty by the time it is removed; links are removed, not
+  // followed.
+  nftw(
+      path_.c_str(),
+      [](const char* name, const struct stat*, int, FTW*) { return std::remove(name); }, 16,
+      FTW_DEPTH | FTW_PHYS);
 }
 
-ProcessesResult RunProcesses(const std::filesystem::path& program,
-                             const std::vector<ProcessJob>& jobs, InterruptHold& hold,
-                             const std::function<void()>& tick) {
+ProcessesResult RunProcesses(const FileName& program, const std::vector<ProcessJob>& jobs,
+                             InterruptHold& hold, const std::function<void()>& tick) {
   ProcessesResult result;
   const ChildSignal child_signal;
   Children children;
   for (const ProcessJob& job : jobs) {
     pid_t pid = 0;
     if (const int error = Spawn(program, job, pid); error != 0) {
-      result.failure = "cannot run " + program.string() + ": " + std::strerror(error);
+      result.failure = "cannot run " + program + ": " + std::strerror(error);
       return result;
     }
     children.Add(pid);

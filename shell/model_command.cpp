@@ -3,13 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <variant>
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
+#include "engine/files.h"
 #include "engine/model_run.h"
 #include "engine/process.h"
 #include "figures/summary.h"
@@ -87,10 +87,9 @@ int Report(const antennas::DesignModel& design, const nec::Output& output,
   text += plots::PatternText(*result.summary);
   if (!WriteAll(stdout, text)) return 1;
   if (!options.svg_file.empty()) {
-    std::ofstream svg(options.svg_file, std::ios::binary);
-    svg << plots::PatternSvg(*result.summary, heading);
-    svg.close();
-    if (!svg) return Refuse("cannot write " + options.svg_file, 1);
+    if (!engine::WriteFileText(options.svg_file, plots::PatternSvg(*result.summary, heading))) {
+      return Refuse("cannot write " + options.svg_file, 1);
+    }
   }
   return 0;
 }

@@ -110,7 +110,7 @@ TEST(ModelCommand, RunsUnderATemporaryFolderOfAnyLength) {
 std::filesystem::path RejectingNec2c() {
   const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
   const std::filesystem::path script = folder / "nec2c";
-  const std::string real = engine::FindProgram("nec2c", engine::PathVariable())->string();
+  const std::string real = *engine::FindProgram("nec2c", engine::PathVariable());
   std::ofstream(script) << "#!/bin/sh\n"
                         << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
                         << "exec " << real << " \"$@\"\n";

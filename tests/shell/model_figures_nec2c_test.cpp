@@ -100,7 +100,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     const Ran deck = RunZefna(nec_arguments, folder);
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
-    const std::string nec2c = engine::FindProgram("nec2c", engine::PathVariable())->string();
+    const std::string nec2c = *engine::FindProgram("nec2c", engine::PathVariable());
     ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
                            (folder / "deck.out").string())
                               .c_str()),
