@@ -15,6 +15,9 @@ namespace antennas {
 struct ModelOptions {
   std::optional<nec::GroundKind> ground;
   std::optional<double> height_m;
+  // The factor on every length of what a builder cuts to tune the antenna (see
+  // DesignModel::cut_length_m): 1.02 makes it 2 % longer. The rest of the design keeps its size.
+  double cut_factor = 1;
 };
 
 // One value the user gave a design, as its screen asks for it.
@@ -35,6 +38,10 @@ struct DesignModel {
   // Whether the design has a front (toward +x) and a back; otherwise it radiates both ways alike
   // or all round.
   bool directional = false;
+  // The wire a builder cuts to tune the antenna, in metres of wire all told (on a beam the fed
+  // element, on the quad the driven loop, on the loaded vertical the radiator): what
+  // ModelOptions::cut_factor scales. 0 where the design is not tuned to resonance by a length.
+  double cut_length_m = 0;
 };
 
 // Wires of one radius, segmented for one wavelength, added to a model in turn.
