@@ -101,10 +101,9 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
     const std::string nec2c = *engine::FindProgram("nec2c", engine::PathVariable());
-    ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
-                           (folder / "deck.out").string())
-                              .c_str()),
-              0);
+    // In the deck's folder, with short names: nec2c refuses names of more than 75 characters.
+    const std::string in_folder = "cd '" + folder.string() + "' && ";
+    ASSERT_EQ(std::system((in_folder + nec2c + " -i deck.nec -o deck.out").c_str()), 0);
     const testing_support::Nec2cTables tables =
         testing_support::ReadNec2cTables(ReadFile((folder / "deck.out").string()));
     const Ran model = RunZefna(model_arguments, folder);
