@@ -9,13 +9,13 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
-#include "engine/files.h"
 #include "engine/model_run.h"
 #include "engine/process.h"
 #include "figures/summary.h"
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
+#include "shell/sweep_files.h"
 
 namespace shell {
 
@@ -69,8 +69,15 @@ int Refuse(const std::string& message, int status) {
   return status;
 }
 
+// Writes `text` to `file`, false after saying why it could not.
+bool WriteOrSay(const std::string& file, const std::string& text) {
+  const std::optional<std::string> failure = WriteTextFile(file, text);
+  if (failure) Refuse(*failure, 1);
+  return !failure;
+}
+
 int Report(const antennas::DesignModel& design, const nec::Output& output,
-           const CommandOptions& options) {
+           const CommandOptions& options, const Measurement* measurement) {
   figures::SummaryRequest request;
   request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
   request.directional = design.directional;
@@ -84,14 +91,20 @@ int Report(const antennas::DesignModel& design, const nec::Output& output,
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
   text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
+  text += SweepReport(*result.summary, measurement, design.cut_length_m, OutputTextMode());
   text += plots::PatternText(*result.summary);
   if (!WriteAll(stdout, text)) return 1;
+  bool written = true;
   if (!options.svg_file.empty()) {
-    if (!engine::WriteFileText(options.svg_file, plots::PatternSvg(*result.summary, heading))) {
-      return Refuse("cannot write " + options.svg_file, 1);
-    }
+    const std::span<const figures::SweepPoint> measured =
+        measurement ? std::span<const figures::SweepPoint>(measurement->points)
+                    : std::span<const figures::SweepPoint>();
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(*result.summary, heading, measured));
   }
-  return 0;
+  if (!options.s1p_file.empty()) {
+    written &= WriteOrSay(options.s1p_file, SweepTouchstone(*result.summary, heading));
+  }
+  return written ? 0 : 1;
 }
 
 }  // namespace
@@ -116,6 +129,14 @@ int RunModelCommand(std::span<const char* const> arguments) {
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
   const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
+  std::optional<Measurement> measurement;
+  if (!options.measured_file.empty()) {
+    auto read = ReadMeasurement(options.measured_file, design.model);
+    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
+      return Refuse(fault->message, fault->status);
+    }
+    measurement = std::move(std::get<Measurement>(read));
+  }
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
@@ -131,7 +152,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
     case engine::EngineRun::Kind::kDone:
       break;
   }
-  return Report(design, run.outputs.front(), options);
+  return Report(design, run.outputs.front(), options, measurement ? &*measurement : nullptr);
 }
 
 }  // namespace shell

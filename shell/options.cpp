@@ -66,6 +66,21 @@ std::optional<std::string> TakeSvg(std::span<const std::string_view> values,
   return std::nullopt;
 }
 
+std::optional<std::string> TakeS1p(std::span<const std::string_view> values,
+                                   CommandOptions& options) {
+  if (values[0].empty()) return "--s1p needs a file name";
+  options.s1p_file = values[0];
+  return std::nullopt;
+}
+
+// The file is read before nec2c runs, so that a bad one costs no run.
+std::optional<std::string> TakeMeasured(std::span<const std::string_view> values,
+                                        CommandOptions& options) {
+  if (values[0].empty()) return "--measured needs a file name";
+  options.measured_file = values[0];
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"free|perfect|average"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kOhms[] = {"OHMS"};
@@ -76,7 +91,9 @@ constexpr Option kOptions[] = {
     {"--ground", kGroundValues, true,  true,  "the ground under the antenna", TakeGround},
     {"--height", kMetres,       true,  true,  "its height above the ground", TakeHeight},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
-    {"--svg",    kFile,         false, true,  "the patterns as an SVG drawing too", TakeSvg},
+    {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
+    {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
+    {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
 };
 // clang-format on
 
@@ -132,8 +149,9 @@ std::variant<ParsedArguments, Refusal> ParseArguments(Command command,
       return Refusal{std::string(argument) + " is given twice"};
     }
     if (arguments.size() - 1 - i < option->values.size()) {
-      const std::string needs =
-          option->values.size() == 1 ? "a value" : std::to_string(option->values.size()) + " values";
+      const std::string needs = option->values.size() == 1
+                                    ? "a value"
+                                    : std::to_string(option->values.size()) + " values";
       return Refusal{std::string(argument) + " needs " + needs};
     }
     std::vector<std::string_view> values(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
