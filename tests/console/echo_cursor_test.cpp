@@ -74,8 +74,11 @@ TEST(EchoCursor, TakesBackWithinARowAndAcrossTheWrap) {
       {"combining", "", "de\xcc\x81", 2, 80, {"\b \b", "\b \b"}},
       // A family (man, U+200D, woman, U+200D, girl), a flag (regional indicators U and A) and a
       // thumb with a skin tone are one emoji of two columns each, taken back whole.
-      {"family", "a",
-       "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7", 2, 80,
+      {"family",
+       "a",
+       "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",
+       2,
+       80,
        {"\b\b  \b\b", ""}},
       {"flag", "", "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6", 2, 80, {"\b\b  \b\b", "\b \b"}},
       {"skin tone", "", "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", 1, 80, {"\b\b  \b\b"}},
