@@ -124,6 +124,7 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {
+  engine::TakeQuit();
   auto parsed = ParseArguments(Command::kModel, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
@@ -150,7 +151,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
     case engine::EngineRun::Kind::kFailed:
       return Refuse(run.message, 1);
     case engine::EngineRun::Kind::kInterrupted:
-      return 128 + run.signal_number;
+      engine::EndByInterrupt(run.signal_number);
     case engine::EngineRun::Kind::kDone:
       break;
   }

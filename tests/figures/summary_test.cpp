@@ -89,6 +89,32 @@ TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
       << text;
 }
 
+// A feed with no resistance reflects everything: its SWR is infinite, and the text says so in
+// words, never as the "inf" of a number written out.
+TEST(SummaryText, CallsAnInfiniteSwrInfinite) {
+  nec::Output output = NecFixtureOutput("beam_ground");
+  output.feeds[2].resistance_ohm = 0;      // 14.2 MHz in the sweep
+  output.feeds.back().resistance_ohm = 0;  // and the pattern's own
+  const figures::SummaryResult result =
+      figures::Summarize(BeamModel(), output, {50, true, 14.0, 14.4});
+  ASSERT_TRUE(result.summary) << result.error;
+  const std::string text = plots::SummaryText(*result.summary);
+  EXPECT_NE(
+      text.find(" Feed impedance    : 0.0 - j10.9 ohm at 14.200 MHz, SWR infinite on 50 ohm\n"),
+      std::string::npos)
+      << text;
+  // 1.254 at 14.4 MHz, as above; infinite at 14.2.
+  EXPECT_NE(text.find(" Across the band   : 14.000 to 14.400 MHz, SWR 1.25 to infinite\n"),
+            std::string::npos)
+      << text;
+  std::size_t inf = 0, infinite = 0;
+  for (std::size_t at = text.find("inf"); at != std::string::npos; at = text.find("inf", at + 1)) {
+    ++inf;
+    infinite += text.compare(at, 8, "infinite") == 0;
+  }
+  EXPECT_EQ(inf, infinite) << text;
+}
+
 TEST(Summarize, RefusesAnOutputThatDoesNotMatchTheModel) {
   nec::Output output = NecFixtureOutput("dipole_sweep");
   output.feeds.pop_back();
