@@ -116,8 +116,11 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  return {design.name + ": NEC-2 model by nec2c", values, GroundText(design.model.ground),
-          "Height: " + HeightText(design.model)};
+  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
+                                      GroundText(design.model.ground),
+                                      "Height: " + HeightText(design.model)};
+  heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
+  return heading;
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {

@@ -48,7 +48,9 @@ TEST(SummaryText, SaysWhatTheDipoleDoesOnItsReferenceLine) {
             " SWR at most 2     : 14.185 to 14.870 MHz\n"
             " Maximum gain      : 2.06 dBi at azimuth 0 deg, elevation 0 deg\n"
             " Beamwidth at -3 dB: 73 deg in azimuth, from 323 to 37 deg\n"
-            "                     within 3 dB all round in elevation\n");
+            "                     within 3 dB all round in elevation\n"
+            // 0.993: the gain table summed by trapezoids in a separate script, over 98.84 %
+            " Average gain test : 0.99 (the model conserves power)\n");
 }
 
 TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
@@ -65,7 +67,8 @@ TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
             " Maximum gain      : 10.56 dBi at azimuth 0 deg, elevation 30 deg\n"
             " Front-to-back     : 13.8 dB\n"
             " Beamwidth at -3 dB: 71 deg in azimuth, from 324 to 36 deg\n"
-            "                     33 deg in elevation, from 13 to 46 deg\n");
+            "                     33 deg in elevation, from 13 to 46 deg\n"
+            " Average gain test : none: a real ground's losses are not in nec2c's efficiency\n");
 }
 
 TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
