@@ -41,6 +41,10 @@ struct Summary {
   std::optional<Beam> azimuth_beam;
   std::optional<Beam> elevation_beam;
   bool over_ground = false;
+  bool real_ground = false;
+  // The average gain test of the pattern (see AverageGainTest), in free space and over a perfect
+  // ground, when the pattern closes.
+  std::optional<double> average_gain;
   // The pattern's figures at the band's points, when further runs were asked for them.
   std::vector<BandPoint> band_points;
 };

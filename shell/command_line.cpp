@@ -45,9 +45,13 @@ constexpr std::string_view kAbout =
     "    zefna --nec 10 14.2 > w2pv.nec && nec2c -i w2pv.nec -o w2pv.out\n"
     "\n"
     "--model runs the same model through nec2c (Debian package nec2c) and prints its feed\n"
-    "impedance, resonance, SWR, gain and pattern; --z0 sets the line the SWR is taken on\n"
-    "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others), --svg writes the patterns\n"
-    "as a drawing too. It ends with 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
+    "impedance, resonance, SWR with a chart of the sweep, gain and pattern; --z0 sets the\n"
+    "line the SWR is taken on (208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others),\n"
+    "--svg writes the patterns and the SWR and Smith charts as a drawing too, --s1p the\n"
+    "sweep as a Touchstone file, and --measured sets an antenna analyser's Touchstone file\n"
+    "(.s1p) beside the model, with how much to lengthen or shorten the antenna. It ends\n"
+    "with 1 when nec2c fails or a file cannot be read or written, 2 for a bad value or file\n"
+    "or without nec2c.\n"
     "\n"
     "Options of --nec and --model:\n";
 

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -17,6 +16,7 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
+#include "shell/sweep_files.h"
 
 namespace shell {
 
@@ -100,7 +100,15 @@ int Refuse(const std::string& message, int status) {
   return status;
 }
 
-// The status of a run of the engine that did not finish, or nullopt when it did.
+// Writes `text` to `file`, false after saying why it could not.
+bool WriteOrSay(const std::string& file, const std::string& text) {
+  const std::optional<std::string> failure = WriteTextFile(file, text);
+  if (failure) Refuse(*failure, 1);
+  return !failure;
+}
+
+// The status of a run of the engine that did not finish, or nullopt when it did; an interrupt
+// ends the program here.
 std::optional<int> Stopped(const engine::EngineRun& run) {
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
@@ -108,7 +116,7 @@ std::optional<int> Stopped(const engine::EngineRun& run) {
     case engine::EngineRun::Kind::kFailed:
       return Refuse(run.message, 1);
     case engine::EngineRun::Kind::kInterrupted:
-      return 128 + run.signal_number;
+      engine::EndByInterrupt(run.signal_number);
     case engine::EngineRun::Kind::kDone:
       break;
   }
@@ -116,21 +124,26 @@ std::optional<int> Stopped(const engine::EngineRun& run) {
 }
 
 int Report(const antennas::DesignModel& design, const figures::Summary& summary,
-           const CommandOptions& options) {
+           const CommandOptions& options, const Measurement* measurement) {
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
   text.append("\n").append(plots::SummaryText(summary)).append("\n");
   if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
   text += plots::PatternText(summary);
   if (!WriteAll(stdout, text)) return 1;
+  bool written = true;
   if (!options.svg_file.empty()) {
-    std::ofstream svg(options.svg_file, std::ios::binary);
-    svg << plots::PatternSvg(summary, heading);
-    svg.close();
-    if (!svg) return Refuse("cannot write " + options.svg_file, 1);
+    const std::span<const figures::SweepPoint> measured =
+        measurement ? std::span<const figures::SweepPoint>(measurement->points)
+                    : std::span<const figures::SweepPoint>();
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
   }
-  return 0;
+  if (!options.s1p_file.empty()) {
+    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading));
+  }
+  return written ? 0 : 1;
 }
 
 }  // namespace
@@ -142,11 +155,15 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  return {design.name + ": NEC-2 model by nec2c", values, GroundText(design.model.ground),
-          "Height: " + HeightText(design.model)};
+  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
+                                      GroundText(design.model.ground),
+                                      "Height: " + HeightText(design.model)};
+  heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
+  return heading;
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {
+  engine::TakeQuit();
   auto parsed = ParseArguments(Command::kModel, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
@@ -157,6 +174,14 @@ int RunModelCommand(std::span<const char* const> arguments) {
   if (options.band && !design.directional) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
+  std::optional<Measurement> measurement;
+  if (!options.measured_file.empty()) {
+    auto read = ReadMeasurement(options.measured_file, design.model);
+    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
+      return Refuse(fault->message, fault->status);
+    }
+    measurement = std::move(std::get<Measurement>(read));
+  }
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
@@ -165,7 +190,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
       design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
   if (const std::optional<int> status = Stopped(figures.run)) return *status;
   if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
-  return Report(design, *figures.summary.summary, options);
+  return Report(design, *figures.summary.summary, options, measurement ? &*measurement : nullptr);
 }
 
 }  // namespace shell

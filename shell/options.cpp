@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "console/number_entry.h"
@@ -9,6 +10,10 @@
 namespace shell {
 
 namespace {
+
+// The impedances of lines a builder can make or buy, from coaxial cable to wide open-wire line.
+constexpr int kLowestLineOhm = 25;
+constexpr int kHighestLineOhm = 1000;
 
 // "abc" in double quotes, built by appending (a literal before a temporary string draws a false
 // overlap warning from g++ 12).
@@ -50,6 +55,28 @@ std::optional<std::string> TakeHeight(std::span<const std::string_view> values,
   return std::nullopt;
 }
 
+// A whole number of radials; how many a design can take is checked with the design.
+std::optional<std::string> TakeRadials(std::span<const std::string_view> values,
+                                       CommandOptions& options) {
+  const std::optional<std::int32_t> count = console::ParseWhole(console::FirstToken(values[0]));
+  if (!count || *count < 0) {
+    return "--radials takes a whole number of radials, 0 or more, not " + Quoted(values[0]);
+  }
+  options.model.radials = *count;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeLine(std::span<const std::string_view> values,
+                                    CommandOptions& options) {
+  const std::optional<double> ohm = Number(values[0]);
+  if (!ohm || !(*ohm >= kLowestLineOhm && *ohm <= kHighestLineOhm)) {
+    return "--line takes the phasing line's impedance, " + std::to_string(kLowestLineOhm) + " to " +
+           std::to_string(kHighestLineOhm) + " ohms, not " + Quoted(values[0]);
+  }
+  options.model.line_ohm = ohm;
+  return std::nullopt;
+}
+
 std::optional<std::string> TakeReference(std::span<const std::string_view> values,
                                          CommandOptions& options) {
   const std::optional<double> ohm = Number(values[0]);
@@ -64,6 +91,21 @@ std::optional<std::string> TakeSvg(std::span<const std::string_view> values,
                                    CommandOptions& options) {
   if (values[0].empty()) return "--svg needs a file name";
   options.svg_file = values[0];
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeS1p(std::span<const std::string_view> values,
+                                   CommandOptions& options) {
+  if (values[0].empty()) return "--s1p needs a file name";
+  options.s1p_file = values[0];
+  return std::nullopt;
+}
+
+// The file is read before nec2c runs, so that a bad one costs no run.
+std::optional<std::string> TakeMeasured(std::span<const std::string_view> values,
+                                        CommandOptions& options) {
+  if (values[0].empty()) return "--measured needs a file name";
+  options.measured_file = values[0];
   return std::nullopt;
 }
 
@@ -134,16 +176,21 @@ constexpr std::string_view kOhms[] = {"OHMS"};
 constexpr std::string_view kFile[] = {"FILE"};
 constexpr std::string_view kSweep[] = {"FROM", "TO", "STEP"};
 constexpr std::string_view kMhz[] = {"MHZ"};
+constexpr std::string_view kCount[] = {"N"};
 
 // clang-format off
 constexpr Option kOptions[] = {
     {"--ground", kGroundValues, true,  true,  "the ground under the antenna", TakeGround},
     {"--height", kMetres,       true,  true,  "its height above the ground", TakeHeight},
+    {"--radials", kCount,       true,  true,  "quarter-wave radials of entries 4 and 13 (0: a ground rod)", TakeRadials},
+    {"--line",   kOhms,         true,  true,  "the phasing line of entries 2, 3, 6, 7 and 9", TakeLine},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
-    {"--svg",    kFile,         false, true,  "the patterns as an SVG drawing too", TakeSvg},
-    {"--sweep",  kSweep,        true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
-    {"--at",     kMhz,          true,  true,  "the pattern at MHZ, not the design's", TakeAt},
-    {"--band",   {},            false, true,  "a beam's figures across its sweep", TakeBand},
+    {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
+    {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
+    {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
+    {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
+    {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
+    {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
 };
 // clang-format on
 

@@ -99,9 +99,9 @@ Crossing Crosses(const std::vector<nec::FeedPoint>& feeds, double first_mhz, dou
 }
 
 // The resonance and the edges of the SWR-2 band that --model gives lie, within 0.03 % of the
-// frequency and 2 % of the resistance, where a sweep of the same deck every 0.01 % puts them
+// frequency and 0.5 % of the resistance, where a sweep of the same deck every 0.01 % puts them
 // (60 steps about each; the shown figure's last digit aside). From the sweep of 1 % steps alone
-// the W2PV's lower edge at 28.4 MHz came out 0.4 % high, and the bobtail's resistance 4 % low.
+// the W2PV's lower edge at 28.4 MHz came out 0.4 % high, and the bobtail's resistance 1.7 % low.
 TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThem) {
   ZEFNA_NEED_NEC2C();
   struct Case {
@@ -143,7 +143,7 @@ TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThe
       ASSERT_FALSE(std::isnan(truth.frequency_mhz)) << "no crossing within 0.3 % of " << near[i];
       EXPECT_NEAR(near[i], truth.frequency_mhz, 3e-4 * truth.frequency_mhz + 0.0005);
       if (i == 0) {
-        EXPECT_NEAR(resonance[1], truth.resistance_ohm, 0.02 * truth.resistance_ohm);
+        EXPECT_NEAR(resonance[1], truth.resistance_ohm, 0.005 * truth.resistance_ohm);
       }
     }
   }
