@@ -162,13 +162,13 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
   }
   std::vector<nec::Output> band_outputs;
   if (std::optional<engine::EngineRun> stopped =
-          Refine(model, further.directional, band_runs, settings, summary, band_outputs)) {
+          Refine(model, request.directional, band_runs, settings, summary, band_outputs)) {
     figures.run = std::move(*stopped);
     return figures;
   }
   for (std::size_t i = 0; i < band.size(); ++i) {
     summary.band_points.push_back(
-        BandPointOf(band_outputs[i], band[i], request.reference_ohm, further.directional));
+        BandPointOf(band_outputs[i], band[i], request.reference_ohm, request.directional));
   }
   return figures;
 }

@@ -8,10 +8,9 @@
 
 namespace figures {
 
-// What the runs of a model are to give beyond its own run.
+// What the runs of a model are to give beyond its own run: the band whose points
+// (BandFrequencies) get a pattern run each, when there is one.
 struct FurtherRuns {
-  bool directional = false;  // whether the design has a back, for the front-to-back ratios
-  // The band whose points (BandFrequencies) get a pattern run each, when there is one.
   std::optional<double> band_low_mhz;
   std::optional<double> band_high_mhz;
 };
@@ -26,9 +25,9 @@ struct ModelFigures {
 // Runs `model`, summarises its run as Summarize does with `request`, then runs it again for what
 // that run gives only roughly: the resonance and the edges of the SWR-2 band narrowed by
 // RefineCrossings, and the pattern every degree about its maximum (FinePatch ahead, and behind
-// for a directional design) taken in by AddFinePattern; beside the crossings' first round, a
-// BandPattern run at each of the band's points, which go into the summary's band_points with
-// their SWR on the request's line.
+// for a design the request calls directional) taken in by AddFinePattern; beside the crossings'
+// first round, a BandPattern run at each of the band's points, which go into the summary's
+// band_points with their SWR on the request's line.
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings);
 

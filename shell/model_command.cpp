@@ -76,7 +76,7 @@ figures::SummaryRequest RequestFor(const antennas::DesignModel& design,
 // the sweep for a beam when --band asks for them.
 figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
                                     const CommandOptions& options) {
-  figures::FurtherRuns further{design.directional, {}, {}};
+  figures::FurtherRuns further;
   if (HasBand(design)) {
     further.band_low_mhz = design.values[0].value;
     further.band_high_mhz = design.values[1].value;

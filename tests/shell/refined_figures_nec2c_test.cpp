@@ -222,7 +222,7 @@ TEST(RefinedFigures, AreTheSameOnAnyNumberOfProcesses) {
   const auto built = shell::DesignModelFromArguments(arguments);
   ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
   const nec::Model& model = std::get<antennas::DesignModel>(built).model;
-  const figures::FurtherRuns further{true, model.sweep->first_mhz,
+  const figures::FurtherRuns further{model.sweep->first_mhz,
                                      model.sweep->first_mhz + 40 * model.sweep->step_mhz};
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
