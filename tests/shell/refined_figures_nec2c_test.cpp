@@ -100,15 +100,17 @@ Crossing Crosses(const std::vector<nec::FeedPoint>& feeds, double first_mhz, dou
 
 // The resonance and the edges of the SWR-2 band that --model gives lie, within 0.03 % of the
 // frequency and 0.5 % of the resistance, where a sweep of the same deck every 0.01 % puts them
-// (60 steps about each; the shown figure's last digit aside). From the sweep of 1 % steps alone
-// the W2PV's lower edge at 28.4 MHz came out 0.4 % high, and the bobtail's resistance 1.7 % low.
+// (60 steps about each; the shown figures' last digits aside). From the sweep of 1 % steps alone
+// the W2PV's lower edge at 28.4 MHz came out 0.4 % high, and the resistance of the bobtail over
+// perfect ground (85 segments; on its radials over average ground it is twenty times the work) 5 %
+// low.
 TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThem) {
   ZEFNA_NEED_NEC2C();
   struct Case {
     std::vector<std::string> design;
     bool band;
   };
-  const Case kCases[] = {{{"10", "28.4"}, true}, {{"4", "7.15"}, false}};
+  const Case kCases[] = {{{"10", "28.4"}, true}, {{"4", "7.15", "--ground", "perfect"}, false}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.design[0]);
     std::vector<std::string> nec{"--nec"}, model{"--model"};
@@ -143,7 +145,7 @@ TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThe
       ASSERT_FALSE(std::isnan(truth.frequency_mhz)) << "no crossing within 0.3 % of " << near[i];
       EXPECT_NEAR(near[i], truth.frequency_mhz, 3e-4 * truth.frequency_mhz + 0.0005);
       if (i == 0) {
-        EXPECT_NEAR(resonance[1], truth.resistance_ohm, 0.005 * truth.resistance_ohm);
+        EXPECT_NEAR(resonance[1], truth.resistance_ohm, 0.005 * truth.resistance_ohm + 0.05);
       }
     }
   }
