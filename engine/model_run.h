@@ -15,9 +15,9 @@ EngineRun RunModel(const nec::Model& model, const EngineSettings& settings);
 // How many runs of the engine each of `models` is shared over when they all run at once on
 // `processes` (at most as many models as processes): one each, then further ones to the model
 // whose busiest run (in frequencies, a pattern weighing PatternWeight more) is the busiest of
-// all, as long as they take at least half a frequency each off it; a lone model takes them all.
-// Three sweeps of 4 frequencies over 15 take 4 each, and a pattern of 19 by 6 directions on 11
-// segments beside them two slices.
+// all, as long as they make it less busy by at least half the work they add (a pattern's slice
+// solves the matrix again; a share of a sweep adds nothing). Three sweeps of 4 frequencies over
+// 15 take 4 each, and a pattern of 19 by 6 directions on 11 segments beside them two slices.
 std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int processes);
 
 // Runs each of `models` as RunModel does, all at once with the processes shared among them by

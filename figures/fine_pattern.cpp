@@ -31,18 +31,21 @@ Cut Merged(const Cut& coarse, const Cut& fine) {
   return merged;
 }
 
-// The strongest direction of the patch, when it is stronger than the coarse maximum; of equal
-// ones the nearest the coarse maximum, so that a flat top the coarse pattern has already found
-// stays where it was.
-Maximum Finer(const Maximum& coarse, const std::vector<nec::GainPoint>& ahead) {
+// The strongest direction within kFineSpanDegrees of the coarse maximum, when it is stronger
+// than that; of equal ones the nearest the coarse maximum, so that a flat top the coarse pattern
+// has already found stays where it was.
+Maximum Finer(const Maximum& coarse, const std::vector<nec::GainPoint>& finer) {
   Maximum best = coarse;
   double best_apart = 0;
-  for (const nec::GainPoint& gain : ahead) {
+  for (const nec::GainPoint& gain : finer) {
     const Direction direction{std::fmod(gain.phi_degrees + 360.0, 360.0),
                               90.0 - gain.theta_degrees};
-    const double apart =
-        std::hypot(Apart(direction.azimuth_degrees, coarse.direction.azimuth_degrees),
-                   direction.elevation_degrees - coarse.direction.elevation_degrees);
+    const double azimuth = Apart(direction.azimuth_degrees, coarse.direction.azimuth_degrees);
+    const double elevation = direction.elevation_degrees - coarse.direction.elevation_degrees;
+    if (azimuth > kFineSpanDegrees + 1e-6 || std::abs(elevation) > kFineSpanDegrees + 1e-6) {
+      continue;
+    }
+    const double apart = std::hypot(azimuth, elevation);
     if (gain.total_dbi > best.gain_dbi || (gain.total_dbi == best.gain_dbi && apart < best_apart)) {
       best = {direction, gain.total_dbi};
       best_apart = apart;
@@ -68,16 +71,20 @@ nec::Pattern FinePatch(const nec::Pattern& whole, const Maximum& maximum, bool o
           .phi_step_degrees = 1};
 }
 
-void AddFinePattern(Summary& summary, const std::vector<nec::GainPoint>& ahead,
-                    const std::vector<nec::GainPoint>& behind) {
-  summary.maximum = Finer(summary.maximum, ahead);
-  std::vector<nec::GainPoint> gains = ahead;
-  gains.insert(gains.end(), behind.begin(), behind.end());
+std::vector<nec::Pattern> FinePatterns(const nec::Pattern& whole, const Maximum& maximum,
+                                       bool over_ground, bool directional) {
+  std::vector<nec::Pattern> patches{FinePatch(whole, maximum, over_ground, false)};
+  if (directional) patches.push_back(FinePatch(whole, maximum, over_ground, true));
+  return patches;
+}
+
+void AddFinePattern(Summary& summary, const std::vector<nec::GainPoint>& gains) {
+  summary.maximum = Finer(summary.maximum, gains);
   summary.azimuth = Merged(summary.azimuth, AzimuthCut(gains, summary.maximum));
   summary.elevation = Merged(summary.elevation, ElevationCut(gains, summary.maximum));
   summary.azimuth_beam = HalfPowerBeam(summary.azimuth);
   summary.elevation_beam = HalfPowerBeam(summary.elevation);
-  if (summary.front_to_back_db && !behind.empty()) {
+  if (summary.front_to_back_db) {
     if (const std::optional<double> ratio = FrontToBack(gains, summary.maximum)) {
       summary.front_to_back_db = ratio;
     }

@@ -22,14 +22,19 @@ inline constexpr int kFineSpanDegrees = 10;
 nec::Pattern FinePatch(const nec::Pattern& whole, const Maximum& maximum, bool over_ground,
                        bool behind);
 
-// Puts the finer patches about the summary's maximum into its pattern's figures (`behind` empty
-// when the design has no back): the maximum from `ahead` where it is stronger than the coarse
-// one (of equal gains the direction nearest the coarse maximum, which therefore stays where the
-// patch only ties it); in the azimuth and elevation cuts through it, the finer points in place
-// of every coarse point within half a degree of one of them; the beamwidths from those cuts; the
-// front-to-back ratio of a design that has one against the finer maximum, where `behind` has
-// the opposite direction.
-void AddFinePattern(Summary& summary, const std::vector<nec::GainPoint>& ahead,
-                    const std::vector<nec::GainPoint>& behind);
+// The finer patterns to run about `maximum`: FinePatch ahead, and behind for a directional
+// design. (A patch all round the azimuth circle would draw the side lobes every degree too, but
+// over a ground its 7560 directions cost the rhombic more than the second matrix they spare.)
+std::vector<nec::Pattern> FinePatterns(const nec::Pattern& whole, const Maximum& maximum,
+                                       bool over_ground, bool directional);
+
+// Puts the finer patterns run about the summary's maximum (their gains together) into its
+// pattern's figures: the maximum from the directions within kFineSpanDegrees of the coarse one,
+// where one is stronger (of equal gains the direction nearest the coarse maximum, which
+// therefore stays where the finer pattern only ties it); in the azimuth and elevation cuts
+// through it, the finer points in place of every coarse point within half a degree of one of
+// them; the beamwidths from those cuts; and the front-to-back ratio of a design that has one
+// against the finer maximum, where the finer pattern has the opposite direction.
+void AddFinePattern(Summary& summary, const std::vector<nec::GainPoint>& gains);
 
 }  // namespace figures

@@ -119,12 +119,11 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
                                         const std::vector<nec::Model>& band_runs,
                                         const engine::EngineSettings& settings, Summary& summary,
                                         std::vector<nec::Output>& band_outputs) {
-  const auto patch = [&](bool behind) {
-    return PatternOnly(model,
-                       FinePatch(*model.pattern, summary.maximum, summary.over_ground, behind));
-  };
-  std::vector<nec::Model> riders{patch(false)};
-  if (directional) riders.push_back(patch(true));
+  std::vector<nec::Model> riders;
+  for (const nec::Pattern& pattern :
+       FinePatterns(*model.pattern, summary.maximum, summary.over_ground, directional)) {
+    riders.push_back(PatternOnly(model, pattern));
+  }
   const std::size_t patches = riders.size();
   riders.insert(riders.end(), band_runs.begin(), band_runs.end());
   Rounds rounds(model, settings, std::move(riders));
@@ -135,8 +134,11 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   summary.resonance = crossings->resonance;
   summary.swr_band = crossings->swr_band;
   const std::vector<nec::Output>& ridden = rounds.Riders();
-  AddFinePattern(summary, ridden[0].gains,
-                 directional ? ridden[1].gains : std::vector<nec::GainPoint>{});
+  std::vector<nec::GainPoint> finer;
+  for (std::size_t i = 0; i < patches; ++i) {
+    finer.insert(finer.end(), ridden[i].gains.begin(), ridden[i].gains.end());
+  }
+  AddFinePattern(summary, finer);
   band_outputs.assign(ridden.begin() + static_cast<std::ptrdiff_t>(patches), ridden.end());
   return std::nullopt;
 }

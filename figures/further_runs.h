@@ -24,7 +24,7 @@ struct ModelFigures {
 
 // Runs `model`, summarises its run as Summarize does with `request`, then runs it again for what
 // that run gives only roughly: the resonance and the edges of the SWR-2 band narrowed by
-// RefineCrossings, and the pattern every degree about its maximum (FinePatch ahead, and behind
+// RefineCrossings, and the pattern every degree about its maximum (FinePatterns, behind it too
 // for a design the request calls directional) taken in by AddFinePattern; beside the crossings'
 // first round, a BandPattern run at each of the band's points, which go into the summary's
 // band_points with their SWR on the request's line.

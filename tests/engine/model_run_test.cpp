@@ -24,12 +24,16 @@ TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
     std::vector<int> want;
   };
   const Case kCases[] = {
-      // Alone, a model takes every process, as RunModel shares it.
-      {{Wire(41, 72)}, 15, {15}},
+      // Alone, a model is shared by the same rule: 41 frequencies over 14 runs, 3 at most (a
+      // fifteenth would leave 3); a light pattern (0.009 frequencies) in one run, not in slices
+      // that each solve the matrix again.
+      {{Wire(41)}, 15, {14}},
+      {{Wire(0, 6, 1001)}, 15, {1}},
       // Three sweeps of 4 and a pattern of 2.858: the sweeps come down to 2 frequencies a run,
-      // the pattern in two slices to 1.929; then the sweeps to 1 (a third run would leave 2,
-      // a fourth takes 1 off). A third slice would take only 0.31 off the pattern, and a third
-      // and fourth 0.46 between them: it stays in two, and a process is left over.
+      // the pattern in two slices to 1.929 (0.929 off for a matrix more); then the sweeps to 1
+      // (a third run would leave 2, a fourth takes 1 off). A third slice would take only 0.31
+      // off the pattern, and a third and fourth 0.46 for two matrices: it stays in two, and a
+      // process is left over.
       {{Wire(4), Wire(4), Wire(4), Wire(0, 6)}, 15, {4, 4, 4, 2}},
       // Two sweeps of 9 over 4: two runs each, of 5 and 4 frequencies.
       {{Wire(9), Wire(9)}, 4, {2, 2}},

@@ -71,6 +71,12 @@ TEST(FinePatch, SpansTenDegreesEachWayOfTheMaximumAboveTheGround) {
     EXPECT_EQ(got.theta_step_degrees, 1);
     EXPECT_EQ(got.phi_step_degrees, 1);
   }
+  // A directional design's finer patterns: the patch ahead, then the one behind.
+  const std::vector<nec::Pattern> both = figures::FinePatterns(whole, {{0, 12}, 0}, true, true);
+  ASSERT_EQ(both.size(), 2U);
+  EXPECT_EQ(both[0].phi_first_degrees, -10);
+  EXPECT_EQ(both[1].phi_first_degrees, 170);
+  EXPECT_EQ(figures::FinePatterns(whole, {{0, 12}, 0}, true, false).size(), 1U);
 }
 
 TEST(AddFinePattern, TakesTheMaximumBeamwidthsAndBackFromTheFinerPoints) {
@@ -85,7 +91,10 @@ TEST(AddFinePattern, TakesTheMaximumBeamwidthsAndBackFromTheFinerPoints) {
 
   const nec::Pattern ahead = figures::FinePatch(*model.pattern, summary.maximum, true, false);
   const nec::Pattern behind = figures::FinePatch(*model.pattern, summary.maximum, true, true);
-  figures::AddFinePattern(summary, Gains(ahead), Gains(behind));
+  std::vector<nec::GainPoint> finer = Gains(ahead);
+  const std::vector<nec::GainPoint> back = Gains(behind);
+  finer.insert(finer.end(), back.begin(), back.end());
+  figures::AddFinePattern(summary, finer);
   EXPECT_EQ(summary.maximum.gain_dbi, 10);
   EXPECT_EQ(summary.maximum.direction.azimuth_degrees, 1);
   EXPECT_EQ(summary.maximum.direction.elevation_degrees, 13);
@@ -142,11 +151,11 @@ TEST(AddFinePattern, KeepsTheCoarseMaximumWhereThePatchOnlyTiesIt) {
   std::vector<nec::GainPoint> flat =
       Gains(figures::FinePatch(*model.pattern, coarse, false, false));
   for (nec::GainPoint& gain : flat) gain.total_dbi = std::min(gain.total_dbi, coarse.gain_dbi);
-  figures::AddFinePattern(summary, flat, {});
+  figures::AddFinePattern(summary, flat);
   EXPECT_EQ(summary.maximum.gain_dbi, coarse.gain_dbi);
   EXPECT_EQ(summary.maximum.direction.azimuth_degrees, coarse.direction.azimuth_degrees);
   EXPECT_EQ(summary.maximum.direction.elevation_degrees, coarse.direction.elevation_degrees);
-  // Without a patch behind, the coarse front-to-back ratio stands.
+  // Without the finer pattern behind, the coarse front-to-back ratio stands.
   ASSERT_TRUE(summary.front_to_back_db);
   EXPECT_EQ(*summary.front_to_back_db, coarse.gain_dbi + 20);
 }
