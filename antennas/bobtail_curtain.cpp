@@ -110,4 +110,12 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
   return model;
 }
 
+CutDimensions BobtailCurtainCut(const BobtailCurtainResult& bobtail) {
+  return {.what = "the verticals B",
+          .dimensions = {
+              {"A", bobtail.top_section_feet, false},
+              {"B", bobtail.vertical_feet, true},
+          }};
+}
+
 }  // namespace antennas

@@ -148,4 +148,12 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
   return model;
 }
 
+CutDimensions DipoleCurtainCut(const DipoleCurtainResult& curtain) {
+  return {.what = "the dipoles A",
+          .dimensions = {
+              {"A", curtain.dipole_half_feet, true},
+              {"V", curtain.row_spacing_feet, false},
+          }};
+}
+
 }  // namespace antennas

@@ -121,4 +121,13 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
   return model;
 }
 
+CutDimensions LinearLoadedVerticalCut(const LinearLoadedVerticalResult& vertical) {
+  return {.what = "the radiator C",
+          .dimensions = {
+              {"A", vertical.hairpin_wire_feet, false},
+              {"B", vertical.hairpin_wire_feet, false},
+              {"C", vertical.radiator_feet, true},
+          }};
+}
+
 }  // namespace antennas

@@ -161,7 +161,7 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
   const double height_m = HeightOr(options, rhombic.height_metres);
   const double end_m = nec::ShortWireMetres(wavelength_m);
   nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kAverage);
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
   model.comments = {
       WavelengthComment(wavelength_m),
       Length("length per side   = ", rhombic.side_feet, rhombic.side_metres),

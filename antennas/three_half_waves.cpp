@@ -98,4 +98,13 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
   return model;
 }
 
+CutDimensions ThreeHalfWavesCut(const ThreeHalfWavesResult& collinear) {
+  return {.what = "the elements A and B",
+          .dimensions = {
+              {"A", collinear.outer_feet, true},
+              {"B", collinear.centre_half_feet, true},
+              {"C", collinear.centre_half_feet, false},
+          }};
+}
+
 }  // namespace antennas

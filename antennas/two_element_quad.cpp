@@ -98,11 +98,20 @@ nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult&
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the loops' centres", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
-  const int fed = Loop(wire, 0, quad.fed_side_feet, height_m, true);
+  const int fed = Loop(wire, 0, quad.fed_side_feet * options.cut_factor, height_m, true);
   Loop(wire, -console::FeetToMetres(quad.spacing_feet), quad.rear_side_feet, height_m, false);
   model.feed = {fed, wire.Centre(fed)};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions TwoElementQuadCut(const TwoElementQuadResult& quad) {
+  return {.what = "the driven loop A",
+          .dimensions = {
+              {"A", quad.fed_side_feet, true},
+              {"B", quad.rear_side_feet, false},
+              {"Spacing", quad.spacing_feet, false},
+          }};
 }
 
 }  // namespace antennas

@@ -116,4 +116,13 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
   return model;
 }
 
+CutDimensions ZLSpecialCut(const ZLSpecialResult& zl) {
+  return {.what = "the fed element B",
+          .dimensions = {
+              {"A", zl.upper_feet, false},
+              {"B", zl.lower_feet, true},
+              {"C", zl.spacing_feet, false},
+          }};
+}
+
 }  // namespace antennas

@@ -31,4 +31,8 @@ class ZLSpecialDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the ZL-Special, the fed folded dipole B, and the dimensions its
+// screen shows.
+CutDimensions ZLSpecialCut(const ZLSpecialResult& zl);
+
 }  // namespace antennas

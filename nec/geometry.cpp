@@ -6,6 +6,8 @@
 
 namespace nec {
 
+double AwgDiameterM(int gauge) { return 0.005 * std::pow(92.0, (36 - gauge) / 39.0) * 0.0254; }
+
 double ShortWireMetres(double wavelength_m) { return wavelength_m / 100; }
 
 int SegmentCount(double length_m, double wavelength_m, bool centre_fed) {
@@ -22,6 +24,22 @@ int CentreSegment(const Wire& wire) { return (wire.segments + 1) / 2; }
 double Length(const Wire& wire) {
   return std::hypot(wire.to.x_m - wire.from.x_m, wire.to.y_m - wire.from.y_m,
                     wire.to.z_m - wire.from.z_m);
+}
+
+double TotalLength(const Model& model) {
+  double total_m = 0;
+  for (const Wire& wire : model.wires) total_m += Length(wire);
+  return total_m;
+}
+
+double ShortestSegmentM(const Model& model, double radius_m) {
+  double shortest_m = 0;
+  for (const Wire& wire : model.wires) {
+    if (wire.radius_m != radius_m) continue;
+    const double segment_m = Length(wire) / wire.segments;
+    if (shortest_m == 0 || segment_m < shortest_m) shortest_m = segment_m;
+  }
+  return shortest_m;
 }
 
 int AddWire(Model& model, Point from, Point to, double wavelength_m, double radius_m,

@@ -23,9 +23,12 @@ std::string_view CommandName(Command command);
 
 // What the options after ENTRY VALUE... ask for; what is left unset takes the design's own.
 struct CommandOptions {
-  antennas::ModelOptions model;          // what changes the model itself, for both commands
-  std::optional<double> reference_ohm;   // --z0
-  std::string svg_file;                  // --svg
+  antennas::ModelOptions model;         // what changes the model itself, for both commands
+  std::optional<double> reference_ohm;  // --z0
+  std::string svg_file;                 // --svg
+  bool trim = false;                    // --trim
+  bool match = false;                   // --match
+  bool json = false;                    // --json
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

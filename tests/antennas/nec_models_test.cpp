@@ -317,7 +317,7 @@ TEST(NecModel, RhombicOverAverageGroundMatchesItsTerminationAndAimsAtItsWaveAngl
     const nec::WireRow& leg = WireOfTag(run.output, 2);
     const double half_b = std::atan2(leg.from.y_m - leg.to.y_m, leg.to.x_m - leg.from.x_m);
     EXPECT_NEAR(2 * half_b * 180 / std::numbers::pi, rhombic.angle_b_degrees, 0.01);
-    EXPECT_EQ(run.design.model.ground.kind, nec::GroundKind::kAverage);
+    EXPECT_EQ(run.design.model.ground.kind, nec::GroundKind::kReal);
     EXPECT_GE(run.output.feeds.back().resistance_ohm, 700);
     EXPECT_LE(run.output.feeds.back().resistance_ohm, 900);
     const nec::GainPoint lobe = Strongest(run.output.gains);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "nec/model.h"
+
+namespace figures {
+
+// The model with what a builder cuts scaled by a factor (1.02 makes it 2 % longer), or nullopt
+// where the model cannot be built at that factor.
+using TrimModel = std::function<std::optional<nec::Model>(double factor)>;
+
+// How near the design frequency the trimmed model resonates, as a fraction of it: the search
+// stops within kTrimAim, well inside the kTrimTolerance it promises.
+inline constexpr double kTrimTolerance = 0.0005;
+inline constexpr double kTrimAim = 0.0002;
+
+// What the search for the factor found. kDone: `factor` puts X = 0 within kTrimAim of the
+// design frequency, by `reactance_ohm` there and the reactance's slope. kNoEngine, kFailed (with
+// the engine's `message`) and kInterrupted (with the signal's number) as a run of the engine
+// ends; kNoResonance when no factor from kLeastFactor to kMostFactor resonates there (`message`
+// says why).
+struct TrimResult {
+  enum class Kind { kDone, kNoEngine, kFailed, kInterrupted, kNoResonance };
+  Kind kind = Kind::kFailed;
+  double factor = 1;
+  double reactance_ohm = 0;
+  double resonance_offset = 0;  // (resonance - design) / design, from the reactance's slope
+  int steps = 0;
+  int runs = 0;  // of the engine, all told
+  std::string message;
+  int signal_number = 0;
+};
+inline constexpr double kLeastFactor = 0.7;
+inline constexpr double kMostFactor = 1.3;
+
+// Finds the factor on what a builder cuts that makes the model resonate (X = 0) at `design_mhz`.
+// Each step runs the engine three times at once, at one frequency each: the current factor at
+// the design frequency and a little above it (the reactance's slope in frequency, which says how
+// far off the resonance is), and a slightly longer cut (its slope in the factor); then a Newton
+// step on the factor. From the formula's lengths, a handful of steps.
+TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings);
+
+}  // namespace figures
