@@ -14,7 +14,7 @@ namespace plots {
 namespace {
 
 constexpr std::size_t kLabelWidth = 18;  // as the summary's
-constexpr std::size_t kColumnWidth = 9;
+constexpr std::size_t kColumnWidth = 10;
 // Rows of the SWR table, evenly over the sweep.
 constexpr std::size_t kTableRows = 9;
 
@@ -39,9 +39,10 @@ std::string Reactance(double reactance_ohm) {
 
 std::string BandText(const std::optional<figures::SwrBand>& band) {
   if (!band) return "SWR above 2 across the sweep";
-  return "SWR at most 2 from " + Fixed(band->low_mhz, 3) +
-         (band->low_open ? " (the sweep's end)" : "") + " to " + Fixed(band->high_mhz, 3) + " MHz" +
-         (band->high_open ? " (the sweep's end)" : "");
+  if (band->low_open && band->high_open) return "SWR at most 2 across the whole sweep";
+  const std::string low = band->low_open ? "the sweep's start" : Fixed(band->low_mhz, 3) + " MHz";
+  const std::string high = band->high_open ? "its end" : Fixed(band->high_mhz, 3) + " MHz";
+  return "SWR at most 2 from " + low + " to " + high;
 }
 
 // "113.7 pF across the feed (-j100.0 ohm)": the first part across is across the feed, one after a
