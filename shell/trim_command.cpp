@@ -73,7 +73,8 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
   switch (trim.kind) {
     case figures::TrimResult::Kind::kNoEngine:
       return {std::nullopt, 2,
-              std::string(CommandName(command)) + " --trim needs nec2c (Debian package nec2c)"};
+              std::string(command == Command::kModel ? "--model" : "--trim") +
+                  " needs nec2c (Debian package nec2c)"};
     case figures::TrimResult::Kind::kFailed:
       return {std::nullopt, 1, trim.message};
     case figures::TrimResult::Kind::kNoResonance:
