@@ -87,7 +87,7 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
   const double a_m = console::FeetToMetres(bobtail.top_section_feet);
-  const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet);
+  const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet) * options.cut_factor;
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kPerfect);
   model.comments = {
@@ -97,10 +97,11 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
       "Top wire 2A along y; verticals B at y = -A, 0 and A. A wire from the",
       "ground up to the centre vertical carries the feed; ends 1 and 2 are free.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower ends of the verticals",
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the lower ends of the verticals",
                            base_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   wire({0, -a_m, top_m}, {0, 0, top_m});
   wire({0, 0, top_m}, {0, a_m, top_m});
   for (const double y_m : {-a_m, 0.0, a_m}) wire({0, y_m, top_m}, {0, y_m, base_m});

@@ -107,10 +107,12 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
       "of C and B and the tops of B and A; a wire from the ground to the foot of",
       "A carries the feed.",
   };
-  AddWireAndGroundComments(model, "#14", nec::kWire14RadiusM, "the feet of C, B and A", base_m);
+  const WireSize size = WireOr(options, "#14", nec::kWire14RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the feet of C, B and A", base_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire14RadiusM};
-  wire({0, 0, base_m}, {0, 0, base_m + console::FeetToMetres(vertical.radiator_feet)});
+  const WireMaker wire{model, wavelength_m, size.radius_m};
+  wire({0, 0, base_m},
+       {0, 0, base_m + console::FeetToMetres(vertical.radiator_feet) * options.cut_factor});
   wire({0, 0, base_m}, {b_x, 0, base_m});
   wire({b_x, 0, base_m}, {b_x, 0, hairpin_top_m});
   wire({b_x, 0, hairpin_top_m}, {a_x, 0, hairpin_top_m});

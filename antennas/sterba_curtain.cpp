@@ -116,9 +116,13 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = Comments(sterba, wavelength_m, cross_m);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the bottom row", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the bottom row", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
+  // The phasing lines are #12 wires 5 cm apart, whatever the curtain is made of: the wires and
+  // their spacing make the line's impedance.
+  const WireMaker line{model, wavelength_m, nec::kWire12RadiusM};
   const double y1 = kLineSpacingM / 2;   // the centre gap's ends
   const double y2 = y1 + b_m;            // the outer gaps' inner ends
   const double y3 = y2 + kLineSpacingM;  // their outer ends
@@ -131,10 +135,10 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   }
   wire({0, -y4, height_m}, {0, -y4, top_m});
   wire({0, y4, height_m}, {0, y4, top_m});
-  PhasingLine(wire, -y3, -y2, height_m, top_m, cross_m);
-  PhasingLine(wire, -y1, y1, height_m, top_m, cross_m);
-  PhasingLine(wire, y2, y3, height_m, top_m, cross_m);
-  const int feed = wire({0, -y1, height_m}, {0, y1, height_m});
+  PhasingLine(line, -y3, -y2, height_m, top_m, cross_m);
+  PhasingLine(line, -y1, y1, height_m, top_m, cross_m);
+  PhasingLine(line, y2, y3, height_m, top_m, cross_m);
+  const int feed = line({0, -y1, height_m}, {0, y1, height_m});
   model.feed = {feed, 1};
   AddUsualRun(model, frequency_mhz);
   return model;

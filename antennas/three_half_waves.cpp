@@ -65,9 +65,9 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
                                const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double a_m = console::FeetToMetres(collinear.outer_feet);
-  const double b_m = console::FeetToMetres(collinear.centre_half_feet);
-  const double c_m = b_m;  // the stubs' line shows B's values
+  const double a_m = console::FeetToMetres(collinear.outer_feet) * options.cut_factor;
+  const double b_m = console::FeetToMetres(collinear.centre_half_feet) * options.cut_factor;
+  const double c_m = console::FeetToMetres(collinear.centre_half_feet);  // the stubs show B's
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
@@ -80,18 +80,21 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the elements", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
+  // The stubs are a line of #12 wires 12.5 mm apart, whatever the elements are made of.
+  const WireMaker stub{model, wavelength_m, nec::kWire12RadiusM};
   const double inner_m = b_m + kTwinleadSpacingM;  // the outer elements' inner ends
   const double bottom_m = height_m - c_m;
   wire({0, -(inner_m + a_m), height_m}, {0, -inner_m, height_m});
   const int centre = wire({0, -b_m, height_m}, {0, b_m, height_m}, true);
   wire({0, inner_m, height_m}, {0, inner_m + a_m, height_m});
   for (const double side : {-1.0, 1.0}) {
-    wire({0, side * b_m, height_m}, {0, side * b_m, bottom_m});
-    wire({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m});
-    wire({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m});
+    stub({0, side * b_m, height_m}, {0, side * b_m, bottom_m});
+    stub({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m});
+    stub({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m});
   }
   model.feed = {centre, wire.Centre(centre)};
   AddUsualRun(model, frequency_mhz);

@@ -95,9 +95,10 @@ nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult&
       "Square loops in y-z planes, sides level and upright: A at x = 0 fed at the",
       "centre of its lower side, B at x = -spacing, closed.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the loops' centres", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the loops' centres", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   const int fed = Loop(wire, 0, quad.fed_side_feet * options.cut_factor, height_m, true);
   Loop(wire, -console::FeetToMetres(quad.spacing_feet), quad.rear_side_feet, height_m, false);
   model.feed = {fed, wire.Centre(fed)};

@@ -94,9 +94,10 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
       "the feed to each dipole's centre, the one to x = B/2 crossed (the half",
       "twist); the feed is a short wire (" + Metres(feed_m) + ") at x = 0.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the dipoles", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the dipoles", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   const int back =
       wire({-spacing_m / 2, -half_m, height_m}, {-spacing_m / 2, half_m, height_m}, true);
   const int front =

@@ -107,7 +107,8 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
-  const int fed = FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet, height_m);
+  const int fed =
+      FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet * options.cut_factor, height_m);
   const int front =
       FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM, zl.upper_feet, height_m);
   model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -kLineOhm, spacing_m}};

@@ -35,17 +35,19 @@ std::optional<std::string> ProbeDeck(const TrimModel& model, const Probe& probe)
   return nec::Deck(*built);
 }
 
-TrimResult Ended(TrimResult result, TrimResult::Kind kind, std::string message = "") {
-  result.kind = kind;
-  result.message = std::move(message);
-  return result;
-}
-
-// The reactance at each probe, or the way the run ended.
+// The feed impedance's phase at each probe, with the reactance, or the way the run ended.
 struct Probed {
+  std::vector<double> phase_radians;
   std::vector<double> reactance_ohm;
   std::optional<TrimResult> ended;
 };
+
+// The probes that ended the search, the way `kind` says.
+Probed Ended(TrimResult result, TrimResult::Kind kind, std::string message = "") {
+  result.kind = kind;
+  result.message = std::move(message);
+  return {{}, {}, std::move(result)};
+}
 
 Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
                  const engine::EngineSettings& settings, TrimResult& result) {
@@ -53,10 +55,9 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
   for (const Probe& probe : probes) {
     std::optional<std::string> deck = ProbeDeck(model, probe);
     if (!deck) {
-      return {{},
-              Ended(result, TrimResult::Kind::kNoResonance,
-                    "the model cannot be built with its cut lengths times " +
-                        console::FormatFixed(probe.factor, 1, 4))};
+      return Ended(result, TrimResult::Kind::kNoResonance,
+                   "the model cannot be built with its cut lengths times " +
+                       console::FormatFixed(probe.factor, 1, 4));
     }
     decks.push_back(std::move(*deck));
   }
@@ -64,25 +65,24 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
   result.runs += static_cast<int>(decks.size());
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
-      return {{}, Ended(result, TrimResult::Kind::kNoEngine)};
+      return Ended(result, TrimResult::Kind::kNoEngine);
     case engine::EngineRun::Kind::kFailed:
-      return {{}, Ended(result, TrimResult::Kind::kFailed, run.message)};
-    case engine::EngineRun::Kind::kInterrupted: {
-      TrimResult interrupted = Ended(result, TrimResult::Kind::kInterrupted);
-      interrupted.signal_number = run.signal_number;
-      return {{}, interrupted};
-    }
+      return Ended(result, TrimResult::Kind::kFailed, run.message);
+    case engine::EngineRun::Kind::kInterrupted:
+      result.signal_number = run.signal_number;
+      return Ended(result, TrimResult::Kind::kInterrupted);
     case engine::EngineRun::Kind::kDone:
       break;
   }
   Probed probed;
   for (const nec::Output& output : run.outputs) {
     if (output.feeds.size() != 1) {
-      return {{},
-              Ended(result, TrimResult::Kind::kFailed,
-                    std::string(engine::kEngineProgram) + ": no feed impedance reported")};
+      return Ended(result, TrimResult::Kind::kFailed,
+                   std::string(engine::kEngineProgram) + ": no feed impedance reported");
     }
-    probed.reactance_ohm.push_back(output.feeds.front().reactance_ohm);
+    const nec::FeedPoint& feed = output.feeds.front();
+    probed.phase_radians.push_back(std::atan2(feed.reactance_ohm, feed.resistance_ohm));
+    probed.reactance_ohm.push_back(feed.reactance_ohm);
   }
   return probed;
 }
@@ -100,26 +100,27 @@ TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineS
                                      {factor * (1 + factor_step), design_mhz}},
                                     settings, result);
     if (probed.ended) return *probed.ended;
-    const double reactance_ohm = probed.reactance_ohm[0];
-    const double per_frequency = (probed.reactance_ohm[1] - reactance_ohm) / kFrequencyStep;
-    const double per_factor = (probed.reactance_ohm[2] - reactance_ohm) / factor_step;
+    const double phase = probed.phase_radians[0];
+    const double per_frequency = (probed.phase_radians[1] - phase) / kFrequencyStep;
+    const double per_factor = (probed.phase_radians[2] - phase) / factor_step;
     result.factor = factor;
-    result.reactance_ohm = reactance_ohm;
-    result.resonance_offset = -reactance_ohm / per_frequency;
+    result.reactance_ohm = probed.reactance_ohm[0];
+    result.resonance_offset = -phase / per_frequency;
     if (std::abs(result.resonance_offset) <= kTrimAim) {
       result.kind = TrimResult::Kind::kDone;
       return result;
     }
-    const double step = -reactance_ohm / per_factor;
+    const double step = -phase / per_factor;
     if (!std::isfinite(step)) break;
     factor *= 1 + std::clamp(step, -kLargestStep, kLargestStep);
     if (factor < kLeastFactor || factor > kMostFactor) break;
     factor_step = std::max(std::abs(step) / 4, kLeastFactorStep);
   }
-  return Ended(result, TrimResult::Kind::kNoResonance,
-               "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +
-                   console::FormatFixed(kMostFactor, 1, 1) + " times the formula's resonates at " +
-                   console::FormatFixed(design_mhz, 1, 3) + " MHz");
+  return *Ended(result, TrimResult::Kind::kNoResonance,
+                "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +
+                    console::FormatFixed(kMostFactor, 1, 1) + " times the formula's resonates at " +
+                    console::FormatFixed(design_mhz, 1, 3) + " MHz")
+              .ended;
 }
 
 }  // namespace figures

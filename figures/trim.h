@@ -19,7 +19,7 @@ inline constexpr double kTrimTolerance = 0.0005;
 inline constexpr double kTrimAim = 0.0002;
 
 // What the search for the factor found. kDone: `factor` puts X = 0 within kTrimAim of the
-// design frequency, by `reactance_ohm` there and the reactance's slope. kNoEngine, kFailed (with
+// design frequency, by the impedance's phase there and its slope; `reactance_ohm` is X there. kNoEngine, kFailed (with
 // the engine's `message`) and kInterrupted (with the signal's number) as a run of the engine
 // ends; kNoResonance when no factor from kLeastFactor to kMostFactor resonates there (`message`
 // says why).
@@ -39,9 +39,11 @@ inline constexpr double kMostFactor = 1.3;
 
 // Finds the factor on what a builder cuts that makes the model resonate (X = 0) at `design_mhz`.
 // Each step runs the engine three times at once, at one frequency each: the current factor at
-// the design frequency and a little above it (the reactance's slope in frequency, which says how
-// far off the resonance is), and a slightly longer cut (its slope in the factor); then a Newton
-// step on the factor. From the formula's lengths, a handful of steps.
+// the design frequency and a little above it (the slope in frequency, which says how far off the
+// resonance is), and a slightly longer cut (the slope in the factor); then a Newton step on the
+// factor. What is brought to 0 is the phase of the feed impedance, atan(X / R), rather than X:
+// it goes through 0 as smoothly at a high-impedance resonance, where X swings through a peak of
+// thousands of ohms first, as at a low one. From the formula's lengths, a handful of steps.
 TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings);
 
 }  // namespace figures

@@ -282,7 +282,11 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::Mod
   if (options.wire) {
     const double radius_m = options.wire->radius_m;
     const double segment_m = nec::ShortestSegmentM(model, radius_m);
-    if (segment_m > 0 && segment_m < nec::kLeastSegmentRadii * radius_m) {
+    if (segment_m == 0) {
+      return Refusal{"--wire does not apply to entry " + std::to_string(entry) +
+                     ": every wire of its model is of a size the design fixes"};
+    }
+    if (segment_m < nec::kLeastSegmentRadii * radius_m) {
       return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
                      console::FormatFixed(segment_m * 1000, 1, 1) +
                      "-mm segments must be at least " + Shortest(nec::kLeastSegmentRadii) +

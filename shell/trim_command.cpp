@@ -106,7 +106,7 @@ std::string TrimText(const TrimmedDesign& design) {
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
   text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) +
           " runs of nec2c; it now resonates within " +
-          console::FormatFixed(std::abs(trim.resonance_offset) * 100, 1, 2) + " %)\n";
+          console::FormatFixed(std::abs(trim.resonance_offset) * 100, 1, 3) + " %)\n";
   std::string heading = std::string(kLabelWidth + 3, ' ') + "the formula's";
   heading.resize(kLabelWidth + 3 + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
