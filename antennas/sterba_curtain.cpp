@@ -97,7 +97,7 @@ std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wave
       Dimension("B = ", sterba.half_wave_section_feet),
       Dimension("C = ", sterba.half_wave_section_feet),
       "In the y-z plane, bottom and top rows A, B, B, A with 5 cm gaps, the",
-      "sides C. Phasing lines: two wires 5 cm apart (about 470 ohm) from each",
+      "sides C. Phasing lines: two #12 wires 5 cm apart (about 470 ohm) from each",
       "gap of the top row down to the same gap of the bottom row, crossed in",
       "their lowest " + Metres(cross_m) + ". Fed across the bottom centre gap.",
   };

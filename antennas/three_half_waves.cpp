@@ -76,7 +76,7 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
       Dimension("B = ", collinear.centre_half_feet),
       Dimension("C = ", collinear.centre_half_feet),
       "Along y: A, 12.5 mm gap, 2B fed at its centre, 12.5 mm gap, A.",
-      "Stubs C: two bare wires 12.5 mm apart (a 300 ohm line) hanging from the",
+      "Stubs C: two #12 wires 12.5 mm apart (a 300 ohm line) hanging from the",
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };

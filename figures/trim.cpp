@@ -87,12 +87,44 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
   return probed;
 }
 
+// The feed's phase at the design frequency for one factor.
+struct Sample {
+  double factor;
+  double phase;
+};
+
+// The next factor to try: the Newton step from `factor` (its size at most kLargestStep), unless
+// the samples so far hold a sign change of the phase that the step would leave; then the point
+// where a straight line between the two samples either side of it crosses 0, or their middle
+// where that would hardly shrink the bracket. So a phase that is not straight in the factor
+// cannot throw the search back and forth across its root.
+double NextFactor(double factor, double newton_step, std::vector<Sample> samples) {
+  const double newton = factor * (1 + std::clamp(newton_step, -kLargestStep, kLargestStep));
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.factor < b.factor; });
+  const Sample* low = nullptr;
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    const bool changes = (samples[i].phase < 0) != (samples[i + 1].phase < 0);
+    const bool nearer =
+        !low || std::abs(samples[i].factor - factor) < std::abs(low->factor - factor);
+    if (changes && nearer) low = &samples[i];
+  }
+  if (!low) return std::isfinite(newton_step) ? newton : std::nan("");
+  const Sample& high = *(low + 1);
+  if (std::isfinite(newton_step) && newton > low->factor && newton < high.factor) return newton;
+  const double width = high.factor - low->factor;
+  const double crossing = low->factor - low->phase * width / (high.phase - low->phase);
+  const bool shrinks = crossing > low->factor + width / 10 && crossing < high.factor - width / 10;
+  return shrinks ? crossing : low->factor + width / 2;
+}
+
 }  // namespace
 
 TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings) {
   TrimResult result;
   double factor = 1;
   double factor_step = kFirstFactorStep;
+  std::vector<Sample> samples;
   for (result.steps = 1; result.steps <= kMostSteps; ++result.steps) {
     const Probed probed = RunProbes(model,
                                     {{factor, design_mhz},
@@ -110,11 +142,12 @@ TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineS
       result.kind = TrimResult::Kind::kDone;
       return result;
     }
-    const double step = -phase / per_factor;
-    if (!std::isfinite(step)) break;
-    factor *= 1 + std::clamp(step, -kLargestStep, kLargestStep);
-    if (factor < kLeastFactor || factor > kMostFactor) break;
-    factor_step = std::max(std::abs(step) / 4, kLeastFactorStep);
+    samples.push_back({factor, phase});
+    samples.push_back({factor * (1 + factor_step), probed.phase_radians[2]});
+    const double next = NextFactor(factor, -phase / per_factor, samples);
+    if (!(next >= kLeastFactor && next <= kMostFactor)) break;
+    factor_step = std::max(std::abs(next / factor - 1) / 4, kLeastFactorStep);
+    factor = next;
   }
   return *Ended(result, TrimResult::Kind::kNoResonance,
                 "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +

@@ -41,7 +41,7 @@ inline constexpr double kMostFactor = 1.3;
 // Each step runs the engine three times at once, at one frequency each: the current factor at
 // the design frequency and a little above it (the slope in frequency, which says how far off the
 // resonance is), and a slightly longer cut (the slope in the factor); then a Newton step on the
-// factor. What is brought to 0 is the phase of the feed impedance, atan(X / R), rather than X:
+// factor, kept within the bracket of any sign change seen so far. What is brought to 0 is the phase of the feed impedance, atan(X / R), rather than X:
 // it goes through 0 as smoothly at a high-impedance resonance, where X swings through a peak of
 // thousands of ohms first, as at a low one. From the formula's lengths, a handful of steps.
 TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings);

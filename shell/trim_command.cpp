@@ -38,6 +38,17 @@ std::vector<std::string> TrimComments(const antennas::DesignModel& formula, doub
   return comments;
 }
 
+// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
+// whose count of segments jumped by one as its length grew would move the feed impedance by more
+// than the length itself does, and the search would chase the jump.
+void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
+  if (formula.wires.size() != scaled.wires.size()) return;
+  for (std::size_t i = 0; i < formula.wires.size(); ++i) {
+    scaled.wires[i].segments = formula.wires[i].segments;
+  }
+  scaled.feed = formula.feed;
+}
+
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
@@ -60,7 +71,9 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
     scaled.cut_factor = factor;
     auto built = DesignModelFromValues(command, values, scaled);
     if (std::holds_alternative<Refusal>(built)) return std::nullopt;
-    return std::get<antennas::DesignModel>(std::move(built));
+    antennas::DesignModel design = std::get<antennas::DesignModel>(std::move(built));
+    KeepSegments(formula.model, design.model);
+    return design;
   };
   const double design_mhz = formula.model.pattern ? formula.model.pattern->frequency_mhz : 0;
   const figures::TrimResult trim = figures::Trim(

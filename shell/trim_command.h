@@ -30,9 +30,11 @@ struct TrimOutcome {
 };
 
 // Trims `formula`, the design ENTRY VALUE... names built with `options` (`values` and `options`
-// build it at other factors), by runs of the engine. Without the engine: status 2 and "--model
-// needs nec2c (Debian package nec2c)", as --model has it, or for --nec "--trim needs ...". A failed run or a search that finds no resonance: status
-// 1 and why; an interruption: 128 + the signal.
+// build it at other factors), by runs of the engine. The trimmed model keeps the formula's
+// segments on every wire, so that the feed impedance the search follows changes smoothly with
+// the factor. Without the engine: status 2 and "--model
+// needs nec2c (Debian package nec2c)", as --model has it, or for --nec "--trim needs ...". A failed
+// run or a search that finds no resonance: status 1 and why; an interruption: 128 + the signal.
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
                        const engine::EngineSettings& settings);

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
 #include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
 
@@ -20,8 +24,8 @@ struct Ran {
 
 Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
   const std::filesystem::path folder = NewFolder("zefna-model-options");
-  StartedCommand command(arguments,
-                         CommandEnvironment(path, NewFolder("zefna-model-options-tmp")), folder);
+  StartedCommand command(arguments, CommandEnvironment(path, NewFolder("zefna-model-options-tmp")),
+                         folder);
   const int status = command.Wait();
   return {status, command.Out(), command.Err()};
 }
@@ -41,7 +45,8 @@ TEST(ModelOptions, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
   const Case kCases[] = {
       {{"--model", "10", "14.2", "--wire", "0mm"}, "--wire takes a diameter above 0, not \"0mm\""},
       {{"--nec", "10", "14.2", "--wire", "-1in"}, "--wire takes a diameter above 0, not \"-1in\""},
-      {{"--model", "10", "14.2", "--wire", "infmm"}, "--wire takes a finite diameter, not \"infmm\""},
+      {{"--model", "10", "14.2", "--wire", "infmm"},
+       "--wire takes a finite diameter, not \"infmm\""},
       {{"--nec", "10", "14.2", "--wire", "2"}, std::string(kWireUsage) + "\"2\""},
       {{"--nec", "10", "14.2", "--wire", "2cm"}, std::string(kWireUsage) + "\"2cm\""},
       {{"--model", "10", "14.2", "--wire"}, "--wire needs a value"},
@@ -118,10 +123,93 @@ TEST(ModelOptions, EachHasALineInTheHelp) {
   const std::size_t first = help.out.find("Options of --nec and --model:\n");
   const std::size_t last = help.out.find("\nExit status");
   ASSERT_LT(first, last);
-  for (std::size_t start = first, end; (end = help.out.find('\n', start)) < last;
-       start = end + 1) {
+  for (std::size_t start = first, end; (end = help.out.find('\n', start)) < last; start = end + 1) {
     EXPECT_LT(end - start, 80u) << help.out.substr(start, end - start);
   }
+}
+
+}  // namespace
+
+namespace {
+
+antennas::DesignModel Built(const std::vector<std::string>& arguments) {
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  auto design = shell::DesignModelFromArguments(pointers);
+  if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&design)) {
+    ADD_FAILURE() << refusal->message;
+    return {};
+  }
+  return std::get<antennas::DesignModel>(design);
+}
+
+// Every deck card after the comments, as the engine reads it.
+std::vector<std::string> Cards(const std::string& deck, std::string_view name) {
+  std::vector<std::string> cards;
+  std::size_t start = 0;
+  for (std::size_t end; (end = deck.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string card = deck.substr(start, end - start);
+    if (card.rfind(std::string(name) + " ", 0) == 0) cards.push_back(card);
+  }
+  return cards;
+}
+
+// With --wire 3mm every GW card of a design but its fixed hardware has the radius 1.5 mm, the
+// deck says so, and with --ground sea-water its GN card is the sea's: 70 and 5 S/m.
+TEST(ModelOptions, TheWireAndTheGroundReachTheDecksGwAndGnCards) {
+  struct Case {
+    std::vector<std::string> values;
+    std::size_t fixed;  // GW cards of the design's own #12 wire: its hardware
+  };
+  const Case kCases[] = {
+      {{"0", "7.1"}, 0},   {{"1", "14.2"}, 6},  // the collinear's two stubs, three wires each
+      {{"2", "21.2"}, 0},  {{"4", "3.6"}, 0},         {{"5", "14.2"}, 0},
+      {{"6", "14.2"}, 16},  // the Sterba's three phasing lines and the feed across its gap
+      {{"7", "28.5"}, 0},  {{"8", "14.2"}, 0},        {{"9", "14", "21.45"}, 0},
+      {{"10", "10.1"}, 0}, {{"12", "14.2", "15"}, 0}, {{"13", "1.9"}, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.values[0]);
+    std::vector<std::string> arguments = c.values;
+    for (const char* option : {"--wire", "3mm", "--ground", "sea-water"}) {
+      arguments.push_back(option);
+    }
+    const std::string deck = nec::Deck(Built(arguments).model);
+    std::size_t ours = 0;
+    std::size_t fixed = 0;
+    for (const std::string& card : Cards(deck, "GW")) {
+      const std::string radius = card.substr(card.rfind(' ') + 1);
+      if (radius == "0.0015") {
+        ++ours;
+      } else {
+        EXPECT_EQ(radius, "0.00102616") << card;  // #12
+        ++fixed;
+      }
+    }
+    EXPECT_GT(ours, 0u);
+    EXPECT_EQ(fixed, c.fixed);
+    EXPECT_NE(deck.find("CM Wire: 3 mm copper, radius 1.500 mm;"), std::string::npos);
+    EXPECT_EQ(Cards(deck, "GN"), std::vector<std::string>{"GN 2 0 0 0 70.0 5.0"});
+    EXPECT_NE(deck.find("CM Sea water: relative permittivity 70, conductivity 5 S/m.\n"),
+              std::string::npos);
+  }
+  // A gauge, and a ground of one's own.
+  const std::string deck =
+      nec::Deck(Built({"10", "14.2", "--wire", "10awg", "--ground", "20,0.02"}).model);
+  for (const std::string& card : Cards(deck, "GW")) {
+    EXPECT_EQ(card.substr(card.rfind(' ') + 1), "0.001294093") << card;  // 0.10189 in across
+  }
+  EXPECT_NE(deck.find("CM Wire: #10 copper, radius 1.294 mm;"), std::string::npos);
+  EXPECT_EQ(Cards(deck, "GN"), std::vector<std::string>{"GN 2 0 0 0 20.0 0.02"});
+  EXPECT_NE(deck.find("CM Given ground: relative permittivity 20, conductivity 0.02 S/m.\n"),
+            std::string::npos);
+  // The ZL-Special's elements are twinlead: nothing of it takes another wire.
+  std::vector<const char*> zl = {"3", "14.2", "--wire", "3mm"};
+  const auto refused = shell::DesignModelFromArguments(zl);
+  ASSERT_TRUE(std::holds_alternative<shell::Refusal>(refused));
+  EXPECT_EQ(std::get<shell::Refusal>(refused).message,
+            "--wire does not apply to entry 3: every wire of its model is of a size the design "
+            "fixes");
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "antennas/bobtail_curtain.h"
+#include "antennas/dipole_curtain.h"
+#include "antennas/linear_loaded_vertical.h"
+#include "antennas/three_half_waves.h"
+#include "antennas/two_element_quad.h"
+#include "antennas/w2pv_wire_yagi.h"
+#include "antennas/zl_special.h"
+#include "engine/process.h"
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
+#include "shell/trim_command.h"
+#include "tests/support/engine_support.h"
+#include "tests/support/nec_engine.h"
+
+namespace {
+
+struct Trimmed {
+  std::vector<std::string> values;
+  shell::TrimmedDesign design;
+};
+
+antennas::DesignModel Built(const std::vector<std::string_view>& values) {
+  auto built = shell::DesignModelFromValues(shell::Command::kNec, values, {});
+  if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&built)) {
+    ADD_FAILURE() << refusal->message;
+    return {};
+  }
+  return std::get<antennas::DesignModel>(built);
+}
+
+std::optional<Trimmed> Trim(const std::vector<std::string>& values) {
+  const std::vector<std::string_view> views(values.begin(), values.end());
+  engine::EngineSettings settings;
+  settings.search_path = engine::PathVariable();
+  settings.processes = 3;
+  const shell::TrimOutcome outcome =
+      shell::TrimDesign(shell::Command::kNec, views, {}, Built(views), settings);
+  if (!outcome.design) {
+    ADD_FAILURE() << outcome.status << " " << outcome.message;
+    return std::nullopt;
+  }
+  return Trimmed{values, *outcome.design};
+}
+
+// The model's run cut to one frequency, or to the gains straight ahead and straight behind at
+// the horizon.
+std::string AtFrequency(nec::Model model, double frequency_mhz) {
+  model.pattern.reset();
+  model.sweep = nec::Sweep{.first_mhz = frequency_mhz, .step_mhz = 0, .count = 1};
+  return nec::Deck(model);
+}
+
+std::string FrontAndBack(nec::Model model) {
+  model.sweep.reset();
+  model.pattern->theta_count = 1;
+  model.pattern->theta_first_degrees = 90;
+  model.pattern->phi_count = 2;
+  model.pattern->phi_step_degrees = 180;
+  return nec::Deck(model);
+}
+
+double FrontToBack(const nec::ReadResult& read) {
+  EXPECT_TRUE(read.output) << read.error;
+  if (!read.output || read.output->gains.size() != 2) return 0;
+  return read.output->gains[0].total_dbi - read.output->gains[1].total_dbi;
+}
+
+// The wire a builder cuts to tune each design, from its screen's dimensions: the collinear's
+// elements, 2A + 2B; the ZL-Special's fed folded dipole, two conductors of B; the bobtail's three
+// verticals B; the curtain's four dipoles of 2A; the quad's driven loop, 4A; the W2PV's driven
+// element; the loaded vertical's radiator C.
+double CutMetres(const std::vector<std::string>& values) {
+  const double f = std::stod(values[1]);
+  const auto m = [](double feet) { return feet / 3.28; };
+  switch (std::stoi(values[0])) {
+    case 1:
+      return 2 * m(antennas::ThreeHalfWaves(f).outer_feet) +
+             2 * m(antennas::ThreeHalfWaves(f).centre_half_feet);
+    case 3:
+      return 2 * m(antennas::ZLSpecial(f).lower_feet);
+    case 4:
+      return 3 * m(antennas::BobtailCurtain(f).vertical_feet);
+    case 7:
+      return 8 * m(antennas::DipoleCurtain(f).dipole_half_feet);
+    case 8:
+      return 4 * m(antennas::TwoElementQuad(f).fed_side_feet);
+    case 10:
+      return m(antennas::W2PVWireYagi(f).driven_element_feet);
+    case 13:
+      return m(antennas::LinearLoadedVertical(f).radiator_feet);
+  }
+  return 0;
+}
+
+// For every design that takes --trim, at two frequencies across HF: the trimmed deck's reactance
+// changes sign between 0.05 % below and 0.05 % above the design frequency, nec2c says so in runs
+// of the test's own; the deck says what was trimmed, and only what a builder cuts grew or shrank.
+// A beam keeps its front-to-back within 3 dB.
+TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
+  ZEFNA_NEED_NEC2C();
+  const testing_support::TemporaryFolder temporary("zefna-trimmed-deck-tmp");
+  struct Case {
+    std::vector<std::string> values;
+    bool beam;
+  };
+  const Case kCases[] = {
+      {{"1", "7.1"}, false},  {{"1", "28.5"}, false}, {{"3", "7.1"}, true},
+      {{"3", "24.9"}, true},  {{"4", "3.6"}, false},  {{"4", "21.2"}, false},
+      {{"7", "10.1"}, false}, {{"7", "28.5"}, false}, {{"8", "14.2"}, true},
+      {{"8", "28.5"}, true},  {{"10", "1.9"}, true},  {{"10", "21.2"}, true},
+      {{"13", "1.9"}, false}, {{"13", "29"}, false},
+  };
+  std::vector<Trimmed> trimmed;
+  std::vector<std::string> decks;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.values));
+    std::optional<Trimmed> one = Trim(c.values);
+    if (!one) continue;
+    const double f = std::stod(c.values[1]);
+    for (const double offset : {-0.0005, 0.0005}) {
+      decks.push_back(AtFrequency(one->design.trimmed.model, f * (1 + offset)));
+    }
+    if (c.beam) {
+      decks.push_back(FrontAndBack(one->design.formula.model));
+      decks.push_back(FrontAndBack(one->design.trimmed.model));
+    }
+    trimmed.push_back(std::move(*one));
+  }
+  const std::vector<nec::ReadResult> results = testing_support::RunEngine(decks);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    const Trimmed& one = trimmed[i];
+    SCOPED_TRACE(testing::PrintToString(one.values));
+    const figures::TrimResult& trim = one.design.trim;
+    EXPECT_LE(trim.steps, 5);
+    double below_ohm = 0, above_ohm = 0;
+    for (double* reactance : {&below_ohm, &above_ohm}) {
+      const nec::ReadResult& read = results[next++];
+      ASSERT_TRUE(read.output) << read.error;
+      *reactance = read.output->feeds.at(0).reactance_ohm;
+    }
+    EXPECT_LE(below_ohm * above_ohm, 0) << below_ohm << " " << above_ohm;
+    const bool beam = one.values[0] == "3" || one.values[0] == "8" || one.values[0] == "10";
+    if (beam) {
+      const double formula_db = FrontToBack(results[next++]);
+      const double trimmed_db = FrontToBack(results[next++]);
+      EXPECT_GE(trimmed_db, formula_db - 3) << formula_db << " dB before";
+    }
+    // What is cut is the wire a builder would cut, and it grew by the factor.
+    EXPECT_NEAR(one.design.formula.cut_length_m, CutMetres(one.values), 1e-6);
+    EXPECT_NEAR(one.design.trimmed.cut_length_m, CutMetres(one.values) * trim.factor, 1e-6);
+    EXPECT_NE(nec::Deck(one.design.trimmed.model).find("CM Trimmed by nec2c for X = 0 at "),
+              std::string::npos);
+  }
+  EXPECT_TRUE(temporary.Empty());
+}
+
+}  // namespace
