@@ -145,6 +145,7 @@ void AddTable(std::string& text, const figures::Match& match,
 
 std::string PartValue(const figures::MatchPart& part) {
   if (part.kind == figures::MatchPart::Kind::kCapacitor) return Fixed(part.value * 1e12, 1) + " pF";
+  if (part.value < 1e-7) return Fixed(part.value * 1e9, 1) + " nH";
   if (part.value < 1e-6) return Fixed(part.value * 1e9, 0) + " nH";
   return Fixed(part.value * 1e6, 2) + " uH";
 }

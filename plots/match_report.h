@@ -8,8 +8,8 @@
 
 namespace plots {
 
-// A part's value as a builder buys it: capacitors in pF, inductors in nH below 1 uH and in uH
-// from there: "113.7 pF", "568 nH", "1.14 uH".
+// A part's value as a builder buys it, to three figures or more: capacitors in pF, inductors in
+// nH below 1 uH and in uH from there: "113.7 pF", "68.8 nH", "568 nH", "1.14 uH".
 std::string PartValue(const figures::MatchPart& part);
 
 // The matches of `match` as text, one line each with its leading blank and "\n": each L-network's

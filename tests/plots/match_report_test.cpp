@@ -19,6 +19,7 @@ TEST(PartValue, WritesCapacitorsInPicofaradAndInductorsInNanoOrMicrohenry) {
       {MatchPart::Kind::kCapacitor, 1.0298605e-10, "103.0 pF"},
       {MatchPart::Kind::kCapacitor, 4.7e-12, "4.7 pF"},
       {MatchPart::Kind::kCapacitor, 2.2e-8, "22000.0 pF"},
+      {MatchPart::Kind::kInductor, 6.88e-8, "68.8 nH"},  // one decimal below 100 nH
       {MatchPart::Kind::kInductor, 8.0816508e-7, "808 nH"},
       {MatchPart::Kind::kInductor, 9.9e-7, "990 nH"},
       {MatchPart::Kind::kInductor, 1e-6, "1.00 uH"},  // from 1 uH on in uH

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "nec/deck.h"
 #include "shell/model_arguments.h"
 #include "shell/trim_command.h"
+#include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
 #include "tests/support/nec_engine.h"
 
@@ -160,6 +163,66 @@ TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
               std::string::npos);
   }
   EXPECT_TRUE(temporary.Empty());
+}
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran RunZefna(const std::vector<std::string>& arguments) {
+  const std::filesystem::path folder = testing_support::NewFolder("zefna-trim-command");
+  testing_support::StartedCommand command(
+      arguments,
+      testing_support::CommandEnvironment(testing_support::InstalledPath(),
+                                          testing_support::NewFolder("zefna-trim-command-tmp")),
+      folder);
+  const int status = command.Wait();
+  return {status, command.Out(), command.Err()};
+}
+
+// --nec --trim writes the deck the search found; --model --trim shows the screen's dimensions,
+// the formula's beside the trimmed, only A (the driven loop) grown by the factor.
+TEST(TrimCommand, WritesTheTrimmedDeckAndShowsBothSetsOfDimensions) {
+  ZEFNA_NEED_NEC2C();
+  const std::optional<Trimmed> trimmed = Trim({"8", "14.2"});
+  ASSERT_TRUE(trimmed);
+  const Ran deck = RunZefna({"--nec", "8", "14.2", "--trim"});
+  EXPECT_EQ(deck.status, 0) << deck.err;
+  EXPECT_EQ(deck.err, "");
+  EXPECT_EQ(deck.out, nec::Deck(trimmed->design.trimmed.model));
+  const Ran shown = RunZefna({"--model", "8", "14.2", "--trim"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  double factor = 0;
+  const std::size_t times = shown.out.find("the driven loop A times ");
+  ASSERT_NE(times, std::string::npos) << shown.out;
+  ASSERT_EQ(std::sscanf(shown.out.c_str() + times, "the driven loop A times %lf", &factor), 1);
+  EXPECT_NEAR(factor, trimmed->design.trim.factor, 0.00005);
+  struct Row {
+    const char* label;
+    double feet;  // the formula's
+    bool cut;
+  };
+  const antennas::TwoElementQuadResult quad = antennas::TwoElementQuad(14.2);
+  const Row kRows[] = {{"A", quad.fed_side_feet, true},
+                       {"B", quad.rear_side_feet, false},
+                       {"Spacing", quad.spacing_feet, false}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.label);
+    std::string start = " " + std::string(row.label);
+    start.resize(19, ' ');
+    const std::size_t at = shown.out.find("\n" + start + ": ");
+    ASSERT_NE(at, std::string::npos) << shown.out;
+    double formula_feet = 0, formula_m = 0, trimmed_feet = 0, trimmed_m = 0;
+    ASSERT_EQ(std::sscanf(shown.out.c_str() + at + 22, "%lf ft <%lf m> %lf ft <%lf m>",
+                          &formula_feet, &formula_m, &trimmed_feet, &trimmed_m),
+              4);
+    const double want_feet = row.cut ? row.feet * trimmed->design.trim.factor : row.feet;
+    EXPECT_NEAR(formula_feet, row.feet, 0.005);
+    EXPECT_NEAR(formula_m, row.feet / 3.28, 0.005);
+    EXPECT_NEAR(trimmed_feet, want_feet, 0.005);
+    EXPECT_NEAR(trimmed_m, want_feet / 3.28, 0.005);
+  }
 }
 
 }  // namespace
