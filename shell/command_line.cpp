@@ -49,6 +49,10 @@ constexpr std::string_view kAbout =
     "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others), --svg writes the patterns\n"
     "as a drawing too. It ends with 1 when nec2c fails, 2 for a bad value or without nec2c.\n"
     "\n"
+    "--trim cuts what tunes the antenna until nec2c finds it resonant at the design\n"
+    "frequency, --match adds the networks that match its feed to the line, and --json\n"
+    "writes the figures as one JSON document; zefna(1) tells the grounds and the rest.\n"
+    "\n"
     "Options of --nec and --model:\n";
 
 constexpr std::string_view kStatus =

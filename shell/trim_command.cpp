@@ -49,6 +49,14 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   scaled.feed = formula.feed;
 }
 
+// Where the trimmed model resonates against the design frequency: "it now resonates 0.009 %
+// above it", or "there" when that rounds to 0.000 %.
+std::string OffsetText(double offset) {
+  const std::string per_cent = console::FormatFixed(std::abs(offset) * 100, 1, 3);
+  if (per_cent == "0.000") return "it now resonates there, to 0.001 %";
+  return "it now resonates " + per_cent + (offset > 0 ? " % above it" : " % below it");
+}
+
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
@@ -117,9 +125,8 @@ std::string TrimText(const TrimmedDesign& design) {
   std::string text = " Trimmed by nec2c: " + design.formula.cut.what + " times " +
                      Factor(trim.factor) + ", for X = 0 at " +
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
-  text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) +
-          " runs of nec2c; it now resonates within " +
-          console::FormatFixed(std::abs(trim.resonance_offset) * 100, 1, 3) + " %)\n";
+  text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) + " runs of nec2c; " +
+          OffsetText(trim.resonance_offset) + ")\n";
   std::string heading = std::string(kLabelWidth + 3, ' ') + "the formula's";
   heading.resize(kLabelWidth + 3 + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
