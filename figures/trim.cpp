@@ -11,13 +11,13 @@ namespace figures {
 
 namespace {
 
-// The frequency step that gives the reactance's slope: a fifth of a per cent, where the
-// reactance is still straight in frequency.
+// The frequency step that gives the phase's slope: a fifth of a per cent, where the phase is
+// still straight in frequency.
 constexpr double kFrequencyStep = 0.002;
-// The first change of the factor that gives the reactance's slope in it, and the least one later.
+// The spacing of the first step's factors, and the least spacing of any step's.
 constexpr double kFirstFactorStep = 0.01;
-constexpr double kLeastFactorStep = 0.0005;
-// No step of the factor larger than this, so that a poor slope cannot throw it far.
+constexpr double kLeastFactorStep = 0.0001;
+// No Newton step of the factor larger than this, so that a poor slope cannot throw it far.
 constexpr double kLargestStep = 0.1;
 constexpr int kMostSteps = 8;
 
@@ -35,10 +35,9 @@ std::optional<std::string> ProbeDeck(const TrimModel& model, const Probe& probe)
   return nec::Deck(*built);
 }
 
-// The feed impedance's phase at each probe, with the reactance, or the way the run ended.
+// The feed impedance's phase at each probe, or the way the run ended.
 struct Probed {
   std::vector<double> phase_radians;
-  std::vector<double> reactance_ohm;
   std::optional<TrimResult> ended;
 };
 
@@ -46,7 +45,7 @@ struct Probed {
 Probed Ended(TrimResult result, TrimResult::Kind kind, std::string message = "") {
   result.kind = kind;
   result.message = std::move(message);
-  return {{}, {}, std::move(result)};
+  return {{}, std::move(result)};
 }
 
 Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
@@ -82,78 +81,121 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
     }
     const nec::FeedPoint& feed = output.feeds.front();
     probed.phase_radians.push_back(std::atan2(feed.reactance_ohm, feed.resistance_ohm));
-    probed.reactance_ohm.push_back(feed.reactance_ohm);
   }
   return probed;
 }
 
-// The feed's phase at the design frequency for one factor.
+// The feed's phase at the design frequency for one factor, and how far off its resonance is as
+// a share of the design frequency: minus the phase over its slope in frequency.
 struct Sample {
   double factor;
   double phase;
+  double offset;
 };
 
-// The next factor to try: the Newton step from `factor` (its size at most kLargestStep), unless
-// the samples so far hold a sign change of the phase that the step would leave; then the point
-// where a straight line between the two samples either side of it crosses 0, or their middle
-// where that would hardly shrink the bracket. So a phase that is not straight in the factor
-// cannot throw the search back and forth across its root.
-double NextFactor(double factor, double newton_step, std::vector<Sample> samples) {
-  const double newton = factor * (1 + std::clamp(newton_step, -kLargestStep, kLargestStep));
+// Two samples next to each other in the factor between which the phase changes sign, the pair
+// nearest `factor`; nullopt where there is none.
+std::optional<std::pair<Sample, Sample>> Bracket(std::vector<Sample> samples, double factor) {
   std::sort(samples.begin(), samples.end(),
             [](const Sample& a, const Sample& b) { return a.factor < b.factor; });
-  const Sample* low = nullptr;
+  std::optional<std::pair<Sample, Sample>> nearest;
+  double nearest_distance = 0;
   for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-    const bool changes = (samples[i].phase < 0) != (samples[i + 1].phase < 0);
-    const bool nearer =
-        !low || std::abs(samples[i].factor - factor) < std::abs(low->factor - factor);
-    if (changes && nearer) low = &samples[i];
+    if ((samples[i].phase < 0) == (samples[i + 1].phase < 0)) continue;
+    const double distance = std::abs((samples[i].factor + samples[i + 1].factor) / 2 - factor);
+    if (!nearest || distance < nearest_distance) {
+      nearest = std::pair{samples[i], samples[i + 1]};
+      nearest_distance = distance;
+    }
   }
-  if (!low) return std::isfinite(newton_step) ? newton : std::nan("");
-  const Sample& high = *(low + 1);
-  if (std::isfinite(newton_step) && newton > low->factor && newton < high.factor) return newton;
-  const double width = high.factor - low->factor;
-  const double crossing = low->factor - low->phase * width / (high.phase - low->phase);
-  const bool shrinks = crossing > low->factor + width / 10 && crossing < high.factor - width / 10;
-  return shrinks ? crossing : low->factor + width / 2;
+  return nearest;
+}
+
+// Where a straight line between the bracket's two samples crosses 0, or their middle where that
+// would hardly shrink the bracket.
+double Crossing(const std::pair<Sample, Sample>& bracket) {
+  const auto& [low, high] = bracket;
+  const double width = high.factor - low.factor;
+  const double crossing = low.factor - low.phase * width / (high.phase - low.phase);
+  const bool shrinks = crossing > low.factor + width / 10 && crossing < high.factor - width / 10;
+  return shrinks ? crossing : low.factor + width / 2;
+}
+
+// The next step's factor and spacing: a Newton step from the sample nearest resonance, by the
+// slope between it and its neighbour of this step, with factors a quarter of the step apart; but
+// where the phase has changed sign between two factors tried and the step would leave them, the
+// crossing of the straight line between them, with factors a tenth of their distance apart.
+struct Next {
+  double factor;
+  double spacing;
+};
+Next NextStep(const std::vector<Sample>& samples, const Sample& best, const Sample& neighbour) {
+  const double per_factor = (neighbour.phase - best.phase) / (neighbour.factor / best.factor - 1);
+  const double step = std::clamp(-best.phase / per_factor, -kLargestStep, kLargestStep);
+  const Next newton = {best.factor * (1 + step), std::max(std::abs(step) / 4, kLeastFactorStep)};
+  const auto bracket = Bracket(samples, best.factor);
+  if (!bracket) return newton;
+  if (std::isfinite(step) && newton.factor > bracket->first.factor &&
+      newton.factor < bracket->second.factor) {
+    return newton;
+  }
+  const double crossing = Crossing(*bracket);
+  const double width = (bracket->second.factor - bracket->first.factor) / crossing;
+  return {crossing, std::max(width / 10, kLeastFactorStep)};
+}
+
+TrimResult NoResonance(TrimResult result, double design_mhz) {
+  result.kind = TrimResult::Kind::kNoResonance;
+  result.message = "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +
+                   console::FormatFixed(kMostFactor, 1, 1) + " times the formula's resonates at " +
+                   console::FormatFixed(design_mhz, 1, 3) + " MHz";
+  return result;
 }
 
 }  // namespace
 
 TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings) {
   TrimResult result;
-  double factor = 1;
-  double factor_step = kFirstFactorStep;
+  Next next{1, kFirstFactorStep};
   std::vector<Sample> samples;
   for (result.steps = 1; result.steps <= kMostSteps; ++result.steps) {
-    const Probed probed = RunProbes(model,
-                                    {{factor, design_mhz},
-                                     {factor, design_mhz * (1 + kFrequencyStep)},
-                                     {factor * (1 + factor_step), design_mhz}},
-                                    settings, result);
+    const std::vector<double> factors = {next.factor, next.factor * (1 + next.spacing)};
+    std::vector<Probe> probes = {{next.factor, design_mhz * (1 + kFrequencyStep)}};
+    for (const double factor : factors) probes.push_back({factor, design_mhz});
+    const Probed probed = RunProbes(model, probes, settings, result);
     if (probed.ended) return *probed.ended;
-    const double phase = probed.phase_radians[0];
-    const double per_frequency = (probed.phase_radians[1] - phase) / kFrequencyStep;
-    const double per_factor = (probed.phase_radians[2] - phase) / factor_step;
-    result.factor = factor;
-    result.reactance_ohm = probed.reactance_ohm[0];
-    result.resonance_offset = -phase / per_frequency;
-    if (std::abs(result.resonance_offset) <= kTrimAim) {
+    const double per_frequency =
+        (probed.phase_radians[0] - probed.phase_radians[1]) / kFrequencyStep;
+    const std::size_t first = samples.size();
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+      const double phase = probed.phase_radians[i + 1];
+      samples.push_back({factors[i], phase, -phase / per_frequency});
+    }
+    // The better of this step's two, and the other.
+    const std::size_t best =
+        std::abs(samples[first].offset) <= std::abs(samples[first + 1].offset) ? first : first + 1;
+    const std::size_t other = best == first ? first + 1 : first;
+    result.factor = samples[best].factor;
+    result.resonance_within = std::abs(samples[best].offset);
+    if (result.resonance_within <= kTrimAim) {
       result.kind = TrimResult::Kind::kDone;
       return result;
     }
-    samples.push_back({factor, phase});
-    samples.push_back({factor * (1 + factor_step), probed.phase_radians[2]});
-    const double next = NextFactor(factor, -phase / per_factor, samples);
-    if (!(next >= kLeastFactor && next <= kMostFactor)) break;
-    factor_step = std::max(std::abs(next / factor - 1) / 4, kLeastFactorStep);
-    factor = next;
+    if (const auto bracket = Bracket(samples, samples[best].factor);
+        bracket && std::max(std::abs(bracket->first.offset), std::abs(bracket->second.offset)) <=
+                       kTrimTolerance / 2) {
+      // Both sides of the root are so near it that the straight line between them puts it
+      // within a small part of the tolerance: the line's crossing is the answer.
+      result.factor = Crossing(*bracket);
+      result.resonance_within =
+          std::max(std::abs(bracket->first.offset), std::abs(bracket->second.offset));
+      result.kind = TrimResult::Kind::kDone;
+      return result;
+    }
+    next = NextStep(samples, samples[best], samples[other]);
+    if (!(next.factor >= kLeastFactor && next.factor <= kMostFactor)) break;
   }
-  return *Ended(result, TrimResult::Kind::kNoResonance,
-                "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +
-                    console::FormatFixed(kMostFactor, 1, 1) + " times the formula's resonates at " +
-                    console::FormatFixed(design_mhz, 1, 3) + " MHz")
-              .ended;
+  return NoResonance(result, design_mhz);
 }
 
 }  // namespace figures

@@ -49,14 +49,6 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   scaled.feed = formula.feed;
 }
 
-// Where the trimmed model resonates against the design frequency: "it now resonates 0.009 %
-// above it", or "there" when that rounds to 0.000 %.
-std::string OffsetText(double offset) {
-  const std::string per_cent = console::FormatFixed(std::abs(offset) * 100, 1, 3);
-  if (per_cent == "0.000") return "it now resonates there, to 0.001 %";
-  return "it now resonates " + per_cent + (offset > 0 ? " % above it" : " % below it");
-}
-
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
@@ -126,7 +118,8 @@ std::string TrimText(const TrimmedDesign& design) {
                      Factor(trim.factor) + ", for X = 0 at " +
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
   text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) + " runs of nec2c; " +
-          OffsetText(trim.resonance_offset) + ")\n";
+          "it now resonates within " + console::FormatFixed(trim.resonance_within * 100, 1, 3) +
+          " % of it)\n";
   std::string heading = std::string(kLabelWidth + 3, ' ') + "the formula's";
   heading.resize(kLabelWidth + 3 + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
@@ -158,7 +151,7 @@ plots::Json TrimJson(const TrimmedDesign& design) {
       .Set("factor", trim.factor)
       .Set("what", design.formula.cut.what)
       .Set("cut_length_m", design.trimmed.cut_length_m)
-      .Set("resonance_offset", trim.resonance_offset)
+      .Set("resonance_within", trim.resonance_within)
       .Set("steps", trim.steps)
       .Set("engine_runs", trim.runs)
       .Set("dimensions", std::move(dimensions));

@@ -45,7 +45,7 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
 // metres.
 std::string TrimText(const TrimmedDesign& design);
 
-// The trim as JSON: {"factor", "what", "cut_length_m" (the trimmed wire), "resonance_offset",
+// The trim as JSON: {"factor", "what", "cut_length_m" (the trimmed wire), "resonance_within",
 // "steps", "engine_runs", "dimensions": [{"label", "cut", "formula_feet", "formula_m",
 // "trimmed_feet", "trimmed_m"}...]}. Metres are the screen's, feet / 3.28.
 plots::Json TrimJson(const TrimmedDesign& design);

@@ -57,8 +57,8 @@ TEST(Trim, FindsTheFactorThatResonatesTheModelAtTheDesignFrequency) {
   EXPECT_GT(trim.factor, 0.93);
   EXPECT_LT(trim.factor, 0.99);
   EXPECT_LE(trim.steps, 4);
-  EXPECT_EQ(trim.runs, 3 * trim.steps);
-  EXPECT_LE(std::abs(trim.resonance_offset), figures::kTrimAim);
+  EXPECT_EQ(trim.runs, 3 * trim.steps);  // three processes: one frequency probe, two factors
+  EXPECT_LE(trim.resonance_within, figures::kTrimTolerance / 2);
   const std::vector<double> reactance = ReactanceAround(*dipole(trim.factor), 14.2);
   ASSERT_EQ(reactance.size(), 2u);
   EXPECT_LT(reactance[0], 0);

@@ -209,9 +209,10 @@ TEST(TrimCommand, WritesTheTrimmedDeckAndShowsBothSetsOfDimensions) {
                        {"Spacing", quad.spacing_feet, false}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.label);
-    std::string start = " " + std::string(row.label);
-    start.resize(19, ' ');
-    const std::size_t at = shown.out.find("\n" + start + ": ");
+    std::string start = "\n ";
+    start += row.label;
+    start.resize(20, ' ');
+    const std::size_t at = shown.out.find(start + ": ");
     ASSERT_NE(at, std::string::npos) << shown.out;
     double formula_feet = 0, formula_m = 0, trimmed_feet = 0, trimmed_m = 0;
     ASSERT_EQ(std::sscanf(shown.out.c_str() + at + 22, "%lf ft <%lf m> %lf ft <%lf m>",
