@@ -43,9 +43,10 @@ inline constexpr double kMostFactor = 1.3;
 // resonance it is), and a slightly longer cut (the slope in the factor). The next step's factor
 // is a Newton step from the better of the two, kept within any sign change of the phase seen so
 // far; once factors either side of the root are within half the tolerance of it, the straight
-// line between them gives the answer. What is brought to 0 is the phase of the feed impedance, atan(X / R), rather than X: it
-// goes through 0 as smoothly at a high-impedance resonance, where X swings through a peak of
-// thousands of ohms first, as at a low one. From the formula's lengths, a handful of steps.
+// line between them gives the answer. What is brought to 0 is the phase of the feed impedance,
+// atan(X / R), rather than X: it goes through 0 as smoothly at a high-impedance resonance, where
+// X swings through a peak of thousands of ohms first, as at a low one. From the formula's
+// lengths, a handful of steps.
 TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings);
 
 }  // namespace figures

@@ -96,14 +96,15 @@ void Json::Write(std::string& out, int depth) const {
   const bool object = kind_ == Kind::kObject;
   out += object ? '{' : '[';
   const bool nests = Nests();
-  const std::string indent(static_cast<std::size_t>(2 * (depth + 1)), ' ');
+  const std::size_t level = static_cast<std::size_t>(depth);
+  const std::string indent(2 * (level + 1), ' ');
   for (std::size_t i = 0; i < members_.size(); ++i) {
     if (i > 0) out += nests ? "," : ", ";
     if (nests) out.append("\n").append(indent);
     if (object) out.append(JsonString(members_[i].first)).append(": ");
     members_[i].second.Write(out, depth + 1);
   }
-  if (nests) out.append("\n").append(static_cast<std::size_t>(2 * depth), ' ');
+  if (nests) out.append("\n").append(2 * level, ' ');
   out += object ? '}' : ']';
 }
 

@@ -49,7 +49,7 @@ struct ModelEntry {
   // What a builder cuts to tune the design and the dimensions its screen shows; for a design
   // whose resonance is not the aim, nullptr and why --trim does not apply to it.
   antennas::CutDimensions (*cut)(std::span<const double> values) = nullptr;
-  std::string_view no_trim = "";
+  std::string_view no_trim;
 };
 
 constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};

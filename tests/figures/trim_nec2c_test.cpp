@@ -15,8 +15,8 @@ figures::TrimModel Dipole(double length_m) {
   return [length_m](double factor) -> std::optional<nec::Model> {
     nec::Model model;
     const double half_m = length_m * factor / 2;
-    model.wires = {{.from = {0, -half_m, 10}, .to = {0, half_m, 10}, .segments = 21,
-                    .radius_m = 0.001}};
+    model.wires = {
+        {.from = {0, -half_m, 10}, .to = {0, half_m, 10}, .segments = 21, .radius_m = 0.001}};
     model.feed = {1, 11};
     model.sweep = nec::Sweep{.first_mhz = 14, .step_mhz = 0.1, .count = 5};
     return model;
@@ -72,11 +72,11 @@ TEST(Trim, SaysSoWhereNoFactorWithinItsBoundsResonatesOrThereIsNoEngine) {
   // A tenth of a wave at 3 MHz: even 1.3 times as long it is far too short.
   const figures::TrimResult short_dipole = figures::Trim(Dipole(10), 3, Installed());
   EXPECT_EQ(short_dipole.kind, figures::TrimResult::Kind::kNoResonance);
-  EXPECT_EQ(short_dipole.message, "no cut from 0.7 to 1.3 times the formula's resonates at 3.000 MHz");
+  EXPECT_EQ(short_dipole.message,
+            "no cut from 0.7 to 1.3 times the formula's resonates at 3.000 MHz");
   engine::EngineSettings nowhere = Installed();
   nowhere.search_path = testing_support::NewFolder("zefna-trim-empty").string();
-  EXPECT_EQ(figures::Trim(Dipole(10), 14.2, nowhere).kind,
-            figures::TrimResult::Kind::kNoEngine);
+  EXPECT_EQ(figures::Trim(Dipole(10), 14.2, nowhere).kind, figures::TrimResult::Kind::kNoEngine);
   const figures::TrimResult unbuildable = figures::Trim(
       [](double) -> std::optional<nec::Model> { return std::nullopt; }, 14.2, Installed());
   EXPECT_EQ(unbuildable.kind, figures::TrimResult::Kind::kNoResonance);

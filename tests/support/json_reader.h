@@ -55,7 +55,8 @@ class JsonReader {
   explicit JsonReader(std::string_view text) : text_(text) {}
 
   void Blanks() {
-    while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) {
+    while (at_ < text_.size() &&
+           std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) {
       ++at_;
     }
   }
@@ -85,14 +86,30 @@ class JsonReader {
       if (at_ >= text_.size()) return false;
       const char e = text_[at_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           if (at_ + 4 > text_.size()) return false;
           const std::string hex(text_.substr(at_, 4));
@@ -102,7 +119,8 @@ class JsonReader {
           out += static_cast<char>(code);
           break;
         }
-        default: return false;
+        default:
+          return false;
       }
     }
     return false;
@@ -115,8 +133,8 @@ class JsonReader {
         std::isdigit(static_cast<unsigned char>(text_[at_ + 1]))) {
       return false;  // no leading zeros
     }
-    while (at_ < text_.size() && std::string_view("0123456789.eE+-").find(text_[at_]) !=
-                                     std::string_view::npos) {
+    while (at_ < text_.size() &&
+           std::string_view("0123456789.eE+-").find(text_[at_]) != std::string_view::npos) {
       ++at_;
     }
     const std::string number(text_.substr(start, at_ - start));
