@@ -1,5 +1,6 @@
 #include "plots/svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -7,38 +8,25 @@
 #include "console/number_output.h"
 #include "plots/polar_plot.h"
 #include "plots/report.h"
+#include "plots/svg_parts.h"
+#include "plots/svg_sweep.h"
 
 namespace plots {
 
 namespace {
 
 constexpr double kWidth = 860;
-constexpr double kHeight = 560;
+constexpr double kHeight = 1010;
 constexpr double kRadius = 170;
 constexpr double kRadians = std::numbers::pi / 180.0;
-constexpr double kGridDb[] = {0, -3, -10, -20, -30};
 
-std::string N(double value) { return console::FormatFixed(value, 1, 1); }
+// The rings of the absolute scale below its outer ring, in dB: every 5 dB for 20 dB, then 30.
+constexpr double kRingsBelowDb[] = {0, -5, -10, -15, -20, -30};
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == '&') {
-      escaped += "&amp;";
-    } else if (c == '<') {
-      escaped += "&lt;";
-    } else if (c == '>') {
-      escaped += "&gt;";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
+std::string N(double value) { return SvgNumber(value); }
 
 std::string Text(double x, double y, std::string_view anchor, int size, std::string_view text) {
-  return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" text-anchor=\"" + std::string(anchor) +
-         "\" font-size=\"" + std::to_string(size) + "\">" + Escaped(text) + "</text>\n";
+  return SvgText(x, y, anchor, size, text);
 }
 
 // One polar panel: where its centre is, how a cut's angle is turned onto the page, whether it
@@ -59,9 +47,9 @@ double ElevationLabel(double angle_degrees) {
   return angle_degrees < 270 ? 180 - angle_degrees : angle_degrees - 360;
 }
 
-std::string Grid(const Panel& panel) {
+std::string Grid(const Panel& panel, double top_dbi) {
   std::string svg = "<g fill=\"none\" stroke=\"#999999\" stroke-width=\"0.8\">\n";
-  for (const double ring_db : kGridDb) {
+  for (const double ring_db : kRingsBelowDb) {
     const double r = kRadius * PlotRadius(ring_db);
     if (panel.upper_half) {
       svg += "<path d=\"M " + N(panel.centre_x - r) + " " + N(panel.centre_y) + " A " + N(r) + " " +
@@ -85,19 +73,20 @@ std::string Grid(const Panel& panel) {
                 panel.centre_y - (kRadius + 16) * std::sin(page) + 4, "middle", 11,
                 Degrees(panel.label(angle)));
   }
-  // The rings' values along the spoke 15 degrees right of the first one.
-  const double page = (15 + panel.turn_degrees - (panel.upper_half ? 0 : 30)) * kRadians;
-  for (const double ring_db : kGridDb) {
+  // The rings' values between two spokes toward the back, where a beam's lobe seldom is.
+  const double page = (panel.upper_half ? 165 : 195 + panel.turn_degrees) * kRadians;
+  for (const double ring_db : kRingsBelowDb) {
     const double r = kRadius * PlotRadius(ring_db);
     svg += Text(panel.centre_x + r * std::cos(page) + 2, panel.centre_y - r * std::sin(page) - 2,
-                "start", 9, Degrees(ring_db) + " dB");
+                "start", 9, Degrees(top_dbi + ring_db) + (ring_db == 0 ? " dBi" : ""));
   }
   return svg;
 }
 
-std::string Curve(const Panel& panel, const figures::Cut& cut, double maximum_dbi) {
+// The cut's curve, and its strongest point marked with its gain written beside it.
+std::string Curve(const Panel& panel, const figures::Cut& cut, double top_dbi) {
   std::string points;
-  for (const PlotPoint& point : CurvePoints(cut, maximum_dbi, panel.turn_degrees, 1.0)) {
+  for (const PlotPoint& point : CurvePoints(cut, top_dbi, panel.turn_degrees, 1.0)) {
     points +=
         N(panel.centre_x + kRadius * point.x) + "," + N(panel.centre_y - kRadius * point.y) + " ";
   }
@@ -110,12 +99,28 @@ std::string Curve(const Panel& panel, const figures::Cut& cut, double maximum_db
            "\" x2=\"" + N(panel.centre_x + kRadius + 8) + "\" y2=\"" + N(panel.centre_y) +
            "\" stroke=\"#6b4f2a\" stroke-width=\"2\"/>\n";
   }
+  if (cut.points.empty()) return svg;
+  const figures::CutPoint peak =
+      *std::max_element(cut.points.begin(), cut.points.end(),
+                        [](const figures::CutPoint& a, const figures::CutPoint& b) {
+                          return a.gain_dbi < b.gain_dbi;
+                        });
+  const double angle = (peak.angle_degrees + panel.turn_degrees) * kRadians;
+  const double r = kRadius * PlotRadius(std::max(peak.gain_dbi - top_dbi, -40.0));
+  const double x = panel.centre_x + r * std::cos(angle);
+  const double y = panel.centre_y - r * std::sin(angle);
+  svg += "<circle class=\"maximum\" cx=\"" + N(x) + "\" cy=\"" + N(y) +
+         "\" r=\"3.5\" fill=\"#c0392b\"/>\n";
+  const double across = std::cos(angle);
+  const std::string_view anchor = across > 0.3 ? "start" : across < -0.3 ? "end" : "middle";
+  svg += Text(x + 10 * across, y - 10 * std::sin(angle) + 4, anchor, 12,
+              console::FormatFixed(peak.gain_dbi, 1, 2) + " dBi");
   return svg;
 }
 
-std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double maximum_dbi,
+std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double top_dbi,
                      const std::string& caption) {
-  return Grid(panel) + Curve(panel, cut, maximum_dbi) +
+  return Grid(panel, top_dbi) + Curve(panel, cut, top_dbi) +
          Text(panel.centre_x,
               panel.upper_half ? panel.centre_y + 30 : panel.centre_y + kRadius + 36, "middle", 12,
               caption);
@@ -123,9 +128,12 @@ std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double maximum
 
 }  // namespace
 
-std::string PatternSvg(const figures::Summary& summary,
-                       const std::vector<std::string>& title_lines) {
+double OuterRingDbi(double maximum_dbi) { return std::max(20.0, 10 * std::ceil(maximum_dbi / 10)); }
+
+std::string ModelSvg(const figures::Summary& summary, const std::vector<std::string>& title_lines,
+                     std::span<const figures::SweepPoint> measured) {
   const figures::Maximum& maximum = summary.maximum;
+  const double top_dbi = OuterRingDbi(maximum.gain_dbi);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
@@ -138,20 +146,26 @@ std::string PatternSvg(const figures::Summary& summary,
     y += 18;
   }
   const Panel azimuth{215, 300, 90, false, AzimuthLabel};
-  svg += PanelSvg(azimuth, summary.azimuth, maximum.gain_dbi,
+  svg += "<g id=\"azimuth\">\n" +
+         PanelSvg(azimuth, summary.azimuth, top_dbi,
                   "Azimuth at " + Degrees(maximum.direction.elevation_degrees) +
-                      " deg elevation, forward (0) up");
+                      " deg elevation, forward (0) up") +
+         "</g>\n";
   const Panel elevation{645, summary.over_ground ? 420.0 : 300.0, 0, summary.over_ground,
                         ElevationLabel};
   const std::string back = Degrees(std::fmod(maximum.direction.azimuth_degrees + 180, 360));
-  svg += PanelSvg(elevation, summary.elevation, maximum.gain_dbi,
+  svg += "<g id=\"elevation\">\n" +
+         PanelSvg(elevation, summary.elevation, top_dbi,
                   "Elevation toward azimuth " + Degrees(maximum.direction.azimuth_degrees) +
-                      " (right) and " + back + " (left)");
-  svg += Text(kWidth / 2, kHeight - 12, "middle", 12,
+                      " (right) and " + back + " (left)") +
+         "</g>\n";
+  svg += Text(kWidth / 2, 546, "middle", 12,
               "Maximum " + console::FormatFixed(maximum.gain_dbi, 1, 2) + " dBi at azimuth " +
                   Degrees(maximum.direction.azimuth_degrees) + ", elevation " +
-                  Degrees(maximum.direction.elevation_degrees) +
-                  " deg; rings at 0, -3, -10, -20 and -30 dB from it");
+                  Degrees(maximum.direction.elevation_degrees) + " deg; rings every 5 dB from " +
+                  Degrees(top_dbi) + " dBi, the same on every drawing");
+  svg += SwrChartSvg(summary, measured, {20, 575, 410, 400});
+  svg += SmithChartSvg(summary, measured, {450, 575, 390, 430});
   svg += "</svg>\n";
   return svg;
 }

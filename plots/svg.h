@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,18 @@
 
 namespace plots {
 
-// The azimuth and elevation patterns of `summary` as a plain, self-contained SVG drawing, for a
-// web page or a printout: two polar grids side by side (the elevation one a half circle over
-// ground) with rings at 0, -3, -10, -20 and -30 dB relative to the maximum on the scale of the
-// text plots, spokes every 30 degrees with their angles, each cut's curve and its maximum, and
-// `title_lines` above them.
-std::string PatternSvg(const figures::Summary& summary,
-                       const std::vector<std::string>& title_lines);
+// The outer ring of the patterns' absolute scale: 20 dBi, or the next ten above a stronger
+// maximum (30 dBi for 23.4 dBi), so that nearly every drawing has the same scale and two
+// designs, or one over two grounds, compare side by side.
+double OuterRingDbi(double maximum_dbi);
+
+// What a run of the model says as a plain, self-contained SVG drawing, for a web page or a
+// printout: `title_lines` above; the azimuth and elevation patterns side by side (the elevation
+// one a half circle over ground) on the absolute scale, rings every 5 dB from OuterRingDbi down
+// 20 dB and at 30 dB below it, on the text plots' radii, spokes every 30 degrees with their
+// angles, each cut's curve and its strongest point marked with its gain in dBi; below them the
+// SWR chart and the Smith chart of the sweep, each with the measurement where one is given.
+std::string ModelSvg(const figures::Summary& summary, const std::vector<std::string>& title_lines,
+                     std::span<const figures::SweepPoint> measured = {});
 
 }  // namespace plots

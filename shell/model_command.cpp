@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -20,6 +19,7 @@
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
+#include "shell/sweep_files.h"
 #include "shell/trim_command.h"
 
 namespace shell {
@@ -79,8 +79,16 @@ int Refuse(const std::string& message, int status) {
   return status;
 }
 
+// Writes `text` to `file`, false after saying why it could not.
+bool WriteOrSay(const std::string& file, const std::string& text) {
+  const std::optional<std::string> failure = WriteTextFile(file, text);
+  if (failure) Refuse(*failure, 1);
+  return !failure;
+}
+
 int Report(const antennas::DesignModel& design, const nec::Output& output,
-           const CommandOptions& options, const TrimmedDesign* trimmed) {
+           const CommandOptions& options, const TrimmedDesign* trimmed,
+           const Measurement* measurement) {
   figures::SummaryRequest request;
   request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
   request.directional = design.directional;
@@ -96,16 +104,21 @@ int Report(const antennas::DesignModel& design, const nec::Output& output,
   if (trimmed) text.append("\n").append(TrimText(*trimmed));
   text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
   if (options.match) text.append(MatchText(*result.summary)).append("\n");
+  text += SweepReport(*result.summary, measurement, design.cut_length_m, OutputTextMode());
   text += plots::PatternText(*result.summary);
   if (options.json) text = ModelJson(design, *result.summary, options, trimmed).Text();
   if (!WriteAll(stdout, text)) return 1;
+  bool written = true;
   if (!options.svg_file.empty()) {
-    std::ofstream svg(options.svg_file, std::ios::binary);
-    svg << plots::PatternSvg(*result.summary, heading);
-    svg.close();
-    if (!svg) return Refuse("cannot write " + options.svg_file, 1);
+    const std::span<const figures::SweepPoint> measured =
+        measurement ? std::span<const figures::SweepPoint>(measurement->points)
+                    : std::span<const figures::SweepPoint>();
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(*result.summary, heading, measured));
   }
-  return 0;
+  if (!options.s1p_file.empty()) {
+    written &= WriteOrSay(options.s1p_file, SweepTouchstone(*result.summary, heading));
+  }
+  return written ? 0 : 1;
 }
 
 }  // namespace
@@ -131,6 +144,15 @@ int RunModelCommand(std::span<const char* const> arguments) {
   if (const std::optional<Refusal> refusal =
           options.trim ? TrimRefusal(split.values) : std::nullopt) {
     return Refuse(refusal->message, 2);
+  }
+  std::optional<Measurement> measurement;
+  if (!options.measured_file.empty()) {
+    auto read =
+        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
+    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
+      return Refuse(fault->message, fault->status);
+    }
+    measurement = std::move(std::get<Measurement>(read));
   }
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
@@ -158,7 +180,8 @@ int RunModelCommand(std::span<const char* const> arguments) {
     case engine::EngineRun::Kind::kDone:
       break;
   }
-  return Report(design, run.outputs.front(), options, trimmed ? &*trimmed : nullptr);
+  return Report(design, run.outputs.front(), options, trimmed ? &*trimmed : nullptr,
+                measurement ? &*measurement : nullptr);
 }
 
 }  // namespace shell

@@ -102,6 +102,21 @@ std::optional<std::string> TakeSvg(std::span<const std::string_view> values,
   return std::nullopt;
 }
 
+std::optional<std::string> TakeS1p(std::span<const std::string_view> values,
+                                   CommandOptions& options) {
+  if (values[0].empty()) return "--s1p needs a file name";
+  options.s1p_file = values[0];
+  return std::nullopt;
+}
+
+// The file is read before nec2c runs, so that a bad one costs no run.
+std::optional<std::string> TakeMeasured(std::span<const std::string_view> values,
+                                        CommandOptions& options) {
+  if (values[0].empty()) return "--measured needs a file name";
+  options.measured_file = values[0];
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"GROUND"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kDiameter[] = {"DIAMETER"};
@@ -115,9 +130,11 @@ constexpr Option kOptions[] = {
     {"--wire",   kDiameter,     true,  true,  "the wire: 2mm, 0.08in or 12awg", TakeWire},
     {"--trim",   {},            true,  true,  "cut what tunes the antenna (on a beam its fed element) so that it resonates at the design frequency; runs nec2c", TakeTrim},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
-    {"--match",  {},            false, true,  "matching networks from the feed to that line", TakeMatch},
-    {"--json",   {},            false, true,  "the figures as one JSON document instead", TakeJson},
-    {"--svg",    kFile,         false, true,  "the patterns as an SVG drawing too", TakeSvg},
+    {"--match",    {},          false, true,  "matching networks from the feed to that line", TakeMatch},
+    {"--json",     {},          false, true,  "the figures as one JSON document instead", TakeJson},
+    {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
+    {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
+    {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
 };
 // clang-format on
 

@@ -26,6 +26,8 @@ struct CommandOptions {
   antennas::ModelOptions model;         // what changes the model itself, for both commands
   std::optional<double> reference_ohm;  // --z0
   std::string svg_file;                 // --svg
+  std::string s1p_file;                 // --s1p
+  std::string measured_file;            // --measured
   bool trim = false;                    // --trim
   bool match = false;                   // --match
   bool json = false;                    // --json

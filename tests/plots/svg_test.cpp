@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "plots/svg_sweep.h"
 #include "tests/support/nec_fixture.h"
 
 namespace {
@@ -31,7 +33,18 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The points of the n-th polyline, in page coordinates.
+// The group of the drawing with id `id`.
+std::string Group(const std::string& svg, const std::string& id) {
+  const std::size_t start = svg.find("<g id=\"" + id + "\">");
+  EXPECT_NE(start, std::string::npos) << id;
+  if (start == std::string::npos) return "";
+  // Groups of the drawing hold no groups but the grids' one, which closes before its own end.
+  std::size_t end = svg.find("<g id=", start + 1);
+  if (end == std::string::npos) end = svg.find("</svg>");
+  return svg.substr(start, end - start);
+}
+
+// The points of the n-th polyline of `svg`, in page coordinates.
 std::vector<std::pair<double, double>> Polyline(const std::string& svg, int n) {
   std::size_t at = 0;
   for (int i = 0; i <= n; ++i) at = svg.find("<polyline", at + 1);
@@ -44,8 +57,8 @@ std::vector<std::pair<double, double>> Polyline(const std::string& svg, int n) {
   return result;
 }
 
-TEST(PatternSvg, IsAPlainSelfContainedDrawingOfBothPatternsWithTheirGrids) {
-  const std::string svg = plots::PatternSvg(BeamSummary(), {"Two-element beam & <test>", "14.2"});
+TEST(ModelSvg, IsAPlainSelfContainedDrawingOfPatternsAndSweep) {
+  const std::string svg = plots::ModelSvg(BeamSummary(), {"Two-element beam & <test>", "14.2"});
   EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0U);
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   for (const char* outside : {"href", "<script", "<image", "<style", "url("}) {
@@ -53,40 +66,155 @@ TEST(PatternSvg, IsAPlainSelfContainedDrawingOfBothPatternsWithTheirGrids) {
   }
   EXPECT_EQ(Count(svg, "http://"), 1U);  // the namespace only
   EXPECT_NE(svg.find(">Two-element beam &amp; &lt;test&gt;</text>"), std::string::npos);
-  // Five rings: circles for the azimuth, half circles over ground for the elevation.
-  EXPECT_EQ(Count(svg, "<circle "), 5U);
-  EXPECT_EQ(Count(svg, "<path "), 5U);
-  EXPECT_EQ(Count(svg, "<polyline "), 2U);
-  for (const char* label : {">0 dB<", ">-3 dB<", ">-10 dB<", ">-20 dB<", ">-30 dB<", ">270<",
-                            ">Azimuth at 30 deg elevation, forward (0) up<",
-                            ">Elevation toward azimuth 0 (right) and 180 (left)<"}) {
-    EXPECT_EQ(Count(svg, label), label[1] == '0' || label[1] == '-' ? 2U : 1U) << label;
+  // Six rings each: circles for the azimuth, half circles over ground for the elevation; the
+  // maximum marked on each.
+  const std::string azimuth = Group(svg, "azimuth");
+  const std::string elevation = Group(svg, "elevation");
+  EXPECT_EQ(Count(azimuth, "<circle "), 7U);
+  EXPECT_EQ(Count(elevation, "<path "), 6U);
+  for (const std::string& panel : {azimuth, elevation}) {
+    EXPECT_EQ(Count(panel, "<polyline "), 1U);
+    EXPECT_EQ(Count(panel, "<circle class=\"maximum\""), 1U);
+    for (const char* label : {">20 dBi<", ">15<", ">10<", ">5<", ">-10<"}) {
+      EXPECT_EQ(Count(panel, label), 1U) << label;
+    }
+  }
+  // The ring at 0 dBi and the spokes at 0 degrees: one in azimuth, two (front and back) in
+  // elevation.
+  EXPECT_EQ(Count(azimuth, ">0<"), 2U);
+  EXPECT_EQ(Count(elevation, ">0<"), 3U);
+  EXPECT_NE(azimuth.find(">Azimuth at 30 deg elevation, forward (0) up<"), std::string::npos);
+  EXPECT_NE(elevation.find(">Elevation toward azimuth 0 (right) and 180 (left)<"),
+            std::string::npos);
+  EXPECT_EQ(Count(Group(svg, "swr-chart"), "<polyline "), 1U);
+  EXPECT_EQ(Count(Group(svg, "smith-chart"), "<polyline "), 1U);
+}
+
+TEST(OuterRingDbi, Is20DbiUnlessAPatternIsStronger) {
+  EXPECT_EQ(plots::OuterRingDbi(-10), 20);
+  EXPECT_EQ(plots::OuterRingDbi(11.96), 20);
+  EXPECT_EQ(plots::OuterRingDbi(20), 20);
+  EXPECT_EQ(plots::OuterRingDbi(23.4), 30);
+}
+
+// On the absolute scale each curve reaches, toward its maximum, the radius of its gain:
+// 170 x 0.89^((20 - gain) / 2); 10 dB weaker, the same pattern is drawn 0.89^5 as large.
+TEST(ModelSvg, DrawsEachPatternOutToTheRadiusOfItsGain) {
+  const figures::Summary strong = BeamSummary();
+  figures::Summary weak = strong;
+  weak.maximum.gain_dbi -= 10;
+  for (figures::Cut* cut : {&weak.azimuth, &weak.elevation}) {
+    for (figures::CutPoint& point : cut->points) point.gain_dbi -= 10;
+  }
+  const double el = 30 * std::numbers::pi / 180;
+  for (const figures::Summary* summary : {&strong, static_cast<const figures::Summary*>(&weak)}) {
+    const double gain = summary->maximum.gain_dbi;
+    SCOPED_TRACE(gain);
+    const std::string svg = plots::ModelSvg(*summary, {});
+    struct Case {
+      std::string group;
+      double centre_x, centre_y;
+      double want_x, want_y;  // the unit direction of the maximum on the page
+    };
+    const Case kCases[] = {
+        {"azimuth", 215, 300, 0, -1},                          // azimuth 0 straight up
+        {"elevation", 645, 420, std::cos(el), -std::sin(el)},  // 30 degrees up, to the right
+    };
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.group);
+      const std::string panel = Group(svg, c.group);
+      // No point lies beyond the gain's radius, and the one toward the maximum lies on it.
+      const double want = 170 * std::pow(0.89, (20 - gain) / 2);
+      double farthest = 0, toward = 0, nearest = 2;
+      for (const auto& [px, py] : Polyline(panel, 0)) {
+        const double r = std::hypot(px - c.centre_x, py - c.centre_y);
+        farthest = std::max(farthest, r);
+        const double off =
+            r > 0 ? std::hypot((px - c.centre_x) / r - c.want_x, (py - c.centre_y) / r - c.want_y)
+                  : 2;
+        if (off < nearest) nearest = off, toward = r;
+      }
+      EXPECT_LE(farthest, want + 0.1);
+      EXPECT_LT(nearest, 2e-3);
+      EXPECT_NEAR(toward, want, 0.1);
+      std::ostringstream label;
+      label.setf(std::ios::fixed);
+      label.precision(2);
+      label << ">" << gain << " dBi<";
+      EXPECT_EQ(Count(panel, label.str()), 1U) << label.str();
+    }
   }
 }
 
-TEST(PatternSvg, EachCurveReachesTheOuterRingTowardTheMaximum) {
-  const std::string svg = plots::PatternSvg(BeamSummary(), {});
+TEST(SmithPoint, PutsTheReflectionOnTheChart) {
   struct Case {
-    int polyline;
-    double centre_x, centre_y;
-    double want_x, want_y;  // the unit direction of the maximum on the page
+    double r, x;
+    double want_x, want_y;
   };
-  const double el = 30 * std::numbers::pi / 180;
-  const Case kCases[] = {
-      {0, 215, 300, 0, -1},                        // azimuth 0 straight up
-      {1, 645, 420, std::cos(el), -std::sin(el)},  // 30 degrees up, to the right
+  constexpr double kInfinite = std::numeric_limits<double>::infinity();
+  constexpr Case kCases[] = {
+      {50, 0, 100, 100},         // matched: the centre
+      {0, 0, 0, 100},            // a short: G = -1, the left of the rim
+      {kInfinite, 0, 200, 100},  // an open circuit: G = 1, the right
+      {50, 50, 120, 60},         // G = 0.2 + j0.4: inductive is up
+      {50, -50, 120, 140},       // capacitive down
+      {-25, 0, 0, 100},          // a negative resistance: G = -3, cut to -1
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.polyline);
-    double farthest = 0, x = 0, y = 0;
-    for (const auto& [px, py] : Polyline(svg, c.polyline)) {
-      const double r = std::hypot(px - c.centre_x, py - c.centre_y);
-      if (r > farthest) farthest = r, x = (px - c.centre_x) / r, y = (py - c.centre_y) / r;
-    }
-    EXPECT_NEAR(farthest, 170, 0.1);  // the 0 dB ring
-    EXPECT_NEAR(x, c.want_x, 1e-3);
-    EXPECT_NEAR(y, c.want_y, 1e-3);
+    SCOPED_TRACE(testing::Message() << c.r << " " << c.x);
+    const plots::SvgPoint point = plots::SmithPoint(c.r, c.x, 50, 100, 100, 100);
+    EXPECT_NEAR(point.x, c.want_x, 1e-6);
+    EXPECT_NEAR(point.y, c.want_y, 1e-3);
   }
+}
+
+// A sweep of two points, 50 ohm at 14 MHz and 150 ohm (|G| 1/2) at 15 MHz, in a box whose plot
+// runs from x 60 to 420 and y 603 (|G| 1) to 927 (|G| 0).
+figures::Summary TwoPointSweep() {
+  figures::Summary summary;
+  summary.design_mhz = 14.2;
+  summary.reference_ohm = 50;
+  summary.sweep = {{14.0, 50, 0}, {15.0, 150, 0}};
+  summary.feed = {14.2, 50, 50};
+  return summary;
+}
+
+TEST(SwrChartSvg, DrawsTheCurvesAndMarksOnItsScale) {
+  const figures::SweepPoint measured[] = {{13.5, 50, 0}, {14.5, 150, 0}, {16, 50, 0}};
+  const std::string svg = plots::SwrChartSvg(TwoPointSweep(), measured, {20, 575, 410, 400});
+  const auto model = Polyline(svg, 0);
+  ASSERT_EQ(model.size(), 2U);
+  EXPECT_EQ(model[0], std::make_pair(60.0, 927.0));
+  EXPECT_EQ(model[1], std::make_pair(420.0, 765.0));
+  // Of the measurement, only its point within the sweep.
+  const auto within = Polyline(svg, 1);
+  ASSERT_EQ(within.size(), 1U);
+  EXPECT_EQ(within[0], std::make_pair(240.0, 765.0));
+  // SWR 2 at |G| 1/3, the design frequency at 14.2 MHz, 20 m shaded from 14.0 to 14.35 MHz.
+  EXPECT_NE(svg.find("y1=\"819.0\" x2=\"420.0\" y2=\"819.0\" stroke=\"#c0392b\""),
+            std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"132.0\" y1=\"603.0\" x2=\"132.0\" y2=\"927.0\""),
+            std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"60.0\" y=\"603.0\" width=\"126.0\""), std::string::npos);
+  EXPECT_NE(svg.find(">20 m</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">measured</text>"), std::string::npos);
+}
+
+TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
+  // A radius of min(390, 430 - 70) / 2 = 180 about (645, 603 + 180).
+  const std::string svg = plots::SmithChartSvg(TwoPointSweep(), {}, {450, 575, 390, 430});
+  for (const char* circle : {"r=\"36.0\" fill=\"none\" stroke=\"#c0392b\"",     // SWR 1.5
+                             "r=\"60.0\" fill=\"none\" stroke=\"#c0392b\"",     // SWR 2
+                             "r=\"90.0\" fill=\"none\" stroke=\"#c0392b\""}) {  // SWR 3
+    EXPECT_EQ(Count(svg, circle), 1U) << circle;
+  }
+  // 50 + j50 on 50 ohm: G = 0.2 + j0.4.
+  EXPECT_NE(svg.find("<circle id=\"design-point\" cx=\"681.0\" cy=\"711.0\""), std::string::npos);
+  EXPECT_NE(svg.find(">14.200 MHz</text>"), std::string::npos);
+  const auto locus = Polyline(svg, 0);
+  ASSERT_EQ(locus.size(), 2U);
+  EXPECT_EQ(locus[0], std::make_pair(645.0, 783.0));
+  EXPECT_EQ(locus[1], std::make_pair(735.0, 783.0));
 }
 
 }  // namespace

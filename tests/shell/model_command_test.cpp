@@ -62,6 +62,9 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
       {{"--model", "10", "14.2", "--height", "5", "--height", "6"},
        "zefna: --height is given twice\n"},
       {{"--model", "--z0", "75"}, "zefna: --model needs the entry of a design and its values\n"},
+      {{"--model", "10", "14.2", "--measured"}, "zefna: --measured needs a value\n"},
+      {{"--model", "10", "14.2", "--s1p", ""}, "zefna: --s1p needs a file name\n"},
+      {{"--nec", "10", "14.2", "--s1p", "a.s1p"}, "zefna: --s1p belongs to --model, not --nec\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.want);
@@ -77,7 +80,7 @@ TEST(ModelCommand, HelpTellsOfItAndOfEachDesignsReferenceImpedance) {
   const Ran ran = RunZefna({"--help"}, "/nonexistent");
   EXPECT_EQ(ran.status, 0);
   for (const char* part :
-       {"zefna --model ENTRY VALUE...", "--z0 OHMS", "--svg FILE",
+       {"zefna --model ENTRY VALUE...", "--z0 OHMS", "--svg FILE", "--s1p FILE", "--measured FILE",
         "(208 ohm for entry 9, 800 ohm for 12, 50 ohm for the others)", "Debian package nec2c"}) {
     EXPECT_NE(ran.out.find(part), std::string::npos) << part;
   }
@@ -111,22 +114,79 @@ TEST(ModelCommand, ANec2cFailureIsReportedInItsOwnWordsWithStatus1) {
   EXPECT_EQ(ran.err, "zefna: nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION\n");
 }
 
-TEST(ModelCommand, WritesThePatternsToTheSvgFileOrSaysItCannot) {
+TEST(ModelCommand, WritesTheSvgAndTouchstoneFilesOrSaysWhyNot) {
   ZEFNA_NEED_NEC2C();
   const std::filesystem::path folder = NewFolder("zefna-model-svg");
-  const std::string good = (folder / "quad.svg").string();
-  const Ran written = RunZefna({"--model", "8", "14.2", "--svg", good}, "/usr/bin:/bin");
+  const std::string svg = (folder / "quad.svg").string();
+  const std::string s1p = (folder / "quad.s1p").string();
+  const Ran written =
+      RunZefna({"--model", "8", "14.2", "--svg", svg, "--s1p", s1p}, "/usr/bin:/bin");
   EXPECT_EQ(written.status, 0) << written.err;
   EXPECT_EQ(written.err, "");
-  EXPECT_EQ(testing_support::ReadFile(good).rfind("<?xml", 0), 0U);
-  EXPECT_NE(testing_support::ReadFile(good).find(">Two Element Quad: NEC-2 model by nec2c<"),
+  EXPECT_EQ(testing_support::ReadFile(svg).rfind("<?xml", 0), 0U);
+  EXPECT_NE(testing_support::ReadFile(svg).find(">Two Element Quad: NEC-2 model by nec2c<"),
             std::string::npos);
-  // The summary still comes; the file that could not be written is said, with status 1.
-  const std::string bad = (folder / "no-such-folder" / "quad.svg").string();
-  const Ran refused = RunZefna({"--model", "8", "14.2", "--svg", bad}, "/usr/bin:/bin");
+  EXPECT_NE(testing_support::ReadFile(s1p).find("\n! Two Element Quad: NEC-2 model by nec2c\n"),
+            std::string::npos);
+  EXPECT_NE(testing_support::ReadFile(s1p).find("\n# MHz S RI R 50\n"), std::string::npos);
+  // The summary still comes; each file that could not be written is said, with the system's
+  // reason and status 1, and the other is written all the same.
+  const std::string bad = (folder / "no-such-folder" / "quad").string();
+  std::filesystem::remove(svg);
+  const Ran refused =
+      RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", svg}, "/usr/bin:/bin");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, written.out);
-  EXPECT_EQ(refused.err, "zefna: cannot write " + bad + "\n");
+  EXPECT_EQ(refused.err, "zefna: cannot write " + bad + ": No such file or directory\n");
+  EXPECT_TRUE(std::filesystem::exists(svg));
+  const Ran both = RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", bad}, "/usr/bin:/bin");
+  EXPECT_EQ(both.status, 1);
+  EXPECT_EQ(both.err, "zefna: cannot write " + bad +
+                          ": No such file or directory\nzefna: cannot write " + bad +
+                          ": No such file or directory\n");
+}
+
+// A measurement that cannot be used is refused before nec2c is looked for: a search path without
+// it changes nothing, and only a good file gets as far as missing it.
+TEST(ModelCommand, RefusesAMeasuredFileItCannotUseBeforeRunningNec2c) {
+  const std::filesystem::path folder = NewFolder("zefna-model-measured");
+  const auto file = [&](const std::string& name, const std::string& text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  struct Case {
+    std::string path;
+    int want_status;
+    std::string want;  // after "zefna: " and the path
+  };
+  const std::string missing = (folder / "missing.s1p").string();
+  const Case kCases[] = {
+      {file("two.s2p", "# MHz S RI R 50\n14.2 0.1 0 0.9 0 0.9 0 0.1 0\n"), 2,
+       " line 2: two-port data (9 numbers on a line): only one-port files (.s1p) can be read"},
+      {file("word.s1p", "! analyser\r\n# MHz S RI R 50\r\n14.2 0.1 x\r\n"), 2,
+       " line 3: \"x\" is not a number"},
+      {file("falling.s1p", "# MHz S RI\n14.2 0 0\n14.1 0 0\n"), 2,
+       " line 3: the frequency 14.1 does not rise above the one before, 14.2"},
+      {file("empty.s1p", ""), 2, ": no data: not one line of a frequency and S11"},
+      {file("elsewhere.s1p", "# MHz S RI\n3.5 0 0\n3.8 0 0\n"), 2,
+       ": none of its points, 3.500 to 3.800 MHz, lies within the sweep, 11.360 to 17.040 MHz"},
+      {missing, 1, ": No such file or directory"},
+      {folder.string(), 1, ": Is a directory"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want);
+    const Ran ran = RunZefna({"--model", "10", "14.2", "--measured", c.path}, "/nonexistent");
+    EXPECT_EQ(ran.status, c.want_status);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, std::string("zefna: ") + (c.want_status == 1 ? "cannot read " : "") +
+                           c.path + c.want + "\n");
+  }
+  const Ran good = RunZefna(
+      {"--model", "10", "14.2", "--measured", file("good.s1p", "# MHz S RI R 50\n14.2 0 0\n")},
+      "/nonexistent");
+  EXPECT_EQ(good.status, 2);
+  EXPECT_EQ(good.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
 }
 
 // With standard error on a terminal, a run of some seconds shows how many frequencies are done,

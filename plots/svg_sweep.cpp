@@ -1,0 +1,266 @@
+#include "plots/svg_sweep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <optional>
+#include <vector>
+
+#include "console/number_output.h"
+#include "figures/amateur_bands.h"
+#include "figures/measured.h"
+#include "plots/svg_parts.h"
+
+namespace plots {
+
+namespace {
+
+constexpr std::string_view kModelColour = "#1a3d8f";
+constexpr std::string_view kMeasuredColour = "#d2691e";
+constexpr std::string_view kLimitColour = "#c0392b";
+constexpr std::string_view kGridStyle = "stroke=\"#cccccc\" stroke-width=\"0.7\"";
+
+std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
+
+// |G| on the reference line, at most 1 (a negative resistance is drawn on the rim).
+double ReflectionMagnitude(const figures::SweepPoint& point, double reference_ohm) {
+  if (!std::isfinite(point.resistance_ohm)) return 1;
+  const std::complex<double> z(point.resistance_ohm, point.reactance_ohm);
+  return std::min(1.0, std::abs(z - reference_ohm) / std::abs(z + reference_ohm));
+}
+
+std::string Polyline(const std::vector<SvgPoint>& points, std::string_view colour, bool dashed) {
+  std::string list;
+  for (const SvgPoint& point : points) {
+    list += SvgNumber(point.x) + "," + SvgNumber(point.y) + " ";
+  }
+  std::string svg =
+      "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.6\"";
+  if (dashed) svg += " stroke-dasharray=\"5,3\"";
+  return svg + " points=\"" + list + "\"/>\n";
+}
+
+// A step of 1, 2 or 5 times a power of ten, for about five ticks over `span`.
+double TickStep(double span) {
+  const double raw = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0}) {
+    if (raw <= factor * power) return factor * power;
+  }
+  return 10 * power;
+}
+
+// The frequency and SWR scales of the chart's plot.
+struct ChartScale {
+  double left, right, top, bottom;
+  double first_mhz, last_mhz;
+
+  double X(double frequency_mhz) const {
+    return left + (frequency_mhz - first_mhz) / (last_mhz - first_mhz) * (right - left);
+  }
+  double Y(double reflection) const { return bottom - reflection * (bottom - top); }
+};
+
+std::string SwrGrid(const ChartScale& scale) {
+  constexpr double kSwrLines[] = {1, 1.5, 2, 3, 5, 10};
+  std::string svg;
+  for (const double swr : kSwrLines) {
+    const double y = scale.Y((swr - 1) / (swr + 1));
+    svg += SvgLine(scale.left, y, scale.right, y, kGridStyle);
+    svg += SvgText(scale.left - 5, y + 4, "end", 10, Fixed(swr, swr == std::round(swr) ? 0 : 1));
+  }
+  svg += SvgText(scale.left - 5, scale.top + 4, "end", 10, "∞");
+  const double step = TickStep(scale.last_mhz - scale.first_mhz);
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+  // Ticks at whole multiples of the step, counted so that no rounding adds up.
+  const auto first = static_cast<long>(std::ceil(scale.first_mhz / step - 1e-9));
+  const auto last = static_cast<long>(std::floor(scale.last_mhz / step + 1e-9));
+  for (long multiple = first; multiple <= last; ++multiple) {
+    const double tick = static_cast<double>(multiple) * step;
+    const double x = scale.X(tick);
+    svg += SvgLine(x, scale.top, x, scale.bottom, kGridStyle);
+    svg += SvgText(x, scale.bottom + 14, "middle", 10, Fixed(tick, decimals));
+  }
+  return svg;
+}
+
+std::string BandShade(const figures::Summary& summary, const ChartScale& scale) {
+  const std::optional<figures::AmateurBand> band = figures::BandHolding(summary.design_mhz);
+  if (!band || band->high_mhz < scale.first_mhz || band->low_mhz > scale.last_mhz) return "";
+  const double from = scale.X(std::max(band->low_mhz, scale.first_mhz));
+  const double to = scale.X(std::min(band->high_mhz, scale.last_mhz));
+  return "<rect x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
+         SvgNumber(to - from) + "\" height=\"" + SvgNumber(scale.bottom - scale.top) +
+         "\" fill=\"#e3efd5\"/>\n" +
+         SvgText((from + to) / 2, scale.top + 12, "middle", 10, std::string(band->name));
+}
+
+std::vector<SvgPoint> SwrCurve(std::span<const figures::SweepPoint> points, double reference_ohm,
+                               const ChartScale& scale) {
+  std::vector<SvgPoint> curve;
+  for (const figures::SweepPoint& point : points) {
+    curve.push_back(
+        {scale.X(point.frequency_mhz), scale.Y(ReflectionMagnitude(point, reference_ohm))});
+  }
+  return curve;
+}
+
+std::string Key(double x, double y, std::string_view colour, bool dashed, std::string_view what) {
+  std::string style = "stroke=\"" + std::string(colour) + "\" stroke-width=\"1.6\"";
+  if (dashed) style += " stroke-dasharray=\"5,3\"";
+  return SvgLine(x, y - 4, x + 22, y - 4, style) + SvgText(x + 27, y, "start", 10, what);
+}
+
+std::vector<figures::SweepPoint> MeasuredWithin(const figures::Summary& summary,
+                                                std::span<const figures::SweepPoint> measured) {
+  if (summary.sweep.empty()) return {};
+  return figures::WithinSpan(measured, summary.sweep.front().frequency_mhz,
+                             summary.sweep.back().frequency_mhz);
+}
+
+// Where a Smith chart is on the page, and of which line.
+struct SmithScale {
+  double cx;
+  double cy;
+  double radius;
+  double reference_ohm;
+
+  SvgPoint At(double resistance_ohm, double reactance_ohm) const {
+    return SmithPoint(resistance_ohm, reactance_ohm, reference_ohm, cx, cy, radius);
+  }
+  // A point of the grid, its resistance and reactance in multiples of the reference.
+  SvgPoint Normalized(double r, double x) const { return SmithPoint(r, x, 1, cx, cy, radius); }
+};
+
+// The rim, the real axis, the circles of resistance and the arcs of reactance, labelled.
+std::string SmithGrid(const SmithScale& scale) {
+  const double cx = scale.cx, cy = scale.cy, radius = scale.radius;
+  std::string svg = "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
+                    SvgNumber(radius) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
+  svg += SvgLine(cx - radius, cy, cx + radius, cy, kGridStyle);
+  constexpr double kGrid[] = {0.2, 0.5, 1, 2, 5};
+  for (const double r : kGrid) {
+    // Resistance r: the circle about r / (1 + r) of radius 1 / (1 + r).
+    svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
+           "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
+           "/>\n";
+    svg += SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", 9, Fixed(r, r < 1 ? 1 : 0));
+    // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim, the
+    // shorter way, which is the way inside the chart.
+    for (const double x : {r, -r}) {
+      const SvgPoint rim = scale.Normalized(0, x);
+      svg += "<path d=\"M " + SvgNumber(cx + radius) + " " + SvgNumber(cy) + " A " +
+             SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
+             " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
+             std::string(kGridStyle) + "/>\n";
+      svg += SvgText(rim.x + (rim.x - cx) * 0.06, rim.y + (rim.y - cy) * 0.06 + 3, "middle", 9,
+                     (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
+    }
+  }
+  return svg;
+}
+
+// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled.
+std::string SwrCircles(const SmithScale& scale) {
+  std::string svg;
+  for (const double swr : {1.5, 2.0, 3.0}) {
+    const double r = scale.radius * (swr - 1) / (swr + 1);
+    svg += "<circle cx=\"" + SvgNumber(scale.cx) + "\" cy=\"" + SvgNumber(scale.cy) + "\" r=\"" +
+           SvgNumber(r) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
+           "\" stroke-width=\"0.9\" stroke-dasharray=\"4,3\"/>\n";
+    svg += SvgText(scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end", 9,
+                   "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
+  }
+  return svg;
+}
+
+std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
+                                 const SmithScale& scale) {
+  std::vector<SvgPoint> locus;
+  for (const figures::SweepPoint& point : points) {
+    locus.push_back(scale.At(point.resistance_ohm, point.reactance_ohm));
+  }
+  return locus;
+}
+
+}  // namespace
+
+std::string SwrChartSvg(const figures::Summary& summary,
+                        std::span<const figures::SweepPoint> measured, const SvgBox& box) {
+  const double ohm = summary.reference_ohm;
+  std::string svg = "<g id=\"swr-chart\">\n";
+  svg += SvgText(box.left + box.width / 2, box.top + 14, "middle", 13,
+                 "SWR against frequency on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
+  if (summary.sweep.size() < 2) return svg + "</g>\n";
+  const ChartScale scale{box.left + 40,
+                         box.left + box.width - 10,
+                         box.top + 28,
+                         box.top + box.height - 48,
+                         summary.sweep.front().frequency_mhz,
+                         summary.sweep.back().frequency_mhz};
+  svg += BandShade(summary, scale) + SwrGrid(scale);
+  svg += "<rect x=\"" + SvgNumber(scale.left) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
+         SvgNumber(scale.right - scale.left) + "\" height=\"" +
+         SvgNumber(scale.bottom - scale.top) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
+  const std::string limit =
+      "stroke=\"" + std::string(kLimitColour) + "\" stroke-width=\"1\" stroke-dasharray=\"4,3\"";
+  const double two = scale.Y(1.0 / 3);
+  svg += SvgLine(scale.left, two, scale.right, two, limit);
+  if (summary.design_mhz >= scale.first_mhz && summary.design_mhz <= scale.last_mhz) {
+    const double x = scale.X(summary.design_mhz);
+    svg += SvgLine(x, scale.top, x, scale.bottom, "stroke=\"#555555\" stroke-dasharray=\"2,3\"");
+  }
+  svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
+  const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
+  if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
+  svg += SvgText(scale.right, scale.bottom + 28, "end", 10, "MHz");
+  const double key_y = box.top + box.height - 10;
+  svg += Key(box.left + 40, key_y, kModelColour, false, "the model");
+  if (!within.empty()) svg += Key(box.left + 125, key_y, kMeasuredColour, true, "measured");
+  svg += Key(box.left + 205, key_y, kLimitColour, true, "SWR 2");
+  svg += SvgLine(box.left + 270, key_y - 4, box.left + 292, key_y - 4,
+                 "stroke=\"#555555\" stroke-dasharray=\"2,3\"") +
+         SvgText(box.left + 297, key_y, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
+  return svg + "</g>\n";
+}
+
+SvgPoint SmithPoint(double resistance_ohm, double reactance_ohm, double reference_ohm,
+                    double centre_x, double centre_y, double radius) {
+  std::complex<double> reflection(1, 0);
+  if (std::isfinite(resistance_ohm)) {
+    const std::complex<double> z(resistance_ohm, reactance_ohm);
+    reflection = (z - reference_ohm) / (z + reference_ohm);
+  }
+  // Off the chart only for a negative resistance: drawn on its rim.
+  if (std::abs(reflection) > 1) reflection /= std::abs(reflection);
+  return {centre_x + radius * reflection.real(), centre_y - radius * reflection.imag()};
+}
+
+std::string SmithChartSvg(const figures::Summary& summary,
+                          std::span<const figures::SweepPoint> measured, const SvgBox& box) {
+  const double radius = std::min(box.width, box.height - 70) / 2;
+  const SmithScale scale{box.left + box.width / 2, box.top + 28 + radius, radius,
+                         summary.reference_ohm};
+  const double ohm = summary.reference_ohm;
+  std::string svg = "<g id=\"smith-chart\">\n";
+  svg += SvgText(scale.cx, box.top + 14, "middle", 13,
+                 "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
+  svg += SmithGrid(scale) + SwrCircles(scale);
+  const std::vector<SvgPoint> locus = SmithLocus(summary.sweep, scale);
+  svg += Polyline(locus, kModelColour, false);
+  const std::vector<SvgPoint> measured_locus = SmithLocus(MeasuredWithin(summary, measured), scale);
+  if (!measured_locus.empty()) svg += Polyline(measured_locus, kMeasuredColour, true);
+  if (!summary.sweep.empty()) {
+    svg += SvgText(locus.front().x + 4, locus.front().y - 4, "start", 9,
+                   Fixed(summary.sweep.front().frequency_mhz, 3));
+    svg += SvgText(locus.back().x + 4, locus.back().y - 4, "start", 9,
+                   Fixed(summary.sweep.back().frequency_mhz, 3));
+  }
+  const SvgPoint design = scale.At(summary.feed.resistance_ohm, summary.feed.reactance_ohm);
+  svg += "<circle id=\"design-point\" cx=\"" + SvgNumber(design.x) + "\" cy=\"" +
+         SvgNumber(design.y) + "\" r=\"4\" fill=\"" + std::string(kModelColour) + "\"/>\n";
+  svg += SvgText(design.x + 7, design.y + 12, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
+  return svg + "</g>\n";
+}
+
+}  // namespace plots

@@ -1,0 +1,126 @@
+#include "shell/sweep_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "console/number_output.h"
+#include "console/version.h"
+#include "figures/measured.h"
+#include "figures/touchstone.h"
+#include "plots/sweep_text.h"
+
+namespace shell {
+
+namespace {
+
+struct Closer {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using File = std::unique_ptr<std::FILE, Closer>;
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+// The file's bytes, with no more read than one buffer past the most a Touchstone file may have,
+// or the system's reason why they cannot be read.
+struct Read {
+  std::string bytes;
+  std::optional<std::string> failure;
+};
+
+Read ReadCapped(const std::string& file) {
+  errno = 0;
+  const File stream(std::fopen(file.c_str(), "rb"));
+  if (!stream) return {"", std::strerror(errno)};
+  Read read;
+  char buffer[65536];
+  while (read.bytes.size() <= figures::kMaxTouchstoneBytes) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream.get());
+    read.bytes.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(stream.get())) read.failure = std::strerror(errno);
+  return read;
+}
+
+std::string Mhz(double frequency_mhz) { return console::FormatFixed(frequency_mhz, 1, 3) + " MHz"; }
+
+}  // namespace
+
+std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
+                                                     const nec::Model& model) {
+  const Read read = ReadCapped(file);
+  if (read.failure) return FileFault{"cannot read " + file + ": " + *read.failure, 1};
+  const auto parsed = figures::ParseTouchstone(read.bytes);
+  if (const auto* error = std::get_if<figures::TouchstoneError>(&parsed)) {
+    const std::string where = error->line == 0 ? "" : " line " + std::to_string(error->line);
+    return FileFault{file + where + ": " + error->message, 2};
+  }
+  Measurement measurement;
+  measurement.file = file;
+  measurement.points = std::get<figures::TouchstoneData>(parsed).points;
+  if (!model.sweep) return FileFault{file + ": the model has no sweep to set it beside", 2};
+  const nec::Sweep& sweep = *model.sweep;
+  const double first_mhz = sweep.first_mhz;
+  const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
+  measurement.within_sweep = figures::WithinSpan(measurement.points, first_mhz, last_mhz);
+  if (measurement.within_sweep.empty()) {
+    return FileFault{file + ": none of its points, " +
+                         console::FormatFixed(measurement.points.front().frequency_mhz, 1, 3) +
+                         " to " + Mhz(measurement.points.back().frequency_mhz) +
+                         ", lies within the sweep, " + console::FormatFixed(first_mhz, 1, 3) +
+                         " to " + Mhz(last_mhz),
+                     2};
+  }
+  return measurement;
+}
+
+std::optional<std::string> WriteTextFile(const std::string& file, const std::string& text) {
+  errno = 0;
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (stream == nullptr) return "cannot write " + file + ": " + std::strerror(errno);
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  const int error = errno;
+  const bool closed = std::fclose(stream) == 0;
+  if (!written || !closed) {
+    return "cannot write " + file + ": " + std::strerror(written ? errno : error);
+  }
+  return std::nullopt;
+}
+
+std::string SweepTouchstone(const figures::Summary& summary,
+                            const std::vector<std::string>& heading) {
+  std::vector<std::string> comments = {"Zefna " + std::string(console::kVersion)};
+  comments.insert(comments.end(), heading.begin(), heading.end());
+  comments.push_back("S11 of the feed from nec2c's impedance, frequencies in MHz");
+  return figures::TouchstoneText(summary.sweep, summary.reference_ohm, comments);
+}
+
+std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
+                        double cut_length_m, plots::TextMode mode) {
+  std::string text;
+  std::span<const figures::SweepPoint> measured;
+  if (measurement != nullptr) {
+    measured = measurement->points;
+    text += plots::MeasuredText(figures::CompareMeasured(measurement->within_sweep, summary),
+                                summary, measurement->file, cut_length_m);
+    text += "\n";
+  }
+  text += plots::SwrChartText({summary.sweep, measured, summary.reference_ohm, summary.design_mhz},
+                              mode);
+  text += "\n";
+  text += plots::SweepTableText(summary.sweep, measured, summary.reference_ohm);
+  return text + "\n";
+}
+
+plots::TextMode OutputTextMode() {
+  return plots::TextModeFor(Variable("LC_ALL"), Variable("LC_CTYPE"), Variable("LANG"),
+                            Variable("TERM"));
+}
+
+}  // namespace shell

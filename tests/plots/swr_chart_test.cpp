@@ -1,0 +1,168 @@
+#include "plots/swr_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using figures::SweepPoint;
+using plots::TextMode;
+
+TEST(TextModeFor, ReadsTheLocaleAsATerminalProgramDoesAndTheTerminal) {
+  struct Case {
+    const char *lc_all, *lc_ctype, *lang, *term;
+    TextMode want;
+  };
+  constexpr Case kCases[] = {
+      {"", "", "", "xterm", TextMode::kAscii},  // no locale at all is "C"
+      {"", "", "en_GB.UTF-8", "xterm", TextMode::kBraille},
+      {"C", "", "en_GB.UTF-8", "xterm", TextMode::kAscii},            // LC_ALL first
+      {"", "en_US.utf8", "C", "xterm-256color", TextMode::kBraille},  // then LC_CTYPE
+      {"", "", "de_DE.UTF-8@euro", "xterm", TextMode::kBraille},
+      {"", "", "UTF-8", "xterm", TextMode::kBraille},  // a codeset alone
+      {"", "", "en_US.ISO-8859-1", "xterm", TextMode::kAscii},
+      {"", "", "en_US.UTF-16", "xterm", TextMode::kAscii},
+      {"", "", "C.UTF-8", "dumb", TextMode::kAscii},
+      {"", "", "C.UTF-8", "", TextMode::kAscii},        // TERM unset
+      {"", "", "C.UTF-8", "linux", TextMode::kBlocks},  // the Linux console
+      {"C.UTF-8", "", "", "screen", TextMode::kBraille},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.lc_all) + "|" + c.lc_ctype + "|" + c.lang + "|" + c.term);
+    EXPECT_EQ(plots::TextModeFor(c.lc_all, c.lc_ctype, c.lang, c.term), c.want);
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The marks of a sweep worked out column by column, 0.01 MHz a column from 14.00 to 14.63 MHz:
+// the model from 50 ohm (|G| 0) at 14.00 through 150 ohm (|G| 1/2, SWR 3) at 14.21 to a short
+// (|G| 1) at 14.63, on rows of |G| / 12, is at row round(2c / 7) up to column 21 and
+// round(6 + (c - 21) / 7) after it; the measurement from 50 ohm at 14.10 to 150 ohm at 14.40 at
+// row round((c - 10) / 5) in columns 10 to 40. SWR 2 (|G| 1/3) is row 4; the design frequency,
+// 14.21 MHz, column 21; 20 m ends at 14.35 MHz, column 35.
+TEST(SwrChartText, PutsEachMarkWhereTheScaleSays) {
+  const SweepPoint sweep[] = {{14.0, 50, 0}, {14.21, 150, 0}, {14.63, 0, 0}};
+  const SweepPoint measured[] = {{14.1, 50, 0}, {14.4, 150, 0}};
+  const std::vector<std::string> want = {
+      " SWR against frequency on 50 ohm",
+      "       +----------------------------------------------------------------+",
+      "   inf +                     :                                      ****|",
+      "       |                     :                               *******    |",
+      "    11 +                     :                        *******           |",
+      "       |                     :                 *******                  |",
+      "     5 +                     :          *******                         |",
+      "       |                     :   *******                                |",
+      "     3 +                    *****             ooo                       |",
+      "       |                **** :           ooooo                          |",
+      "     2 +-------------***-----+------ooooo-------------------------------|",
+      "       |         ****        : ooooo                                    |",
+      "   1.4 +      ***         ooooo                                         |",
+      "       |  ****       ooooo   :                                          |",
+      "     1 +**        ooo        :                                          |",
+      "       +---------------------+------------------------------------------+",
+      "        14.000            14.210                                  14.630 MHz",
+      "        [----------------------------------] 20 m band: 14.000 to 14.350 MHz",
+      " * the model, o measured, - SWR 2, : the design frequency 14.210 MHz",
+  };
+  EXPECT_EQ(Lines(plots::SwrChartText({sweep, measured, 50, 14.21}, TextMode::kAscii)), want);
+}
+
+// The character of the plot in `row` (0 the top) and `column` of a chart's lines, counted in
+// characters (a braille or frame character is three bytes of UTF-8).
+std::string PlotCell(const std::vector<std::string>& lines, int row, int column) {
+  const std::string& line = lines[static_cast<std::size_t>(2 + row)];
+  std::vector<std::string> characters;
+  for (const char byte : line) {
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) characters.emplace_back();
+    characters.back() += byte;
+  }
+  return characters[static_cast<std::size_t>(8 + column)];
+}
+
+TEST(SwrChartText, DrawsFinerDotsWhereTheModeHasThem) {
+  struct Case {
+    TextMode mode;
+    double resistance_ohm;  // all along the sweep
+    int row;                // 0 the top
+    const char* want;
+  };
+  constexpr Case kCases[] = {
+      {TextMode::kBraille, 50, 12, "⣀"},  // SWR 1: the lowest dots, 7 and 8
+      {TextMode::kBraille, 0, 0, "⠉"},    // infinite: the highest, 1 and 4
+      {TextMode::kBlocks, 50, 12, "▄"},  {TextMode::kBlocks, 0, 0, "▀"},
+      {TextMode::kAscii, 50, 12, "*"},   {TextMode::kAscii, 0, 0, "*"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want);
+    const SweepPoint sweep[] = {{14.0, c.resistance_ohm, 0}, {14.63, c.resistance_ohm, 0}};
+    const std::vector<std::string> lines =
+        Lines(plots::SwrChartText({sweep, {}, 50, 14.21}, c.mode));
+    for (int column = 0; column < plots::kChartColumns; ++column) {
+      EXPECT_EQ(PlotCell(lines, c.row, column), c.want) << column;
+    }
+    EXPECT_EQ(PlotCell(lines, 6, 21), ":");  // nothing else is drawn
+  }
+}
+
+// A jump of the whole height between two neighbouring columns is one stroke, each column
+// drawing half of it: 50 ohm at 14.00 MHz (the bottom row), a short from 14.01 MHz on (the top).
+TEST(SwrChartText, JoinsAJumpWithAStrokeHalfInEachColumn) {
+  const SweepPoint sweep[] = {{14.0, 50, 0}, {14.01, 0, 0}, {14.63, 0, 0}};
+  const std::vector<std::string> lines =
+      Lines(plots::SwrChartText({sweep, {}, 50, 14.5}, TextMode::kAscii));
+  for (int row = 0; row < plots::kChartRows; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(PlotCell(lines, row, 0), row >= 6 ? "*" : " ");  // rows 0 to 6 from the bottom
+    EXPECT_EQ(PlotCell(lines, row, 1), row <= 5 ? "*" : (row == 8 ? "-" : " "));  // 7 to 12
+  }
+}
+
+TEST(SwrChartText, BracketsTheBandOfTheDesignFrequencyAsFarAsTheSweepGoes) {
+  struct Case {
+    double first_mhz, last_mhz, design_mhz;
+    std::string want;  // the line under the frequencies
+  };
+  const Case kCases[] = {
+      // 10 m from 28.000 MHz (column 25 at 0.03 MHz a column) beyond the sweep's end: no room
+      // after the bracket, so the label stands before it.
+      {27.25, 29.14, 28.4, " 10 m band: 28.000 to 29.700 MHz [" + std::string(37, '-') + ">"},
+      // 40 m from before the sweep to 7.300 MHz (column 10).
+      {7.2, 7.83, 7.25, "        <---------] 40 m band: 7.000 to 7.300 MHz"},
+      // 30 m, 10.100 to 10.150 MHz, within one column at 0.3 MHz a column (column 7).
+      {8.0, 26.9, 10.12, "               | 30 m band: 10.100 to 10.150 MHz"},
+      {14.0, 14.63, 14.5, " 14.500 MHz is in no amateur band"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.design_mhz);
+    const SweepPoint sweep[] = {{c.first_mhz, 50, 0}, {c.last_mhz, 50, 0}};
+    const std::vector<std::string> lines =
+        Lines(plots::SwrChartText({sweep, {}, 50, c.design_mhz}, TextMode::kAscii));
+    EXPECT_EQ(lines[17], c.want);
+  }
+}
+
+TEST(SwrChartText, StaysWithin80ColumnsInEveryMode) {
+  std::vector<SweepPoint> sweep;
+  for (int i = 0; i < 41; ++i) sweep.push_back({22.72 + i * 0.284, 5.0 + i * 9, -400.0 + i * 20});
+  for (const TextMode mode : {TextMode::kAscii, TextMode::kBlocks, TextMode::kBraille}) {
+    const std::vector<std::string> lines =
+        Lines(plots::SwrChartText({sweep, sweep, 1234.5, 28.4}, mode));
+    EXPECT_EQ(lines.front(), " SWR against frequency on 1234.5 ohm");
+    for (const std::string& line : lines) {
+      std::size_t columns = 0;
+      for (const char byte : line) columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80U) << line;
+    }
+  }
+}
+
+}  // namespace
