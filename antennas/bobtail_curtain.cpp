@@ -3,6 +3,7 @@
 #include <string>
 
 #include "antennas/design_screen.h"
+#include "antennas/ground_feed.h"
 #include "console/number_output.h"
 #include "nec/geometry.h"
 
@@ -82,21 +83,30 @@ console::Step BobtailCurtainDesign::Resume(console::Console& console) {
   return {console::Step::Kind::kEnd};
 }
 
+namespace {
+
+// Over a real ground the lower ends stand out of reach, for the high voltage at ends 1 and 2.
+constexpr double kLowerEndsM = 2.5;
+
+}  // namespace
+
 nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult& bobtail,
                                const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
-  const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
+  const GroundFeed feed = PlanGroundFeed(options, model.ground, kLowerEndsM);
+  const double base_m = feed.lower_ends_m;
   const double a_m = console::FeetToMetres(bobtail.top_section_feet);
   const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet) * options.cut_factor;
-  nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kPerfect);
   model.comments = {
       WavelengthComment(wavelength_m),
       Dimension("A = ", bobtail.top_section_feet),
       Dimension("B = ", bobtail.vertical_feet),
-      "Top wire 2A along y; verticals B at y = -A, 0 and A. A wire from the",
-      "ground up to the centre vertical carries the feed; ends 1 and 2 are free.",
+      "Top wire 2A along y; verticals B at y = -A, 0 and A, the centre one fed",
+      "at its lower end and tapered to the lead there; ends 1 and 2 are free.",
   };
+  AddGroundFeedRemarks(model, feed, wavelength_m);
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the lower ends of the verticals",
                            base_m);
@@ -104,19 +114,23 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
   const WireMaker wire{model, wavelength_m, size.radius_m};
   wire({0, -a_m, top_m}, {0, 0, top_m});
   wire({0, 0, top_m}, {0, a_m, top_m});
-  for (const double y_m : {-a_m, 0.0, a_m}) wire({0, y_m, top_m}, {0, y_m, base_m});
-  const int feed = wire({0, 0, 0}, {0, 0, base_m});
-  model.feed = {feed, 1};
+  wire({0, -a_m, top_m}, {0, -a_m, base_m});
+  // The fed element: the centre vertical, down to the lead.
+  wire.Tapered({0, 0, top_m}, {0, 0, base_m}, {0, LeadLength(feed)});
+  wire({0, a_m, top_m}, {0, a_m, base_m});
+  model.feed = {AddGroundFeed(wire, feed, 0, 0), 1};
   AddUsualRun(model, frequency_mhz);
   return model;
 }
 
 CutDimensions BobtailCurtainCut(const BobtailCurtainResult& bobtail) {
   return {.what = "the verticals B",
-          .dimensions = {
-              {"A", bobtail.top_section_feet, false},
-              {"B", bobtail.vertical_feet, true},
-          }};
+          .dimensions =
+              {
+                  {"A", bobtail.top_section_feet, false},
+                  {"B", bobtail.vertical_feet, true},
+              },
+          .high_impedance = true};
 }
 
 }  // namespace antennas

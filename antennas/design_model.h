@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nec/geometry.h"
 #include "nec/model.h"
 
 namespace antennas {
@@ -25,6 +26,11 @@ struct ModelOptions {
   // Every wire of the model but the hardware the design fixes (a twinlead's conductors, a line's
   // spacers): their own size is what makes them what they are.
   std::optional<WireSize> wire;
+  // The quarter-wave radials of a design fed against ground (the bobtail curtain and the loaded
+  // vertical); 0 is a bare ground rod.
+  std::optional<int> radials;
+  // The characteristic impedance of a design's phasing line, where it has one.
+  std::optional<double> line_ohm;
   // The factor on every length of what a builder cuts to tune the antenna (see
   // DesignModel::cut_length_m): 1.02 makes it 2 % longer. The rest of the design keeps its size.
   double cut_factor = 1;
@@ -46,10 +52,13 @@ struct ShownDimension {
   bool cut = false;
 };
 
-// What a builder cuts to tune a design ("the driven loop") and the dimensions its screen shows.
+// What a builder cuts to tune a design ("the driven loop") and the dimensions its screen shows;
+// `high_impedance` for a design fed at a parallel resonance, where the resistance peaks (the
+// bobtail), rather than at a series one.
 struct CutDimensions {
   std::string what;
   std::vector<ShownDimension> dimensions;
+  bool high_impedance = false;
 };
 
 // A design as a NEC-2 model, with what a reading of the engine's results needs to know of it.
@@ -76,8 +85,13 @@ struct WireMaker {
   nec::Model& model;
   double wavelength_m;
   double radius_m;
+  double segments_per_wavelength = nec::kSegmentsPerWavelength;
   // Adds the wire and returns its tag.
   int operator()(nec::Point from, nec::Point to, bool centre_fed = false) const;
+  // Adds a wire whose segments shrink toward `ends` (see nec::WireEnds) and returns its tag.
+  int Tapered(nec::Point from, nec::Point to, nec::WireEnds ends, bool centre_fed = false) const;
+  // Adds a wire from the end of the last one to `to` under its tag, and returns the tag.
+  int Continue(nec::Point to, nec::WireEnds ends) const;
   // The segment at the middle of a centre-fed wire.
   int Centre(int tag) const;
 };
@@ -97,10 +111,16 @@ std::string Metres(double metres);
 std::string Millimetres(double metres);
 // The wavelength as the frequency block shows it: "lambda = 21.127 m".
 std::string WavelengthComment(double wavelength_m);
+// A remark of the model (nec::Model::remarks) and its comment in the deck.
+void AddRemark(nec::Model& model, std::string remark);
+// The remark on a modelled line: AddLineRemark(model, "Phasing line C", 200) adds "Phasing line
+// C: 200 ohm, velocity factor 1 (air-spaced)".
+void AddLineRemark(nec::Model& model, std::string_view what, double ohm);
 
 // The comments every model ends with: the wire and its segments, the height and what it is the
 // height of, and the ground.
 void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double radius_m,
-                              std::string_view height_of, double height_m);
+                              std::string_view height_of, double height_m,
+                              double segments_per_wavelength = nec::kSegmentsPerWavelength);
 
 }  // namespace antennas

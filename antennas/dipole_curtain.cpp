@@ -94,11 +94,11 @@ std::vector<std::string> Comments(const DipoleCurtainResult& curtain, double wav
       RowSpacing(curtain.row_spacing_feet),
       "Horizontal spacing <end-to-end> is 2 to 3 inches: taken as 2.5 in, " +
           Millimetres(console::FeetToMetres(kEndGapFeet)) + ".",
-      "Dipoles of 2A along y in the y-z plane, the rows V apart. Lines: TL cards",
-      "of 450 ohm, V/2 from the middle of each column to its two dipoles, and",
-      "from the feed midway between the columns to each column's middle; all in",
-      "phase. The feed and the two middles are short wires (" +
-          Metres(nec::ShortWireMetres(wavelength_m)) + ").",
+      "Dipoles of 2A along y in the y-z plane, the rows V apart. Lines: TL cards,",
+      "V/2 from the middle of each column to its two dipoles, and from the feed",
+      "midway between the columns to each column's middle; all in phase. The",
+      "feed and the two middles are short wires (" + Metres(nec::ShortWireMetres(wavelength_m)) +
+          ").",
   };
 }
 
@@ -117,6 +117,8 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = Comments(curtain, wavelength_m);
+  const double line_ohm = options.line_ohm.value_or(kLineOhm);
+  AddLineRemark(model, "Phasing lines", line_ohm);
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the lower row", height_m);
 
@@ -140,10 +142,10 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
                                     {left_middle, upper_left},
                                     {right_middle, lower_right},
                                     {right_middle, upper_right}}) {
-    model.lines.push_back({middle, 1, tag, wire.Centre(tag), kLineOhm, v_m / 2});
+    model.lines.push_back({middle, 1, tag, wire.Centre(tag), line_ohm, v_m / 2});
   }
-  model.lines.push_back({feed, 1, left_middle, 1, kLineOhm, column_m});
-  model.lines.push_back({feed, 1, right_middle, 1, kLineOhm, column_m});
+  model.lines.push_back({feed, 1, left_middle, 1, line_ohm, column_m});
+  model.lines.push_back({feed, 1, right_middle, 1, line_ohm, column_m});
   model.feed = {feed, 1};
   AddUsualRun(model, frequency_mhz);
   return model;

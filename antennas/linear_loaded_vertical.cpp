@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "antennas/design_screen.h"
+#include "antennas/ground_feed.h"
 #include "console/number_output.h"
 #include "nec/geometry.h"
 
@@ -91,12 +92,14 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
                                      const LinearLoadedVerticalResult& vertical,
                                      const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
-  const double base_m = HeightOr(options, nec::ShortWireMetres(wavelength_m));
+  const WireSize size = WireOr(options, "#14", nec::kWire14RadiusM);
+  nec::Model model;
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
+  const GroundFeed feed = PlanGroundFeed(options, model.ground, kRadialHeightM + kLeadM);
+  const double base_m = feed.lower_ends_m;
   const double hairpin_top_m = base_m + console::FeetToMetres(vertical.hairpin_wire_feet);
   const double b_x = console::FeetToMetres(kSpacingFeet);
   const double a_x = 2 * b_x;
-  nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kPerfect);
   model.comments = {
       WavelengthComment(wavelength_m),
       "A = " + console::FeetAndMetres(vertical.hairpin_wire_feet, {3, 3}),
@@ -104,21 +107,25 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
       "C = " + console::FeetAndMetres(vertical.radiator_feet, {3, 3}),
       "Horiz spacing = 3.0 in  <7.5 cm>: taken as 3 in, " + Millimetres(b_x) + ".",
       "Upright: C at x = 0, B at x = 3 in, A at x = 6 in; jumpers join the feet",
-      "of C and B and the tops of B and A; a wire from the ground to the foot of",
-      "A carries the feed.",
+      "of C and B and the tops of B and A; the feed is at the foot of A. The",
+      "wires taper to the spacing at both ends of the hairpin.",
   };
-  const WireSize size = WireOr(options, "#14", nec::kWire14RadiusM);
+  AddGroundFeedRemarks(model, feed, wavelength_m);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the feet of C, B and A", base_m);
 
   const WireMaker wire{model, wavelength_m, size.radius_m};
-  wire({0, 0, base_m},
-       {0, 0, base_m + console::FeetToMetres(vertical.radiator_feet) * options.cut_factor});
+  const double jumper_m = b_x;  // the hairpin's spacing, which its wires taper to
+  // C beside the hairpin is segmented as B is, so that the segments of the three close wires lie
+  // side by side; above it, C's segments grow again.
+  wire.Tapered({0, 0, base_m}, {0, 0, hairpin_top_m}, {jumper_m, jumper_m});
+  wire.Continue({0, 0, base_m + console::FeetToMetres(vertical.radiator_feet) * options.cut_factor},
+                {jumper_m, 0});
   wire({0, 0, base_m}, {b_x, 0, base_m});
-  wire({b_x, 0, base_m}, {b_x, 0, hairpin_top_m});
+  wire.Tapered({b_x, 0, base_m}, {b_x, 0, hairpin_top_m}, {jumper_m, jumper_m});
   wire({b_x, 0, hairpin_top_m}, {a_x, 0, hairpin_top_m});
-  wire({a_x, 0, hairpin_top_m}, {a_x, 0, base_m});
-  const int feed = wire({a_x, 0, 0}, {a_x, 0, base_m});
-  model.feed = {feed, 1};
+  // The fed element ends at the feed: A, from the hairpin's top down to the lead.
+  wire.Tapered({a_x, 0, hairpin_top_m}, {a_x, 0, base_m}, {jumper_m, jumper_m});
+  model.feed = {AddGroundFeed(wire, feed, a_x, 0), 1};
   AddUsualRun(model, frequency_mhz);
   return model;
 }

@@ -241,7 +241,7 @@ std::vector<std::string> Comments(const LogPeriodicYagiResult& yagi) {
                      " in  <" + console::FormatFixed(yagi.line_spacing_cm, 3, 2) + " cm>");
   comments.push_back("Elements of 2A ... 2E along y: A at x = 0 fed at its centre, B to E");
   comments.push_back("behind it at x = -S1, -(S1 + S2), ...; between neighbouring centres");
-  comments.push_back("TL cards of the phasing line's impedance, S1 ... S4 long, crossed.");
+  comments.push_back("TL cards of the phasing line, S1 ... S4 long, crossed.");
   return comments;
 }
 
@@ -255,6 +255,8 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = Comments(yagi);
+  const double line_ohm = options.line_ohm.value_or(yagi.line_impedance_ohms);
+  AddLineRemark(model, "Phasing line", line_ohm);
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the elements", height_m);
 
@@ -268,8 +270,7 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
   }
   for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
     model.lines.push_back({tags[i], wire.Centre(tags[i]), tags[i + 1], wire.Centre(tags[i + 1]),
-                           -yagi.line_impedance_ohms,
-                           console::FeetToMetres(yagi.spacings_feet[i])});
+                           -line_ohm, console::FeetToMetres(yagi.spacings_feet[i])});
   }
   model.feed = {tags[0], wire.Centre(tags[0])};
   model.sweep = BandSweep(lowest_mhz, highest_mhz);

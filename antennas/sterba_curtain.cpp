@@ -71,35 +71,29 @@ console::Step SterbaCurtainDesign::Resume(console::Console& console) {
 
 namespace {
 
-// The phasing lines: two #12 wires this far apart, an open-wire line of about 470 ohm.
-constexpr double kLineSpacingM = 0.05;
+// The gaps in the rows, where the phasing lines meet them, are as wide as an open-wire line of
+// two #12 wires of about 450 ohm is; each is a short wire of three segments, whose middle one
+// carries the lines (and the feed), and the rows' ends taper to those segments.
+constexpr double kGapM = 0.05;
+constexpr int kGapSegments = 3;
+// The phasing lines' impedance: 450-ohm open-wire line, air-spaced.
+constexpr double kLineOhm = 450;
 
-// A phasing line from the ends at y = `left` and `right` of the top row down to the bottom row,
-// crossed in its lowest `cross_m`: the left wire goes straight over to the right end of the
-// bottom row, the right one bends out by the line's spacing in x to pass it.
-void PhasingLine(const WireMaker& wire, double left, double right, double bottom_m, double top_m,
-                 double cross_m) {
-  const double cross_top_m = bottom_m + cross_m;
-  const double middle = (left + right) / 2;
-  const double crossing_m = bottom_m + cross_m / 2;
-  wire({0, left, top_m}, {0, left, cross_top_m});
-  wire({0, right, top_m}, {0, right, cross_top_m});
-  wire({0, left, cross_top_m}, {0, right, bottom_m});
-  wire({0, right, cross_top_m}, {kLineSpacingM, middle, crossing_m});
-  wire({kLineSpacingM, middle, crossing_m}, {0, left, bottom_m});
+int GapWire(nec::Model& model, nec::Point from, nec::Point to) {
+  model.wires.push_back(
+      {.from = from, .to = to, .segments = kGapSegments, .radius_m = nec::kWire12RadiusM});
+  return nec::LastTag(model);
 }
 
-std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m,
-                                  double cross_m) {
+std::vector<std::string> Comments(const SterbaCurtainResult& sterba, double wavelength_m) {
   return {
       WavelengthComment(wavelength_m),
       Dimension("A = ", sterba.end_section_feet),
       Dimension("B = ", sterba.half_wave_section_feet),
       Dimension("C = ", sterba.half_wave_section_feet),
       "In the y-z plane, bottom and top rows A, B, B, A with 5 cm gaps, the",
-      "sides C. Phasing lines: two #12 wires 5 cm apart (about 470 ohm) from each",
-      "gap of the top row down to the same gap of the bottom row, crossed in",
-      "their lowest " + Metres(cross_m) + ". Fed across the bottom centre gap.",
+      "sides C. Each phasing line joins a gap of the top row to the same gap",
+      "of the bottom row, crossed once. Fed across the bottom centre gap.",
   };
 }
 
@@ -112,34 +106,42 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   const double a_m = console::FeetToMetres(sterba.end_section_feet);
   const double b_m = console::FeetToMetres(sterba.half_wave_section_feet);
   const double top_m = height_m + b_m;  // the height C shows B's values
-  const double cross_m = nec::ShortWireMetres(wavelength_m) * 2;
+  const double line_ohm = options.line_ohm.value_or(kLineOhm);
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
-  model.comments = Comments(sterba, wavelength_m, cross_m);
+  model.comments = Comments(sterba, wavelength_m);
+  AddLineRemark(model, "Phasing lines C", line_ohm);
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the bottom row", height_m);
 
   const WireMaker wire{model, wavelength_m, size.radius_m};
-  // The phasing lines are #12 wires 5 cm apart, whatever the curtain is made of: the wires and
-  // their spacing make the line's impedance.
-  const WireMaker line{model, wavelength_m, nec::kWire12RadiusM};
-  const double y1 = kLineSpacingM / 2;   // the centre gap's ends
-  const double y2 = y1 + b_m;            // the outer gaps' inner ends
-  const double y3 = y2 + kLineSpacingM;  // their outer ends
-  const double y4 = y3 + a_m;            // the sides
+  const double y1 = kGapM / 2;   // the centre gap's ends
+  const double y2 = y1 + b_m;    // the outer gaps' inner ends
+  const double y3 = y2 + kGapM;  // their outer ends
+  const double y4 = y3 + a_m;    // the sides
+  const double gap = kGapM / kGapSegments;
   for (const double z_m : {top_m, height_m}) {
-    wire({0, -y4, z_m}, {0, -y3, z_m});
-    wire({0, -y2, z_m}, {0, -y1, z_m});
-    wire({0, y1, z_m}, {0, y2, z_m});
-    wire({0, y3, z_m}, {0, y4, z_m});
+    wire.Tapered({0, -y4, z_m}, {0, -y3, z_m}, {0, gap});
+    wire.Tapered({0, -y2, z_m}, {0, -y1, z_m}, {gap, gap});
+    wire.Tapered({0, y1, z_m}, {0, y2, z_m}, {gap, gap});
+    wire.Tapered({0, y3, z_m}, {0, y4, z_m}, {gap, 0});
   }
   wire({0, -y4, height_m}, {0, -y4, top_m});
   wire({0, y4, height_m}, {0, y4, top_m});
-  PhasingLine(line, -y3, -y2, height_m, top_m, cross_m);
-  PhasingLine(line, -y1, y1, height_m, top_m, cross_m);
-  PhasingLine(line, y2, y3, height_m, top_m, cross_m);
-  const int feed = line({0, -y1, height_m}, {0, y1, height_m});
-  model.feed = {feed, 1};
+  // The gaps from left to right, of the top row and then of the bottom row; a crossed line of
+  // C's length joins each pair.
+  const double gaps[][2] = {{-y3, -y2}, {-y1, y1}, {y2, y3}};
+  int top[3];
+  for (int i = 0; i < 3; ++i)
+    top[i] = GapWire(model, {0, gaps[i][0], top_m}, {0, gaps[i][1], top_m});
+  int feed = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int bottom = GapWire(model, {0, gaps[i][0], height_m}, {0, gaps[i][1], height_m});
+    const int middle = (kGapSegments + 1) / 2;
+    model.lines.push_back({top[i], middle, bottom, middle, -line_ohm, b_m});
+    if (i == 1) feed = bottom;
+  }
+  model.feed = {feed, (kGapSegments + 1) / 2};
   AddUsualRun(model, frequency_mhz);
   return model;
 }

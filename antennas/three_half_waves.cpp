@@ -80,6 +80,9 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };
+  AddRemark(model,
+            "Stubs C: two wires 12.5 mm apart, about 300 ohm, velocity factor 1 "
+            "(air-spaced)");
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
   AddWireAndGroundComments(model, size.name, size.radius_m, "the elements", height_m);
 
@@ -88,13 +91,16 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
   const WireMaker stub{model, wavelength_m, nec::kWire12RadiusM};
   const double inner_m = b_m + kTwinleadSpacingM;  // the outer elements' inner ends
   const double bottom_m = height_m - c_m;
-  wire({0, -(inner_m + a_m), height_m}, {0, -inner_m, height_m});
-  const int centre = wire({0, -b_m, height_m}, {0, b_m, height_m}, true);
-  wire({0, inner_m, height_m}, {0, inner_m + a_m, height_m});
+  // Every end at a gap or a stub tapers to the twinlead's spacing, so that the 12.5 mm across
+  // the stubs' bottoms sits among segments of its own size.
+  const double gap = kTwinleadSpacingM;
+  wire.Tapered({0, -(inner_m + a_m), height_m}, {0, -inner_m, height_m}, {0, gap});
+  const int centre = wire.Tapered({0, -b_m, height_m}, {0, b_m, height_m}, {gap, gap}, true);
+  wire.Tapered({0, inner_m, height_m}, {0, inner_m + a_m, height_m}, {gap, 0});
   for (const double side : {-1.0, 1.0}) {
-    stub({0, side * b_m, height_m}, {0, side * b_m, bottom_m});
-    stub({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m});
-    stub({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m});
+    stub.Tapered({0, side * b_m, height_m}, {0, side * b_m, bottom_m}, {gap, gap});
+    stub.Tapered({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m}, {gap, gap});
+    stub.Tapered({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m}, {gap, gap});
   }
   model.feed = {centre, wire.Centre(centre)};
   AddUsualRun(model, frequency_mhz);

@@ -73,6 +73,12 @@ namespace {
 
 // Twinlead, as the phasing line is taken to be; the half twist crosses the line to one dipole.
 constexpr double kLineOhm = 300;
+// The dipoles are near a full wave long and high in impedance at their centres, where the lines
+// meet them: twice the usual segments make that impedance hold when they are cut finer still.
+constexpr double kSegmentsPerWavelength = 100;
+// The feed point between the lines is a short wire whose own capacitance lies across the feed,
+// so it is kept to a thousandth of a wavelength.
+constexpr double kFeedWavelengths = 0.001;
 
 }  // namespace
 
@@ -82,7 +88,8 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
   const double height_m = HeightOr(options, wavelength_m / 2);
   const double half_m = console::FeetToMetres(w8jk.dipole_half_feet);
   const double spacing_m = console::FeetToMetres(w8jk.spacing_feet);
-  const double feed_m = nec::ShortWireMetres(wavelength_m);
+  const double feed_m = wavelength_m * kFeedWavelengths;
+  const double line_ohm = options.line_ohm.value_or(kLineOhm);
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
@@ -90,21 +97,25 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
       Dimension("A = ", w8jk.dipole_half_feet),
       Dimension("B = ", w8jk.spacing_feet),
       "Dipoles of 2A along y at x = -B/2 and x = B/2, flat at one height.",
-      "Phasing line B: TL cards of 300 ohm (twinlead as an air line), B/2 from",
-      "the feed to each dipole's centre, the one to x = B/2 crossed (the half",
-      "twist); the feed is a short wire (" + Metres(feed_m) + ") at x = 0.",
+      "Phasing line B: two TL cards, B/2 from the feed to each dipole's centre,",
+      "the one to x = B/2 crossed (the half twist); the feed is a short wire of",
+      Millimetres(feed_m) + " at x = 0.",
   };
+  AddLineRemark(model, "Phasing line B", line_ohm);
   const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
-  AddWireAndGroundComments(model, size.name, size.radius_m, "the dipoles", height_m);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the dipoles", height_m,
+                           kSegmentsPerWavelength);
 
-  const WireMaker wire{model, wavelength_m, size.radius_m};
+  const WireMaker wire{model, wavelength_m, size.radius_m, kSegmentsPerWavelength};
   const int back =
       wire({-spacing_m / 2, -half_m, height_m}, {-spacing_m / 2, half_m, height_m}, true);
   const int front =
       wire({spacing_m / 2, -half_m, height_m}, {spacing_m / 2, half_m, height_m}, true);
-  const int feed = wire({0, 0, height_m - feed_m / 2}, {0, 0, height_m + feed_m / 2});
-  model.lines = {{feed, 1, back, wire.Centre(back), kLineOhm, spacing_m / 2},
-                 {feed, 1, front, wire.Centre(front), -kLineOhm, spacing_m / 2}};
+  // The feed wire only joins the lines' ends: it keeps #12, whatever the dipoles are made of.
+  const WireMaker joint{model, wavelength_m, nec::kWire12RadiusM, kSegmentsPerWavelength};
+  const int feed = joint({0, 0, height_m - feed_m / 2}, {0, 0, height_m + feed_m / 2});
+  model.lines = {{feed, 1, back, wire.Centre(back), line_ohm, spacing_m / 2},
+                 {feed, 1, front, wire.Centre(front), -line_ohm, spacing_m / 2}};
   model.feed = {feed, 1};
   AddUsualRun(model, frequency_mhz);
   return model;

@@ -101,9 +101,11 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
       "Folded dipoles along y, flat, their conductors 12.5 mm apart (300 ohm",
       "twinlead): B with its inner conductor at x = 0, fed at its centre; A with",
       "its inner conductor at x = C, toward the main lobe.",
-      "Phasing line C: a TL card of 200 ohm (an air line), crossed once, from the",
-      "feed to the centre of A's inner conductor.",
+      "Phasing line C: a TL card, crossed once, from the feed to the centre of",
+      "A's inner conductor.",
   };
+  const double line_ohm = options.line_ohm.value_or(kLineOhm);
+  AddLineRemark(model, "Phasing line C", line_ohm);
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
@@ -111,7 +113,7 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
       FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet * options.cut_factor, height_m);
   const int front =
       FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM, zl.upper_feet, height_m);
-  model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -kLineOhm, spacing_m}};
+  model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -line_ohm, spacing_m}};
   model.feed = {fed, wire.Centre(fed)};
   AddUsualRun(model, frequency_mhz);
   return model;

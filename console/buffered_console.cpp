@@ -11,15 +11,13 @@ constexpr std::size_t kFlushAt = 1 << 16;
 constexpr std::size_t kRecordLimit = 1 << 15, kRecordKept = 1 << 14;
 
 // A TAB is echoed as one blank.
-std::string_view EchoForm(std::string_view character) {
-  return character == "\t" ? std::string_view(" ") : character;
-}
 std::string ShownLine(std::string line) {
   for (char& c : line) {
     if (c == '\t') c = ' ';
   }
   return line;
 }
+std::string EchoForm(std::string_view text) { return ShownLine(std::string(text)); }
 
 }  // namespace
 
@@ -86,11 +84,24 @@ void BufferedConsole::WriteClear(Background colour) {
     WriteControl("\f", true);
     return;
   }
-  if (style_.colour) WriteControl(BackgroundSequence(colour), false);
+  if (style_.colour) {
+    const bool own = colour == Background::kBlack && style_.own_black;
+    WriteControl(own ? "\x1b[49m" : BackgroundSequence(colour), false);
+  }
   WriteControl("\x1b[2J\x1b[H", true);
 }
 
-void BufferedConsole::Beep() { WriteControl("\a", false); }
+void BufferedConsole::Beep() {
+  if (BellDue()) WriteControl("\a", false);
+}
+
+bool BufferedConsole::BellDue() {
+  if (style_.screen == Screen::kPlain) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (last_bell_ && now - *last_bell_ < kBellInterval) return false;
+  last_bell_ = now;
+  return true;
+}
 
 void BufferedConsole::Flush() {
   for (;;) {
@@ -117,12 +128,7 @@ void BufferedConsole::Redraw() {
   cursor_.Track(record_);
   at_line_start_ = record_.empty() || record_.back() == '\n';
   if (!style_.live_keys) return;
-  const std::string_view line = discipline_.Line();
-  for (std::size_t i = 0; i < line.size();) {
-    const std::size_t size = CharacterSize(static_cast<unsigned char>(line[i]));
-    EchoTyped(line.substr(i, size));
-    i += size;
-  }
+  for (const std::string_view cluster : discipline_.Clusters()) EchoTyped(cluster, false);
 }
 
 void BufferedConsole::Finish() noexcept {
@@ -138,16 +144,16 @@ void BufferedConsole::Finish() noexcept {
 
 void BufferedConsole::EraseOne() { cursor_.EraseOne(out_); }
 
-void BufferedConsole::EchoTyped(std::string_view character) {
-  const std::string_view shown = EchoForm(character);
+void BufferedConsole::EchoTyped(std::string_view text, bool joins) {
+  const std::string shown = EchoForm(text);
   out_ += shown;
-  cursor_.Typed(shown);
+  cursor_.Typed(shown, joins);
   at_line_start_ = false;
 }
 
 void BufferedConsole::Echo(const LineDiscipline::Edit& edit) {
   for (std::size_t i = 0; i < edit.erased; ++i) EraseOne();
-  if (!edit.inserted.empty()) EchoTyped(edit.inserted);
+  if (!edit.inserted.empty()) EchoTyped(edit.inserted, edit.joins);
   if (edit.line_end) {
     // The finished line joins the screen's text; the keys that made it do not.
     Record(ShownLine(std::string(discipline_.Line())));

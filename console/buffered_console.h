@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,7 @@ std::string_view BackgroundSequence(Background colour);
 // Output waits in a buffer until it is large, or until the console waits for input that has not
 // come yet. A plain screen (a pipe, a file, a terminal that takes no sequences) is cleared with a
 // form feed; a terminal with ESC [2J ESC [H after the background colour, unless `colour` is off.
+// Its beep is BEL, at most one in kBellInterval (a plain screen has one for every beep).
 // With live keys each key is echoed as it comes: a character as itself, one taken back with the
 // moves of EchoCursor, the line end as "\n"; without them each finished line is echoed whole
 // when `echo_lines` says so. Any screen but a plain one keeps its text from its clear on (at most
@@ -45,6 +48,9 @@ class BufferedConsole : public StandardConsole {
     std::string_view end_keys;  // with live keys, typed on an empty line: the end of input
     std::string_view start;     // written first, and again at the top of each redraw
     std::string_view farewell;  // written last, before the line end that leaves a fresh line
+    // Black is the terminal's own background (SGR 49): black on the dark terminals the screens
+    // were drawn for, and the one a light theme's dark text can be read on.
+    bool own_black = false;
   };
   enum class Got { kInput, kNothingInTime, kEnd };
 
@@ -64,6 +70,11 @@ class BufferedConsole : public StandardConsole {
   virtual void WriteClear(Background colour);
   // Takes back the last typed character on the screen.
   virtual void EraseOne();
+  // Whether a beep asked for now is to sound: on a plain screen every one (one BEL per error, as
+  // a transcript has it), elsewhere at most one in kBellInterval, so that a flood of errors
+  // does not ring the bell without end.
+  bool BellDue();
+  static constexpr std::chrono::milliseconds kBellInterval{100};
 
   void WriteControl(std::string_view sequence, bool homes);
   void Flush();
@@ -77,7 +88,7 @@ class BufferedConsole : public StandardConsole {
 
  private:
   void Echo(const LineDiscipline::Edit& edit);
-  void EchoTyped(std::string_view character);
+  void EchoTyped(std::string_view text, bool joins);
   void Record(std::string_view text);
   std::string FinishedLine();
   std::string EndOfInput();
@@ -93,6 +104,7 @@ class BufferedConsole : public StandardConsole {
   std::size_t in_next_ = 0;
   Background record_colour_ = Background::kBlue;
   std::string record_;
+  std::optional<std::chrono::steady_clock::time_point> last_bell_;
 };
 
 }  // namespace console

@@ -15,6 +15,29 @@ namespace console {
 // the same widths wherever the program runs.
 int CharacterWidth(char32_t code);
 
+// The grapheme cluster break property of UAX #29 that a line's clusters need: CR and LF, which a
+// line never holds, count as Control. GraphemeBreakOf(U+200D) is kZwj, GraphemeBreakOf(U+AC00 가)
+// kLV, GraphemeBreakOf(U+AC01 각) kLVT. The same generated table gives them.
+enum class GraphemeBreak {
+  kOther,
+  kControl,
+  kExtend,
+  kZwj,
+  kRegionalIndicator,
+  kPrepend,
+  kSpacingMark,
+  kL,
+  kV,
+  kT,
+  kLV,
+  kLVT,
+};
+GraphemeBreak GraphemeBreakOf(char32_t code);
+
+// Whether the code point is a pictograph that an emoji sequence joins to the next (U+1F468 👨,
+// U+2764 ❤, U+00A9 ©).
+bool ExtendedPictographic(char32_t code);
+
 // The code point of the well-formed UTF-8 character that starts `character`: CodePoint("µ") is
 // U+00B5.
 char32_t CodePoint(std::string_view character);

@@ -1,6 +1,9 @@
 #include "console/echo_cursor.h"
 
+#include <algorithm>
+
 #include "console/character_width.h"
+#include "console/grapheme_cluster.h"
 
 namespace console {
 
@@ -34,11 +37,25 @@ void EchoCursor::Home() {
   column_ = 0;
 }
 
-void EchoCursor::Typed(std::string_view character) {
-  const int width = CharacterWidth(CodePoint(character));
-  if (width == 0) return;
+void EchoCursor::Typed(std::string_view text, bool joins) {
+  const int width = ClusterWidth(text);
+  if (joins && typed_.empty()) {
+    // Its cluster began before what can be taken back: it only moves the cursor on.
+    Advance(width);
+    return;
+  }
+  if (joins) {
+    Place& last = typed_.back();
+    last.cluster += text;
+    const int grown = ClusterWidth(last.cluster);
+    if (grown > last.width) {
+      column_ = std::min(columns_, column_ + grown - last.width);
+      last.width = grown;
+    }
+    return;
+  }
   Advance(width);
-  typed_.push_back({row_, column_ - width, width});
+  typed_.push_back({row_, column_ - width, width, std::string(text)});
 }
 
 void EchoCursor::EraseOne(std::string& out) {

@@ -7,9 +7,9 @@
 
 namespace console {
 
-// Where the cursor stands while typed text is echoed, so that a typed character can be taken
-// back even when the text has wrapped past the last column. A character takes the columns that
-// CharacterWidth gives it; one that does not fit in what is left of a row starts the next row,
+// Where the cursor stands while typed text is echoed, so that a typed cluster of characters can
+// be taken back even when the text has wrapped past the last column. A cluster takes the columns
+// that ClusterWidth gives it; one that does not fit in what is left of a row starts the next row,
 // and after the last column the wrap is pending until the next character, as terminals do.
 class EchoCursor {
  public:
@@ -23,20 +23,22 @@ class EchoCursor {
   void Track(std::string_view text);
   // The cursor was put at the top left.
   void Home();
-  // Follows one typed character (as the line discipline hands it over) as it is echoed; a mark
-  // joins the character before it.
-  void Typed(std::string_view character);
-  // Appends to `out` what takes back the last typed character with its marks: "\b \b" within a
-  // row ("\b\b  \b\b" for a wide one), or relative moves and erase-in-line when the character is
-  // on an earlier row or the wrap is pending after it.
+  // Follows typed text as it is echoed: a cluster, or a character of one (as the line discipline
+  // hands them over), which `joins` the last typed cluster when the discipline says so; the
+  // cursor moves on by what the cluster's width grew.
+  void Typed(std::string_view text, bool joins);
+  // Appends to `out` what takes back the last typed cluster: "\b \b" within a row ("\b\b  \b\b"
+  // for a wide one), or relative moves and erase-in-line when the cluster is on an earlier row or
+  // the wrap is pending after it.
   void EraseOne(std::string& out);
-  // The columns of the last typed character; 0 when none is left to take back.
+  // The columns of the last typed cluster; 0 when none is left to take back.
   int LastWidth() const { return typed_.empty() ? 0 : typed_.back().width; }
 
  private:
   struct Place {
     std::int64_t row;
     int column, width;
+    std::string cluster;
   };
   void Advance(int width);
 

@@ -31,7 +31,7 @@ Lead LeadOf(unsigned char byte) {
   return {0, 0, 0};
 }
 
-bool IsMark(std::string_view character) { return CharacterWidth(CodePoint(character)) == 0; }
+bool TakesNoColumn(char32_t code) { return CharacterWidth(code) == 0; }
 
 using Edit = LineDiscipline::Edit;
 
@@ -172,40 +172,56 @@ LineDiscipline::Edit LineDiscipline::Utf8(unsigned char byte) {
 
 LineDiscipline::Edit LineDiscipline::Insert(std::string_view character) {
   if (length_ >= kMaxLineLength) return {};
-  const bool mark = IsMark(character);
-  if (mark && bases_ == 0) return {};  // nothing for it to sit on
+  const char32_t code = CodePoint(character);
+  const bool no_column = TakesNoColumn(code);
+  if (no_column && starts_.empty()) return {};  // nothing for it to sit on
+  const bool joins = breaks_.Joins(code) || no_column;
+  if (!joins) starts_.push_back(line_.size());
   line_.append(character);
   ++length_;
-  if (!mark) ++bases_;
   Edit edit;
   edit.inserted = character;
+  edit.joins = joins;
   return edit;
 }
 
-// Marks come off first, then the character they sit on: the line never ends in a bare mark that
-// the screen would show on the character before.
+// The whole cluster goes, so the line never ends in a part of one that the screen would show
+// joined to the cluster before it; the breaks then follow the cluster that is last again.
 std::size_t LineDiscipline::EraseLast() {
-  if (bases_ == 0) return 0;
-  for (;;) {
-    std::size_t start = line_.size();
-    do {
-      --start;
-    } while (start > 0 && (static_cast<unsigned char>(line_[start]) & 0xC0) == 0x80);
-    const bool mark = IsMark(std::string_view(line_).substr(start));
-    line_.resize(start);
-    --length_;
-    if (!mark) break;
+  if (starts_.empty()) return 0;
+  const std::size_t start = starts_.back();
+  starts_.pop_back();
+  for (std::size_t i = start; i < line_.size(); ++i) {
+    if ((static_cast<unsigned char>(line_[i]) & 0xC0) != 0x80) --length_;
   }
-  --bases_;
+  line_.resize(start);
+  breaks_.Reset();
+  if (!starts_.empty()) {
+    for (std::size_t i = starts_.back(); i < line_.size();) {
+      const std::size_t size = CharacterSize(static_cast<unsigned char>(line_[i]));
+      breaks_.Joins(CodePoint(std::string_view(line_).substr(i, size)));
+      i += size;
+    }
+  }
   return 1;
 }
 
 LineDiscipline::Edit LineDiscipline::EraseAll() {
-  const std::size_t erased = bases_;
+  const std::size_t erased = starts_.size();
   line_.clear();
   length_ = 0;
-  bases_ = 0;
+  starts_.clear();
+  breaks_.Reset();
   return Erased(erased);
+}
+
+std::vector<std::string_view> LineDiscipline::Clusters() const {
+  std::vector<std::string_view> clusters;
+  for (std::size_t i = 0; i < starts_.size(); ++i) {
+    const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : line_.size();
+    clusters.push_back(std::string_view(line_).substr(starts_[i], end - starts_[i]));
+  }
+  return clusters;
 }
 
 LineDiscipline::Edit LineDiscipline::EscTimeout() {
@@ -224,7 +240,8 @@ std::string LineDiscipline::TakeLine() {
   std::string line;
   line.swap(line_);
   length_ = 0;
-  bases_ = 0;
+  starts_.clear();
+  breaks_.Reset();
   return line;
 }
 

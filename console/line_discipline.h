@@ -3,14 +3,19 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "console/grapheme_cluster.h"
 
 namespace console {
 
 // Turns input bytes into lines, for keyboard and pipe alike. A printable character (a UTF-8
 // sequence counts as one) joins the line unless it already holds kMaxLineLength characters;
-// TAB is kept. A character that takes no column of its own (a combining mark) sits on the one
-// before it and is dropped at the start of a line. BS and DEL erase the last character together
-// with the marks on it; a lone ESC and Ctrl-U the whole line. Ctrl-L asks for the screen to be
+// TAB is kept. Characters group into what the screen shows as one: extended grapheme clusters
+// (a letter and its marks, a flag, an emoji sequence joined by U+200D or with a skin tone; see
+// ClusterBreaks), and a character that takes no column of its own (a combining mark, U+200B)
+// always sits on the one before it, and is dropped at the start of a line. BS and DEL erase the
+// last cluster whole; a lone ESC and Ctrl-U the whole line. Ctrl-L asks for the screen to be
 // drawn again. ESC '[' control sequences, ESC '[' '[' plus one byte and ESC 'O' plus one byte are
 // cursor and function keys, and ESC '[' 'M' plus three bytes a mouse report: each is ignored
 // whole. CR, LF and CR LF end a line. Other control characters and malformed UTF-8 bytes are
@@ -19,12 +24,13 @@ class LineDiscipline {
  public:
   static constexpr std::size_t kMaxLineLength = 126;
 
-  // What one byte did to the line, so that a terminal can echo it: first `erased` characters are
-  // taken back (each with its marks), then `inserted` is added (a TAB is given as is), then the
-  // line may end; `redraw` when the screen is to be drawn again.
+  // What one byte did to the line, so that a terminal can echo it: first `erased` clusters are
+  // taken back, then the character `inserted` is added (a TAB is given as is), to the last
+  // cluster when `joins`; then the line may end; `redraw` when the screen is to be drawn again.
   struct Edit {
     std::size_t erased = 0;
     std::string_view inserted;
+    bool joins = false;
     bool line_end = false;
     bool redraw = false;
   };
@@ -43,8 +49,9 @@ class LineDiscipline {
 
   bool EscPending() const { return state_ == State::kEscape; }
   bool LineEmpty() const { return length_ == 0; }
-  // The line as it stands, finished or not.
+  // The line as it stands, finished or not, and the same cut into its clusters.
   std::string_view Line() const { return line_; }
+  std::vector<std::string_view> Clusters() const;
   // The finished line, after kLineEnd (or a true Finish); the next Feed starts a new one.
   std::string TakeLine();
 
@@ -68,8 +75,9 @@ class LineDiscipline {
   std::size_t EraseLast();
 
   std::string line_;
-  std::size_t length_ = 0;  // in characters, marks included
-  std::size_t bases_ = 0;   // characters that take a column, each erased with its marks
+  std::size_t length_ = 0;           // in characters, each of a cluster counted
+  std::vector<std::size_t> starts_;  // where each cluster of the line starts
+  ClusterBreaks breaks_;             // the clusters of the line as it stands
   State state_ = State::kText;
   bool alt_keys_ = false;
   bool after_cr_ = false;

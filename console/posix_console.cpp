@@ -1,5 +1,6 @@
 #include "console/posix_console.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -41,6 +42,7 @@ PosixConsole::PosixConsole(int in_fd, int out_fd, const Setup& setup)
   if (setup.terminal) {
     style.start = setup.linux_console ? kLinuxBell : "";
     style.farewell = setup.linux_console ? kLinuxFarewell : kFarewell;
+    style.own_black = true;
   }
   KeepFarewell(style.farewell);
   TakeEndingSignals(out_fd);
@@ -174,6 +176,19 @@ BufferedConsole::Got PosixConsole::ReadInput(std::string& into, bool esc_pending
   if (TerminalGone(got, error)) EndBySignal(SIGHUP);
   if (got == 0) return Got::kEnd;
   throw Failure("cannot read the input", error);
+}
+
+void HoldClosedStandardStreams() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // Open for the other way: a read of the input, or a write of the output, fails with EBADF
+    // as on the closed descriptor. Those below are open by now, so it takes this very number.
+    const int stand_in = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    if (stand_in > fd) {
+      dup2(stand_in, fd);
+      close(stand_in);
+    }
+  }
 }
 
 std::unique_ptr<StandardConsole> OpenStandardConsole() {

@@ -13,10 +13,11 @@ namespace console {
 // The console on standard input and output of a POSIX system.
 //
 // Standard output a terminal (TERM set, not empty and not "dumb"): clears in SGR background
-// colours (blue 44, red 41, black 40; the foreground is never set) with ESC [2J ESC [H, the
-// beep is BEL; without `colour` (NO_COLOR) no colour is ever set and the screens only clear. On
-// the Linux console the bell is tuned to 800 Hz and 50 ms (ESC [10;800] ESC [11;50]) and put
-// back at the end (ESC [10] ESC [11]). With standard input the same terminal, it is read in raw
+// colours (blue 44, red 41, and for black the terminal's own background 49; the foreground is
+// never set) with ESC [2J ESC [H, the beep is BEL, at most one in 100 ms; without `colour`
+// (NO_COLOR) no colour is ever set and the screens only clear. On the Linux console the bell is
+// tuned to 800 Hz and 50 ms (ESC [10;800] ESC [11;50]) and put back at the end (ESC [10]
+// ESC [11]). With standard input the same terminal, it is read in raw
 // modes: keys one by one, unechoed, CR and LF as typed, no flow control and no IEXTEN, but
 // Ctrl-C and the other signal keys as before; each key is echoed live. A resize, Ctrl-L and a
 // resume after Ctrl-Z draw the current screen again.

@@ -216,6 +216,7 @@ void WindowsConsole::Beep() {
     BufferedConsole::Beep();
     return;
   }
+  if (!BellDue()) return;
   // The screen shows everything before the tone sounds, as it would with a bell character.
   Flush();
   ::Beep(kToneHz, kToneMs);
@@ -311,6 +312,8 @@ bool WindowsConsole::ReadBytes(std::string& into) {
     throw Failure("cannot read the input", error);
   }
 }
+
+void HoldClosedStandardStreams() {}
 
 std::unique_ptr<StandardConsole> OpenStandardConsole() {
   const char* no_colour = std::getenv("NO_COLOR");

@@ -20,7 +20,7 @@ namespace console {
 // and 40 (the foreground is never set), ESC [2J ESC [H for a clear, ESC [0m at the end. Where the
 // console takes no sequences, the same is done with console calls, in UTF-16. Without `colour`
 // (NO_COLOR) no colour is ever set and the screens only clear. The beep is the system's 800 Hz,
-// 50 ms tone.
+// 50 ms tone, at most one in 100 ms.
 //
 // An output that can no longer be written (a closed pipe, a full disk) and an input that cannot
 // be read throw IoFailed with the system's own words for the trouble.

@@ -2,29 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "engine/files.h"
 #include "engine/process.h"
 #include "engine/progress.h"
 
 namespace engine {
 
 namespace {
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  return static_cast<bool>(file);
-}
 
 // The last line of what the program wrote to its standard output and error, where it wrote any.
 std::string LastLine(const std::string& text) {
@@ -63,10 +49,12 @@ std::string Failure(const ProcessEnd& end, const std::string& output, const std:
   return Name() + " ended with status " + std::to_string(end.code);
 }
 
-// The run of the engine on one deck's files.
+// The run of the engine on one deck's files, each named in full here; the engine itself runs in
+// their folder and is given their short names, as long as the folder's name may be.
 struct Files {
-  std::filesystem::path deck;
-  std::filesystem::path output;
+  FileName deck;
+  FileName output;
+  FileName log;
   ProcessJob job;
 };
 
@@ -115,9 +103,9 @@ EngineRun Failed(std::string message) {
 EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>& ends) {
   EngineRun run;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string output = ReadWhole(files[i].output).value_or("");
+    const std::string output = ReadFileText(files[i].output).value_or("");
     if (!ends[i].exited || ends[i].code != 0) {
-      return Failed(Failure(ends[i], output, ReadWhole(files[i].job.log).value_or("")));
+      return Failed(Failure(ends[i], output, ReadFileText(files[i].log).value_or("")));
     }
     nec::ReadResult read = nec::ReadOutput(output);
     if (!read.output) return Failed(Name() + ": " + read.error);
@@ -131,8 +119,7 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
 
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
-  const std::optional<std::filesystem::path> program =
-      FindProgram(kEngineProgram, settings.search_path);
+  const std::optional<FileName> program = FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
   InterruptHold hold;
   const PrivateDirectory directory;
@@ -141,10 +128,12 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
   std::vector<ProcessJob> jobs;
   for (std::size_t i = 0; i < decks.size(); ++i) {
     const std::string stem = "run" + std::to_string(i + 1);
-    Files run{directory.Path() / (stem + ".nec"), directory.Path() / (stem + ".out"), {}};
-    run.job = {{"-i", run.deck.string(), "-o", run.output.string()},
-               directory.Path() / (stem + ".log")};
-    if (!WriteWhole(run.deck, decks[i])) return Failed("cannot write " + run.deck.string());
+    Files run{InFolder(directory.Path(), stem + ".nec"),
+              InFolder(directory.Path(), stem + ".out"),
+              InFolder(directory.Path(), stem + ".log"),
+              {}};
+    run.job = {directory.Path(), {"-i", stem + ".nec", "-o", stem + ".out"}, stem + ".log"};
+    if (!WriteFileText(run.deck, decks[i])) return Failed("cannot write " + NameText(run.deck));
     jobs.push_back(run.job);
     files.push_back(std::move(run));
   }

@@ -1,15 +1,21 @@
 #include <fcntl.h>
+#include <ftw.h>
+#include <limits.h>
 #include <sched.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
-#include <system_error>
 
 #include "engine/process.h"
 
@@ -17,9 +23,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void NoteChild(int /*signal_number*/) {}
+
+void Quit(int /*signal_number*/) { _exit(128 + SIGQUIT); }
 
 // The children started so far; whatever still runs when this goes is ended and waited for.
 class Children {
@@ -107,29 +115,101 @@ class ChildSignal {
   struct sigaction previous_action_ {};
 };
 
-// Starts one child; returns 0 or the error number.
-int Spawn(const std::filesystem::path& program, const ProcessJob& job, pid_t& pid) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, job.log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-  std::vector<std::string> words{program.string()};
+// Puts `file` on descriptor `target`; the descriptor it had is closed.
+bool MoveTo(int file, int target) {
+  if (file < 0) return false;
+  if (file == target) return true;
+  const bool moved = dup2(file, target) == target;
+  close(file);
+  return moved;
+}
+
+// The child's side of Spawn, between fork and exec: only calls that are safe in a signal
+// handler, on what was made before the fork. Any failure is written to `report` as its error
+// number.
+[[noreturn]] void StartChild(const char* program, char* const* argv, const char* folder,
+                             const char* log, pid_t parent, int report) {
+#ifdef __linux__
+  // The parent's death (however it dies, SIGKILL too) ends the run: strictly the death of the
+  // thread that forks, which is the program's one thread. A parent that died before this was set
+  // is no longer the parent.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);
+#else
+  (void)parent;
+#endif
+  // A Ctrl-\ reaches the run too, and a core dump of it is of no use to anyone.
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  if (chdir(folder) == 0 && MoveTo(open("/dev/null", O_RDONLY), STDIN_FILENO) &&
+      MoveTo(open(log, O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO) &&
+      dup2(STDOUT_FILENO, STDERR_FILENO) == STDERR_FILENO) {
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(program, argv, environ);
+  }
+  const int error = errno;
+  // Should even this fail, the parent sees the run end with status 127.
+  while (write(report, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  _exit(127);
+}
+
+// Starts one child; returns 0 or the error number. It is forked rather than spawned, since only
+// a child of its own can ask to end with its parent; the words it needs are made first.
+int Spawn(const FileName& program, const ProcessJob& job, pid_t& pid) {
+  std::vector<std::string> words{program};
   words.insert(words.end(), job.arguments.begin(), job.arguments.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  // The program's own name may be relative to this program's folder, which the child leaves.
+  std::string path = program;
+  if (!path.empty() && path.front() != '/') {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here) == nullptr) return errno;
+    path = InFolder(here, program);
+  }
+  const std::string& folder = job.folder;
+  const std::string& log = job.log;
+  // The child says through this pipe why it could not run the program; the pipe closes unread
+  // once the program runs. Above 2, so that the child's own 0, 1 and 2 never meet it.
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC) != 0) return errno;
+  for (int& end : ends) {
+    const int moved = fcntl(end, F_DUPFD_CLOEXEC, 3);
+    close(end);
+    end = moved;
+  }
+  if (ends[0] < 0 || ends[1] < 0) {
+    const int error = errno;
+    for (const int end : ends) {
+      if (end >= 0) close(end);
+    }
+    return error;
+  }
+  const pid_t parent = getpid();
+  pid = fork();
+  if (pid == 0) {
+    StartChild(path.c_str(), argv.data(), folder.c_str(), log.c_str(), parent, ends[1]);
+  }
+  const int fork_error = errno;
+  close(ends[1]);
+  if (pid < 0) {
+    close(ends[0]);
+    return fork_error;
+  }
+  int error = 0;
+  ssize_t got = 0;
+  while ((got = read(ends[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(ends[0]);
+  if (got != static_cast<ssize_t>(sizeof error)) return 0;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   return error;
 }
 
@@ -165,17 +245,39 @@ int InterruptHold::Take() {
   return state_->taken;
 }
 
-std::optional<std::filesystem::path> FindProgram(std::string_view name,
-                                                 std::string_view search_path) {
+void TakeQuit() {
+  struct sigaction before {};
+  sigaction(SIGQUIT, nullptr, &before);
+  if (before.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = Quit;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGQUIT, &action, nullptr);
+}
+
+void EndByInterrupt(int signal_number) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // SIGQUIT's own ending would dump core, which a person quitting a calculator does not want.
+  if (signal_number == SIGQUIT) _exit(128 + SIGQUIT);
+  signal(signal_number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path) {
   std::size_t start = 0;
   while (start <= search_path.size()) {
     std::size_t end = search_path.find(':', start);
     if (end == std::string_view::npos) end = search_path.size();
     const std::string_view folder = search_path.substr(start, end - start);
-    const std::filesystem::path candidate =
-        std::filesystem::path(folder.empty() ? "." : std::string(folder)) / std::string(name);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error) &&
+    const std::string candidate = InFolder(folder.empty() ? "." : std::string(folder), name);
+    struct stat status {};
+    if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
         access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
@@ -212,20 +314,23 @@ PrivateDirectory::PrivateDirectory() {
 
 PrivateDirectory::~PrivateDirectory() {
   if (path_.empty()) return;
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
+  // Deepest first, so that each folder is empty by the time it is removed; links are removed, not
+  // followed.
+  nftw(
+      path_.c_str(),
+      [](const char* name, const struct stat*, int, FTW*) { return std::remove(name); }, 16,
+      FTW_DEPTH | FTW_PHYS);
 }
 
-ProcessesResult RunProcesses(const std::filesystem::path& program,
-                             const std::vector<ProcessJob>& jobs, InterruptHold& hold,
-                             const std::function<void()>& tick) {
+ProcessesResult RunProcesses(const FileName& program, const std::vector<ProcessJob>& jobs,
+                             InterruptHold& hold, const std::function<void()>& tick) {
   ProcessesResult result;
   const ChildSignal child_signal;
   Children children;
   for (const ProcessJob& job : jobs) {
     pid_t pid = 0;
     if (const int error = Spawn(program, job, pid); error != 0) {
-      result.failure = "cannot run " + program.string() + ": " + std::strerror(error);
+      result.failure = "cannot run " + program + ": " + std::strerror(error);
       return result;
     }
     children.Add(pid);

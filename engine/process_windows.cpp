@@ -125,8 +125,9 @@ class Children {
 bool Children::Start(const std::filesystem::path& program, const ProcessJob& job,
                      std::string& failure) {
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  const HANDLE log = CreateFileW(job.log.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                 &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE log =
+      CreateFileW((job.folder / job.log).wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                  &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   const HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      &inherited, OPEN_EXISTING, 0, nullptr);
   std::wstring command = Quoted(program.wstring());
@@ -138,9 +139,10 @@ bool Children::Start(const std::filesystem::path& program, const ProcessJob& job
   startup.hStdOutput = log;
   startup.hStdError = log;
   PROCESS_INFORMATION started{};
-  const bool ok = log != INVALID_HANDLE_VALUE && nothing != INVALID_HANDLE_VALUE &&
-                  CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE,
-                                 CREATE_SUSPENDED, nullptr, nullptr, &startup, &started);
+  const bool ok =
+      log != INVALID_HANDLE_VALUE && nothing != INVALID_HANDLE_VALUE &&
+      CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE,
+                     CREATE_SUSPENDED, nullptr, job.folder.wstring().c_str(), &startup, &started);
   if (!ok) failure = "cannot run " + program.string() + ": " + LastError();
   if (log != INVALID_HANDLE_VALUE) CloseHandle(log);
   if (nothing != INVALID_HANDLE_VALUE) CloseHandle(nothing);
@@ -180,6 +182,14 @@ InterruptHold::~InterruptHold() {
 int InterruptHold::Take() {
   if (state_->taken == 0) state_->taken = g_interrupt;
   return state_->taken;
+}
+
+void TakeQuit() {}
+
+void EndByInterrupt(int signal_number) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(128 + signal_number);
 }
 
 std::optional<std::filesystem::path> FindProgram(std::string_view name,

@@ -1,9 +1,10 @@
 #include "engine/progress.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string_view>
+
+#include "engine/files.h"
 
 namespace engine {
 
@@ -15,10 +16,9 @@ constexpr std::chrono::milliseconds kQuiet{500};
 }  // namespace
 
 int FeedCounter::Count() {
-  std::ifstream file(output_, std::ios::binary);
-  if (!file) return count_;
-  file.seekg(static_cast<std::streamoff>(read_));
-  std::string added((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> read = ReadFileText(output_, read_);
+  if (!read) return count_;
+  const std::string& added = *read;
   read_ += added.size();
   const std::string text = tail_ + added;
   for (std::size_t at = text.find(kFeedHeading); at != std::string::npos;

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <utility>
+
+#include "engine/files.h"
 
 namespace engine {
 
@@ -12,11 +14,11 @@ namespace engine {
 // reading only what was added since the last count.
 class FeedCounter {
  public:
-  explicit FeedCounter(std::filesystem::path output) : output_(std::move(output)) {}
+  explicit FeedCounter(FileName output) : output_(std::move(output)) {}
   int Count();
 
  private:
-  std::filesystem::path output_;
+  FileName output_;
   std::uintmax_t read_ = 0;
   std::string tail_;  // the end of what was read, where a heading may have been cut
   int count_ = 0;

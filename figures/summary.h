@@ -40,6 +40,10 @@ struct Summary {
   std::optional<Beam> azimuth_beam;
   std::optional<Beam> elevation_beam;
   bool over_ground = false;
+  bool real_ground = false;
+  // The average gain test of the pattern (see AverageGainTest), in free space and over a perfect
+  // ground, when the pattern closes.
+  std::optional<double> average_gain;
 };
 
 struct SummaryResult {

@@ -11,15 +11,16 @@ namespace figures {
 
 namespace {
 
-// The frequency step that gives the phase's slope: a fifth of a per cent, where the phase is
-// still straight in frequency.
-constexpr double kFrequencyStep = 0.002;
 // The spacing of the first step's factors, and the least spacing of any step's.
 constexpr double kFirstFactorStep = 0.01;
 constexpr double kLeastFactorStep = 0.0001;
-// No Newton step of the factor larger than this, so that a poor slope cannot throw it far.
-constexpr double kLargestStep = 0.1;
+// No Newton step of the factor larger than this, so that a poor slope cannot throw it far; and
+// the step away from a resonance of the other kind.
+constexpr double kLargestStep = 0.2;
+constexpr double kStepAway = 0.1;
 constexpr int kMostSteps = 8;
+// The most further factors one step tries beside its three probes, where processors are spare.
+constexpr int kMostFurther = 12;
 
 struct Probe {
   double factor;
@@ -85,23 +86,23 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
   return probed;
 }
 
-// The feed's phase at the design frequency for one factor, and how far off its resonance is as
-// a share of the design frequency: minus the phase over its slope in frequency.
+// The feed's phase at the design frequency for one factor.
 struct Sample {
   double factor;
   double phase;
-  double offset;
 };
 
-// Two samples next to each other in the factor between which the phase changes sign, the pair
-// nearest `factor`; nullopt where there is none.
-std::optional<std::pair<Sample, Sample>> Bracket(std::vector<Sample> samples, double factor) {
+// Two samples next to each other in the factor between which the phase crosses 0 as a resonance
+// of the kind wanted does (rising with the factor for a series one, falling for a parallel one),
+// the pair nearest `factor`; nullopt where there is none.
+std::optional<std::pair<Sample, Sample>> Bracket(std::vector<Sample> samples, double factor,
+                                                 double rising) {
   std::sort(samples.begin(), samples.end(),
             [](const Sample& a, const Sample& b) { return a.factor < b.factor; });
   std::optional<std::pair<Sample, Sample>> nearest;
   double nearest_distance = 0;
   for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-    if ((samples[i].phase < 0) == (samples[i + 1].phase < 0)) continue;
+    if (!(samples[i].phase * rising < 0 && samples[i + 1].phase * rising >= 0)) continue;
     const double distance = std::abs((samples[i].factor + samples[i + 1].factor) / 2 - factor);
     if (!nearest || distance < nearest_distance) {
       nearest = std::pair{samples[i], samples[i + 1]};
@@ -111,37 +112,56 @@ std::optional<std::pair<Sample, Sample>> Bracket(std::vector<Sample> samples, do
   return nearest;
 }
 
-// Where a straight line between the bracket's two samples crosses 0, or their middle where that
-// would hardly shrink the bracket.
+// Where a straight line between the bracket's two samples crosses 0.
 double Crossing(const std::pair<Sample, Sample>& bracket) {
   const auto& [low, high] = bracket;
-  const double width = high.factor - low.factor;
-  const double crossing = low.factor - low.phase * width / (high.phase - low.phase);
-  const bool shrinks = crossing > low.factor + width / 10 && crossing < high.factor - width / 10;
-  return shrinks ? crossing : low.factor + width / 2;
+  return low.factor - low.phase * (high.factor - low.factor) / (high.phase - low.phase);
 }
 
-// The next step's factor and spacing: a Newton step from the sample nearest resonance, by the
-// slope between it and its neighbour of this step, with factors a quarter of the step apart; but
-// where the phase has changed sign between two factors tried and the step would leave them, the
-// crossing of the straight line between them, with factors a tenth of their distance apart.
+// The next step's factor and the spacing of its longer cut: a Newton step from `at` by its slope
+// `per_factor` (a share of the factor), a quarter of the step apart; where the slope has the
+// sign of a resonance of the other kind, kStepAway toward one of this kind (`rising` is +1 for a
+// series resonance, -1 for a parallel one); and where the phase has crossed 0 the right way
+// between two factors tried and the step would leave them, the straight line's crossing between
+// them, a tenth of their distance apart.
 struct Next {
   double factor;
   double spacing;
 };
-Next NextStep(const std::vector<Sample>& samples, const Sample& best, const Sample& neighbour) {
-  const double per_factor = (neighbour.phase - best.phase) / (neighbour.factor / best.factor - 1);
-  const double step = std::clamp(-best.phase / per_factor, -kLargestStep, kLargestStep);
-  const Next newton = {best.factor * (1 + step), std::max(std::abs(step) / 4, kLeastFactorStep)};
-  const auto bracket = Bracket(samples, best.factor);
+Next NextStep(const std::vector<Sample>& samples, const Sample& at, double per_factor,
+              double rising) {
+  double step = -at.phase / per_factor;
+  if (!(per_factor * rising > 0) || !std::isfinite(step)) {
+    step = at.phase * rising > 0 ? -kStepAway : kStepAway;
+  }
+  step = std::clamp(step, -kLargestStep, kLargestStep);
+  const Next newton = {at.factor * (1 + step), std::max(std::abs(step) / 4, kLeastFactorStep)};
+  const auto bracket = Bracket(samples, at.factor, rising);
   if (!bracket) return newton;
-  if (std::isfinite(step) && newton.factor > bracket->first.factor &&
-      newton.factor < bracket->second.factor) {
+  // Newton's step stands within the bracket only where it is the better guess: the bracket no
+  // narrower than the step, as with three probes a step it mostly is not.
+  const double width = bracket->second.factor - bracket->first.factor;
+  if (newton.factor > bracket->first.factor && newton.factor < bracket->second.factor &&
+      width > std::abs(newton.factor - at.factor)) {
     return newton;
   }
   const double crossing = Crossing(*bracket);
-  const double width = (bracket->second.factor - bracket->first.factor) / crossing;
-  return {crossing, std::max(width / 10, kLeastFactorStep)};
+  return {crossing, std::max(width / crossing / 10, kLeastFactorStep)};
+}
+
+// Further factors a step tries where there are processors to spare, `count` of them: the first
+// step spreads them out from the formula's lengths, 5 % and 10 % either way and on to half and
+// twice, to find the sign change at once; later ones stand either side of the step's factor,
+// 0.1 % away and further, so that the next step finds the sign change between two close ones.
+std::vector<double> FurtherFactors(bool first, double factor, int count) {
+  constexpr double kLadder[] = {0.95, 1.05, 0.9, 1.1, 0.8, 1.2, 0.7, 1.35, 0.6, 1.5, 1.75, 0.5};
+  constexpr double kAround[] = {0.001, 0.003, 0.01, 0.03, 0.1, 0.2};
+  std::vector<double> factors;
+  for (std::size_t j = 0; static_cast<int>(factors.size()) < count && j < std::size(kLadder); ++j) {
+    factors.push_back(first ? kLadder[j]
+                            : factor * (1 + (j % 2 == 0 ? -1 : 1) * kAround[j / 2 % 6]));
+  }
+  return factors;
 }
 
 TrimResult NoResonance(TrimResult result, double design_mhz) {
@@ -154,46 +174,46 @@ TrimResult NoResonance(TrimResult result, double design_mhz) {
 
 }  // namespace
 
-TrimResult Trim(const TrimModel& model, double design_mhz, const engine::EngineSettings& settings) {
+TrimResult Trim(const TrimModel& model, double design_mhz, ResonanceKind kind,
+                const engine::EngineSettings& settings) {
+  const double rising = kind == ResonanceKind::kSeries ? 1 : -1;
+  const int further = std::clamp(settings.processes - 3, 0, kMostFurther);
   TrimResult result;
   Next next{1, kFirstFactorStep};
   std::vector<Sample> samples;
   for (result.steps = 1; result.steps <= kMostSteps; ++result.steps) {
-    const std::vector<double> factors = {next.factor, next.factor * (1 + next.spacing)};
-    std::vector<Probe> probes = {{next.factor, design_mhz * (1 + kFrequencyStep)}};
-    for (const double factor : factors) probes.push_back({factor, design_mhz});
+    const double factor = next.factor;
+    const double longer = factor * (1 + next.spacing);
+    const std::vector<double> others = FurtherFactors(samples.empty(), factor, further);
+    std::vector<Probe> probes = {{factor, design_mhz * (1 - kTrimCheck)},
+                                 {factor, design_mhz * (1 + kTrimCheck)},
+                                 {longer, design_mhz}};
+    for (const double other : others) probes.push_back({other, design_mhz});
     const Probed probed = RunProbes(model, probes, settings, result);
     if (probed.ended) return *probed.ended;
-    const double per_frequency =
-        (probed.phase_radians[0] - probed.phase_radians[1]) / kFrequencyStep;
-    const std::size_t first = samples.size();
-    for (std::size_t i = 0; i < factors.size(); ++i) {
-      const double phase = probed.phase_radians[i + 1];
-      samples.push_back({factors[i], phase, -phase / per_frequency});
-    }
-    // The better of this step's two, and the other.
-    const std::size_t best =
-        std::abs(samples[first].offset) <= std::abs(samples[first + 1].offset) ? first : first + 1;
-    const std::size_t other = best == first ? first + 1 : first;
-    result.factor = samples[best].factor;
-    result.resonance_within = std::abs(samples[best].offset);
-    if (result.resonance_within <= kTrimAim) {
+    const double below = probed.phase_radians[0];
+    const double above = probed.phase_radians[1];
+    // At the design frequency, between the two; its slope there, in a share of the frequency.
+    const double phase = (below + above) / 2;
+    const double per_frequency = (above - below) / (2 * kTrimCheck);
+    result.factor = factor;
+    result.resonance_within = std::abs(phase / per_frequency);
+    if (below * rising <= 0 && above * rising >= 0) {
       result.kind = TrimResult::Kind::kDone;
       return result;
     }
-    if (const auto bracket = Bracket(samples, samples[best].factor);
-        bracket && std::max(std::abs(bracket->first.offset), std::abs(bracket->second.offset)) <=
-                       kTrimTolerance / 2) {
-      // Both sides of the root are so near it that the straight line between them puts it
-      // within a small part of the tolerance: the line's crossing is the answer.
-      result.factor = Crossing(*bracket);
-      result.resonance_within =
-          std::max(std::abs(bracket->first.offset), std::abs(bracket->second.offset));
-      result.kind = TrimResult::Kind::kDone;
-      return result;
+    samples.push_back({factor, phase});
+    samples.push_back({longer, probed.phase_radians[2]});
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      samples.push_back({others[i], probed.phase_radians[3 + i]});
     }
-    next = NextStep(samples, samples[best], samples[other]);
-    if (!(next.factor >= kLeastFactor && next.factor <= kMostFactor)) break;
+    next = NextStep(samples, samples[samples.size() - 2 - others.size()],
+                    (probed.phase_radians[2] - phase) / next.spacing, rising);
+    // A step beyond the bounds stops at them; one from there beyond them ends the search.
+    if (!(next.factor >= kLeastFactor && next.factor <= kMostFactor)) {
+      if (factor == kLeastFactor || factor == kMostFactor || !std::isfinite(next.factor)) break;
+      next.factor = std::clamp(next.factor, kLeastFactor, kMostFactor);
+    }
   }
   return NoResonance(result, design_mhz);
 }

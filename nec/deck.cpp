@@ -169,6 +169,50 @@ void AppendRun(std::string& deck, const Model& model) {
   }
 }
 
+Point Along(const Wire& wire, double length_m) {
+  const double share = length_m / Length(wire);
+  return {wire.from.x_m + (wire.to.x_m - wire.from.x_m) * share,
+          wire.from.y_m + (wire.to.y_m - wire.from.y_m) * share,
+          wire.from.z_m + (wire.to.z_m - wire.from.z_m) * share};
+}
+
+// One GW card; a tapered one has radius 0 and its GC card after it, with the ratio of each
+// segment to the one before and the radius at both ends.
+void AppendPiece(std::string& deck, int tag, int segments, Point from, Point to, double radius_m,
+                 double ratio = 1) {
+  Card("GW")
+      .Int(tag)
+      .Int(segments)
+      .Float(from.x_m)
+      .Float(from.y_m)
+      .Float(from.z_m)
+      .Float(to.x_m)
+      .Float(to.y_m)
+      .Float(to.z_m)
+      .Float(ratio == 1 ? radius_m : 0)
+      .AppendTo(deck);
+  if (ratio != 1)
+    Card("GC").Int(0).Int(0).Float(ratio).Float(radius_m).Float(radius_m).AppendTo(deck);
+}
+
+// A wire with tapered ends is three pieces of one tag, in order from its first end: the engine
+// counts a tag's segments across them.
+void AppendWire(std::string& deck, int tag, const Wire& wire) {
+  const Point middle_from = Along(wire, wire.from_taper.length_m);
+  const Point middle_to = Along(wire, Length(wire) - wire.to_taper.length_m);
+  if (wire.from_taper.segments > 0) {
+    AppendPiece(deck, tag, wire.from_taper.segments, wire.from, middle_from, wire.radius_m,
+                wire.from_taper.ratio);
+  }
+  const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
+  AppendPiece(deck, tag, middle, wire.from_taper.segments > 0 ? middle_from : wire.from,
+              wire.to_taper.segments > 0 ? middle_to : wire.to, wire.radius_m);
+  if (wire.to_taper.segments > 0) {
+    AppendPiece(deck, tag, wire.to_taper.segments, middle_to, wire.to, wire.radius_m,
+                1 / wire.to_taper.ratio);
+  }
+}
+
 }  // namespace
 
 std::string Deck(const Model& model) {
@@ -176,19 +220,7 @@ std::string Deck(const Model& model) {
   for (const std::string& comment : model.comments) AppendComment(deck, comment);
   deck += "CE\n";
   int tag = 0;
-  for (const Wire& wire : model.wires) {
-    Card("GW")
-        .Int(++tag)
-        .Int(wire.segments)
-        .Float(wire.from.x_m)
-        .Float(wire.from.y_m)
-        .Float(wire.from.z_m)
-        .Float(wire.to.x_m)
-        .Float(wire.to.y_m)
-        .Float(wire.to.z_m)
-        .Float(wire.radius_m)
-        .AppendTo(deck);
-  }
+  for (const Wire& wire : model.wires) AppendWire(deck, wire.continues ? tag : ++tag, wire);
   AppendGround(deck, model);
   AppendLoadsAndLines(deck, model);
   AppendRun(deck, model);

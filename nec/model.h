@@ -13,12 +13,28 @@ struct Point {
   double z_m = 0;
 };
 
-// A straight wire. Wires are tagged 1, 2, ... in the order of Model::wires.
+// A stretch at one end of a wire whose segments grow by `ratio` from that end inward: `segments`
+// of them over `length_m`, the shortest at the end. The models take kTaperRatio
+// (nec/geometry.h).
+struct Taper {
+  int segments = 0;
+  double length_m = 0;
+  double ratio = 2;
+};
+
+// A straight wire of `segments` in all, those of its tapered ends included; between the tapers
+// its segments are equal. Wires are tagged 1, 2, ... in the order of Model::wires, and the
+// segments of a tag count from `from` to `to` across its tapers. A wire that continues the one
+// before it (from that one's `to`, so that the two make one bent or differently segmented
+// conductor) keeps its tag, and the tag's segments count on along it.
 struct Wire {
   Point from;
   Point to;
   int segments = 1;
   double radius_m = 0;
+  Taper from_taper = {};
+  Taper to_taper = {};
+  bool continues = false;
 };
 
 // Where the antenna is fed: a 1 V source on one segment (segments count from 1 on each wire).
@@ -97,6 +113,9 @@ struct Model {
   std::optional<Sweep> sweep;
   std::optional<Pattern> pattern;
   std::optional<Height> height;
+  // What a reader of the model's figures is to be told of it besides its ground and height: the
+  // lines it takes, its ground system, a warning; the deck carries each as a comment too.
+  std::vector<std::string> remarks;
 };
 
 }  // namespace nec

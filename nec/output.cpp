@@ -14,6 +14,7 @@ constexpr std::string_view kWireTable = "COORDINATES MUST BE INPUT IN";
 constexpr std::string_view kFrequency = "FREQUENCY :";
 constexpr std::string_view kInputParameters = "ANTENNA INPUT PARAMETERS";
 constexpr std::string_view kPatterns = "RADIATION PATTERNS";
+constexpr std::string_view kEfficiency = "EFFICIENCY";
 constexpr std::string_view kRunTime = "TOTAL RUN TIME";
 
 bool Contains(std::string_view line, std::string_view part) {
@@ -160,6 +161,10 @@ ReadResult ReadOutput(std::string_view text) {
       if (!n.empty()) frequency_mhz = n[0];
     } else if (Contains(line, kInputParameters)) {
       if (!ReadFeed(lines, frequency_mhz, output)) break;
+    } else if (Contains(line, kEfficiency) && Contains(line, "Percent") && !output.feeds.empty()) {
+      // The power budget comes after the feed of its frequency.
+      const std::vector<double> n = Numbers(line.substr(line.find('=') + 1));
+      if (!n.empty()) output.feeds.back().efficiency_percent = n[0];
     } else if (Contains(line, kPatterns)) {
       output.pattern_frequency_mhz = frequency_mhz;
       ReadGains(lines, output);

@@ -26,6 +26,9 @@ struct FeedPoint {
   int segment = 0;
   double resistance_ohm = 0;
   double reactance_ohm = 0;
+  // The power budget's share of the input power that is radiated, where the engine gave one:
+  // what the structure's losses (the wires' copper, loads) leave over.
+  std::optional<double> efficiency_percent = std::nullopt;
 };
 
 // One direction of a radiation pattern: power gains in dBi (-999.99 where there is none).

@@ -100,7 +100,7 @@ void AddSummary(Json& document, const figures::Summary& summary) {
   document.Set("beamwidth", Json::Object()
                                 .Set("azimuth", Beam(summary.azimuth_beam, false))
                                 .Set("elevation", Beam(summary.elevation_beam, true)));
-  document.Set("average_gain_test", Json());
+  document.Set("average_gain_test", Json::Maybe(summary.average_gain));
 }
 
 Json MatchJson(const figures::Match& match) {

@@ -12,8 +12,9 @@ namespace plots {
 // low_at_sweep_end, high_at_sweep_end} or null; "across_band" (a design made for a band: its
 // lowest and highest SWR, R and X) or null; "gain" {dbi, azimuth_deg, elevation_deg};
 // "front_to_back_db" or null; "beamwidth" {azimuth, elevation}, each {width_deg, from_deg,
-// to_deg} or null; "average_gain_test", null until the run has one. An SWR that is infinite is
-// null.
+// to_deg} or null; "average_gain_test", the power the pattern radiates over nec2c's efficiency
+// (1 when the model conserves power), or null where there is none (over a real ground). An SWR
+// that is infinite is null.
 void AddSummary(Json& document, const figures::Summary& summary);
 
 // The matching networks as a JSON object: "z0_ohm", "frequency_mhz"; "networks" [{"elements":

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/number_output.h"
+#include "figures/average_gain.h"
 #include "plots/polar_plot.h"
 
 namespace plots {
@@ -74,6 +75,21 @@ void AddPatternLines(std::string& text, const figures::Summary& summary) {
   }
   AddLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
   text += std::string(kLabelWidth + 3, ' ') + BeamText(summary.elevation_beam, true) + "\n";
+}
+
+std::string AverageGainText(const figures::Summary& summary) {
+  if (summary.real_ground) {
+    return "none: a real ground's losses are not in nec2c's efficiency";
+  }
+  if (!summary.average_gain) return "none: the pattern does not cover every direction";
+  const double ratio = *summary.average_gain;
+  const std::string value = Fixed(ratio, 2);
+  if (std::abs(ratio - 1) <= figures::kAverageGainTolerance) {
+    return value + " (the model conserves power)";
+  }
+  const std::string share = Fixed(std::abs(ratio - 1) * 100, 0) + " %";
+  return value + ": " + share + (ratio > 1 ? " too much" : " too little") +
+         " power; the model's figures are in doubt";
 }
 
 // Four columns to the left of a plot's frame carry the label of its left-hand side.
@@ -156,6 +172,7 @@ std::string SummaryText(const figures::Summary& summary) {
             " ohm\n";
   }
   AddPatternLines(text, summary);
+  AddLine(text, "Average gain test", AverageGainText(summary));
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/trim_command.h"
 
 int main(int argc, char** argv) {
+  console::HoldClosedStandardStreams();
   // The model's run writes as it goes (its progress on standard error), so it answers for itself.
   if (argc >= 2 && std::string_view(argv[1]) == "--model") {
     return shell::RunModelCommand(

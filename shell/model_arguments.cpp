@@ -12,6 +12,7 @@
 #include "antennas/design_screen.h"
 #include "antennas/dipole_curtain.h"
 #include "antennas/extended_double_zepp.h"
+#include "antennas/ground_feed.h"
 #include "antennas/linear_loaded_vertical.h"
 #include "antennas/log_periodic_yagi.h"
 #include "antennas/rhombic.h"
@@ -264,8 +265,8 @@ std::variant<std::vector<double>, Refusal> CheckedValues(const ModelEntry& entry
   return values;
 }
 
-std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::ModelOptions& options,
-                                    int entry) {
+std::optional<Refusal> ModelRefusal(const nec::Model& model,
+                                    const antennas::ModelOptions& options) {
   if (!nec::AllFinite(model)) return Refusal{Unblanked(console::kOutOfRange)};
   if (!nec::AboveGround(model)) {
     // Only a height from the command line can do this; the designs' own heights never do.
@@ -275,23 +276,60 @@ std::optional<Refusal> ModelRefusal(const nec::Model& model, const antennas::Mod
   if (!nec::WiresApart(model)) {
     return Refusal{"these values fold the model onto itself: two of its wires would coincide"};
   }
-  if (model.ground.kind == nec::GroundKind::kFree && nec::TouchesGround(model)) {
-    return Refusal{"entry " + std::to_string(entry) +
+  return std::nullopt;
+}
+
+// The designs fed against ground: the bobtail curtain and the loaded vertical.
+bool FedAgainstGround(const ModelEntry& entry) { return entry.entry == 4 || entry.entry == 13; }
+
+// The designs whose model has a phasing line that --line sets: the W8JK, the ZL-Special, the
+// Sterba curtain, the 2 x 2 curtain and the log periodic. The collinear's stubs are wires.
+bool HasPhasingLine(const ModelEntry& entry) {
+  return entry.entry == 2 || entry.entry == 3 || entry.entry == 6 || entry.entry == 7 ||
+         entry.entry == 9;
+}
+
+// What the options ask of the design that it cannot do, before its model is built.
+std::optional<Refusal> OptionsRefusal(const ModelEntry& entry,
+                                      const antennas::ModelOptions& options) {
+  if (options.line_ohm && !HasPhasingLine(entry)) {
+    return Refusal{
+        "--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; "
+        "entry " +
+        std::to_string(entry.entry) + " has none"};
+  }
+  if (!FedAgainstGround(entry)) {
+    if (options.radials) {
+      return Refusal{"--radials is for the designs fed against ground, entries 4 and 13"};
+    }
+    return std::nullopt;
+  }
+  if (options.ground && options.ground->kind == nec::GroundKind::kFree) {
+    return Refusal{"entry " + std::to_string(entry.entry) +
                    " is fed against ground and cannot be modelled in free space"};
   }
-  if (options.wire) {
-    const double radius_m = options.wire->radius_m;
-    const double segment_m = nec::ShortestSegmentM(model, radius_m);
-    if (segment_m == 0) {
-      return Refusal{"--wire does not apply to entry " + std::to_string(entry) +
-                     ": every wire of its model is of a size the design fixes"};
-    }
-    if (segment_m < nec::kLeastSegmentRadii * radius_m) {
-      return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
-                     console::FormatFixed(segment_m * 1000, 1, 1) +
-                     "-mm segments must be at least " + Shortest(nec::kLeastSegmentRadii) +
-                     " times the wire's radius"};
-    }
+  const auto refusal = antennas::GroundFeedRefusal(
+      options, options.ground ? options.ground->kind : nec::GroundKind::kReal);
+  if (refusal) return Refusal{*refusal};
+  return std::nullopt;
+}
+
+// A wire from --wire that no wire of the model takes (all of them are hardware of the design's
+// own size), or one so thick that a segment of the model is under kLeastSegmentRadii radii.
+std::optional<Refusal> WireRefusal(const nec::Model& model, const antennas::ModelOptions& options,
+                                   int entry) {
+  if (!options.wire) return std::nullopt;
+  const double radius_m = options.wire->radius_m;
+  const double segment_m = nec::ShortestSegmentM(model, radius_m);
+  if (segment_m == 0) {
+    return Refusal{"--wire does not apply to entry " + std::to_string(entry) +
+                   ": every wire of its model is of a size the design fixes"};
+  }
+  if (segment_m < nec::kLeastSegmentRadii * radius_m) {
+    return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
+                   console::FormatFixed(segment_m * 1000, 1, 1) +
+                   "-mm segments must be at least " + Shortest(nec::kLeastSegmentRadii) +
+                   " times the wire's radius"};
   }
   return std::nullopt;
 }
@@ -343,8 +381,10 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
   const std::vector<double>& numbers = std::get<std::vector<double>>(checked);
 
+  if (auto refusal = OptionsRefusal(*entry, options)) return *refusal;
   nec::Model model = entry->model(numbers, options);
-  if (auto refusal = ModelRefusal(model, options, entry->entry)) return *refusal;
+  if (auto refusal = ModelRefusal(model, options)) return *refusal;
+  if (auto refusal = WireRefusal(model, options, entry->entry)) return *refusal;
   antennas::DesignModel design = Described(*entry, numbers, std::move(model));
   if (entry->cut) {
     design.cut = entry->cut(numbers);

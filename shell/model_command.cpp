@@ -130,11 +130,15 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  return {design.name + ": NEC-2 model by nec2c", values, GroundText(design.model.ground),
-          "Height: " + HeightText(design.model)};
+  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
+                                      GroundText(design.model.ground),
+                                      "Height: " + HeightText(design.model)};
+  heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
+  return heading;
 }
 
 int RunModelCommand(std::span<const char* const> arguments) {
+  engine::TakeQuit();
   auto parsed = ParseArguments(Command::kModel, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
@@ -176,7 +180,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
     case engine::EngineRun::Kind::kFailed:
       return Refuse(run.message, 1);
     case engine::EngineRun::Kind::kInterrupted:
-      return 128 + run.signal_number;
+      engine::EndByInterrupt(run.signal_number);
     case engine::EngineRun::Kind::kDone:
       break;
   }

@@ -1,6 +1,7 @@
 #include "shell/options.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "console/number_entry.h"
@@ -10,6 +11,10 @@
 namespace shell {
 
 namespace {
+
+// The impedances of lines a builder can make or buy, from coaxial cable to wide open-wire line.
+constexpr int kLowestLineOhm = 25;
+constexpr int kHighestLineOhm = 1000;
 
 // "abc" in double quotes, built by appending (a literal before a temporary string draws a false
 // overlap warning from g++ 12).
@@ -59,6 +64,28 @@ std::optional<std::string> TakeHeight(std::span<const std::string_view> values,
                                       CommandOptions& options) {
   options.model.height_m = Number(values[0]);
   if (!options.model.height_m) return "--height takes a number of metres, not " + Quoted(values[0]);
+  return std::nullopt;
+}
+
+// A whole number of radials; how many a design can take is checked with the design.
+std::optional<std::string> TakeRadials(std::span<const std::string_view> values,
+                                       CommandOptions& options) {
+  const std::optional<std::int32_t> count = console::ParseWhole(console::FirstToken(values[0]));
+  if (!count || *count < 0) {
+    return "--radials takes a whole number of radials, 0 or more, not " + Quoted(values[0]);
+  }
+  options.model.radials = *count;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeLine(std::span<const std::string_view> values,
+                                    CommandOptions& options) {
+  const std::optional<double> ohm = Number(values[0]);
+  if (!ohm || !(*ohm >= kLowestLineOhm && *ohm <= kHighestLineOhm)) {
+    return "--line takes the phasing line's impedance, " + std::to_string(kLowestLineOhm) + " to " +
+           std::to_string(kHighestLineOhm) + " ohms, not " + Quoted(values[0]);
+  }
+  options.model.line_ohm = ohm;
   return std::nullopt;
 }
 
@@ -122,11 +149,14 @@ constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kDiameter[] = {"DIAMETER"};
 constexpr std::string_view kOhms[] = {"OHMS"};
 constexpr std::string_view kFile[] = {"FILE"};
+constexpr std::string_view kCount[] = {"N"};
 
 // clang-format off
 constexpr Option kOptions[] = {
     {"--ground", kGroundValues, true,  true,  "the ground: free, perfect, average, sea-water, fresh-water, wet, medium-dry, very-dry, city, or EPS,SIGMA (relative permittivity, conductivity in S/m)", TakeGround},
     {"--height", kMetres,       true,  true,  "its height above the ground", TakeHeight},
+    {"--radials", kCount,       true,  true,  "quarter-wave radials of entries 4 and 13 (0: a ground rod)", TakeRadials},
+    {"--line",   kOhms,         true,  true,  "the phasing line of entries 2, 3, 6, 7 and 9", TakeLine},
     {"--wire",   kDiameter,     true,  true,  "the wire: 2mm, 0.08in or 12awg", TakeWire},
     {"--trim",   {},            true,  true,  "cut what tunes the antenna (on a beam its fed element) so that it resonates at the design frequency; runs nec2c", TakeTrim},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},

@@ -82,7 +82,10 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
         if (!design) return std::nullopt;
         return std::move(design->model);
       },
-      design_mhz, settings);
+      design_mhz,
+      formula.cut.high_impedance ? figures::ResonanceKind::kParallel
+                                 : figures::ResonanceKind::kSeries,
+      settings);
   switch (trim.kind) {
     case figures::TrimResult::Kind::kNoEngine:
       return {std::nullopt, 2,

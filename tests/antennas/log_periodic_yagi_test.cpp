@@ -135,6 +135,31 @@ TEST(LogPeriodicYagi, EveryOverflowOfAVeryLowFrequencyIsCaught) {
   }
 }
 
+// The model sweeps its band from the lowest frequency to the highest in even steps of at most a
+// hundredth of the lowest, and in no more than 100 steps.
+TEST(LogPeriodicYagiModel, SweepsTheWholeBand) {
+  struct Case {
+    double lowest_mhz, highest_mhz;
+    int count;  // frequencies, the ends included
+  };
+  constexpr Case kCases[] = {
+      {14, 21.45, 55},  // 7.45 / 0.14 = 53.2, so 54 steps of 0.13796 MHz
+      {7, 7.2, 4},      // 0.2 / 0.07 = 2.86, so 3 steps
+      {3.5, 29, 101},   // 25.5 / 0.035 = 728.6 steps, held to 100 of 0.255 MHz
+      {14, 14, 1},      // a band of one frequency
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.highest_mhz);
+    const nec::Model model = antennas::LogPeriodicYagiModel(
+        c.lowest_mhz, c.highest_mhz, antennas::LogPeriodicYagi(c.lowest_mhz, c.highest_mhz), {});
+    ASSERT_TRUE(model.sweep);
+    EXPECT_EQ(model.sweep->count, c.count);
+    EXPECT_EQ(model.sweep->first_mhz, c.lowest_mhz);
+    EXPECT_NEAR(model.sweep->first_mhz + (model.sweep->count - 1) * model.sweep->step_mhz,
+                c.highest_mhz, 1e-9);
+  }
+}
+
 TEST(LogPeriodicYagiDesign, RefusesEachFrequencyAtItsOwnPrompt) {
   const std::vector<std::string> screens =
       Screens("30\n0\n-2\nabc\n1e-305\n14\n30\n10\n\n14 words\n\n\n");

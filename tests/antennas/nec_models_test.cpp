@@ -20,6 +20,7 @@
 #include "antennas/w8jk_lazy_h.h"
 #include "antennas/zl_special.h"
 #include "nec/deck.h"
+#include "nec/geometry.h"
 #include "shell/model_arguments.h"
 #include "tests/support/nec_engine.h"
 #include "tests/support/nec_figures.h"
@@ -142,7 +143,8 @@ TEST(NecModel, CollinearIsBroadsideAndResonatesJustAbove) {
     // Each stub C is two wires of B's length.
     for (const int tag : {4, 6, 7, 9})
       ExpectLength(run.output, tag, Metres(collinear.centre_half_feet));
-    EXPECT_NEAR(GainAt(run.output.gains, 90, 0), 5.0, 0.5);
+    // 4.3 dBi at 3.6 MHz up to 5.0 at 28.5: the stubs' copper takes more at the low end.
+    EXPECT_NEAR(GainAt(run.output.gains, 90, 0), 4.65, 0.5);
     EXPECT_GE(NearestResonance(run), 1.0);
     EXPECT_LE(NearestResonance(run), 1.05);
   }
@@ -181,7 +183,9 @@ TEST(NecModel, ZLSpecialSendsItsLobeTowardA) {
 
 TEST(NecModel, BobtailOverPerfectGroundHasItsBroadsideGain) {
   SKIP_WITHOUT_ENGINE();
-  for (const Modelled& run : RunAll({{"4", "3.6"}, {"4", "14.2"}, {"4", "28.5"}})) {
+  for (const Modelled& run : RunAll({{"4", "3.6", "--ground", "perfect"},
+                                     {"4", "14.2", "--ground", "perfect"},
+                                     {"4", "28.5", "--ground", "perfect"}})) {
     SCOPED_TRACE(run.arguments[1]);
     const antennas::BobtailCurtainResult bobtail = antennas::BobtailCurtain(Frequency(run));
     for (const int tag : {1, 2}) ExpectLength(run.output, tag, Metres(bobtail.top_section_feet));
@@ -215,10 +219,10 @@ TEST(NecModel, SterbaHasItsBroadsideGain) {
     for (const int tag : {2, 3, 6, 7, 9, 10}) {
       ExpectLength(run.output, tag, Metres(sterba.half_wave_section_feet));
     }
-    // 10.1 dBi at 3.6 MHz down to 9.3 at 28.5: the 5 cm of the lines and the #12 wire do not
-    // scale with the wavelength.
-    EXPECT_NEAR(GainAt(run.output.gains, 90, 0), 9.5, 0.7);
-    EXPECT_NEAR(Strongest(run.output.gains).total_dbi, 9.5, 0.7);
+    // 6.5 dBi at 3.6 MHz up to 7.1 at 28.5, about the 2 x 2 curtain's: four half waves in
+    // phase, with the lines as lines that do not radiate.
+    EXPECT_NEAR(GainAt(run.output.gains, 90, 0), 6.8, 0.5);
+    EXPECT_NEAR(Strongest(run.output.gains).total_dbi, 6.8, 0.5);
   }
 }
 
@@ -329,7 +333,9 @@ TEST(NecModel, RhombicOverAverageGroundMatchesItsTerminationAndAimsAtItsWaveAngl
 
 TEST(NecModel, LoadedVerticalOverPerfectGroundResonatesAboveItsFrequency) {
   SKIP_WITHOUT_ENGINE();
-  for (const Modelled& run : RunAll({{"13", "3.6"}, {"13", "14.2"}, {"13", "28.5"}})) {
+  for (const Modelled& run : RunAll({{"13", "3.6", "--ground", "perfect"},
+                                     {"13", "14.2", "--ground", "perfect"},
+                                     {"13", "28.5", "--ground", "perfect"}})) {
     SCOPED_TRACE(run.arguments[1]);
     const antennas::LinearLoadedVerticalResult vertical =
         antennas::LinearLoadedVertical(Frequency(run));
@@ -337,11 +343,77 @@ TEST(NecModel, LoadedVerticalOverPerfectGroundResonatesAboveItsFrequency) {
     ExpectLength(run.output, 3, Metres(vertical.hairpin_wire_feet));
     ExpectLength(run.output, 5, Metres(vertical.hairpin_wire_feet));
     EXPECT_EQ(run.design.model.ground.kind, nec::GroundKind::kPerfect);
-    // The study found 16.34 MHz for 14.2 MHz; its own resonance lies 10 to 20 % above.
-    EXPECT_GE(NearestResonance(run), 1.05);
-    EXPECT_LE(NearestResonance(run), 1.2);
-    // A quarter-wave monopole over perfect ground gives 5.2 dBi at the horizon.
-    EXPECT_NEAR(Strongest(run.output.gains).total_dbi, 5.0, 0.5);
+    // Short of its resonance: 16.4 MHz for 14.2, 10 to 20 % above; at 3.6 MHz, whose wavelength
+    // the 3 in of the hairpin's spacing does not follow, above the sweep's 1.2 times.
+    EXPECT_LT(run.output.feeds.back().reactance_ohm, 0);
+    if (Frequency(run) > 10) {
+      EXPECT_GE(NearestResonance(run), 1.05);
+      EXPECT_LE(NearestResonance(run), 1.2);
+    }
+    // A quarter-wave monopole over perfect ground gives 5.2 dBi at the horizon; the short
+    // loaded one loses a little more in its copper, most at the low end.
+    EXPECT_NEAR(Strongest(run.output.gains).total_dbi, 4.6, 0.4);
+  }
+}
+
+// Over average ground, as a builder puts them up: the ground-fed designs stand on their radials,
+// with no wire into the ground, and radiate as they should at the angles that count.
+TEST(NecModel, GroundFedDesignsOverAverageGroundStandOnRadialsAndRadiateLow) {
+  SKIP_WITHOUT_ENGINE();
+  const std::vector<std::vector<std::string>> runs = {{"4", "7.1"},
+                                                      {"4", "14.2"},
+                                                      {"13", "7.1"},
+                                                      {"13", "14.2"},
+                                                      {"13", "14.2", "--radials", "32"}};
+  // Over a real ground the engine fills its matrix slowly: the pattern's frequency only.
+  const auto pattern_only = [](nec::Model& model) {
+    model.sweep.reset();
+    CoarsePattern(model);
+  };
+  for (const Modelled& run : RunAll(runs, pattern_only)) {
+    SCOPED_TRACE(testing::PrintToString(run.arguments));
+    const nec::Model& model = run.design.model;
+    EXPECT_EQ(model.ground.kind, nec::GroundKind::kReal);
+    EXPECT_FALSE(nec::TouchesGround(model));
+    // The radials: level wires of a quarter wave from the lead's foot, the lowest of all.
+    const nec::Wire& lead = nec::WireOfTag(model, model.feed.tag);
+    int radials = 0;
+    for (const nec::Wire& wire : model.wires) {
+      EXPECT_GE(std::min(wire.from.z_m, wire.to.z_m), lead.from.z_m);
+      if (wire.from.z_m == lead.from.z_m && wire.to.z_m == lead.from.z_m) {
+        ++radials;
+        EXPECT_NEAR(nec::Length(wire), 300 / Frequency(run) / 4, 1e-6);
+      }
+    }
+    EXPECT_EQ(radials, run.arguments.size() > 2 ? 32 : 16);
+    EXPECT_GT(lead.from.z_m, 0);
+    const nec::GainPoint strongest = Strongest(run.output.gains);
+    const double elevation = 90 - strongest.theta_degrees;
+    EXPECT_GE(elevation, 10);
+    EXPECT_LE(elevation, 40);
+    if (run.arguments[0] == "4") {
+      // Broadside: toward x, within 3 dB of the strongest gain.
+      EXPECT_GE(GainAt(run.output.gains, strongest.theta_degrees, 0), strongest.total_dbi - 3);
+    } else {
+      EXPECT_GE(strongest.total_dbi, -3);
+    }
+  }
+}
+
+// The ZL-Special's default line points its lobe toward A (+x); the 450 and 600-ohm ladder line
+// that --line can name turns it toward B.
+TEST(NecModel, TheZLSpecialsLineSetsWhichWayItFires) {
+  SKIP_WITHOUT_ENGINE();
+  const std::vector<std::vector<std::string>> runs = {
+      {"3", "14.2"}, {"3", "14.2", "--line", "450"}, {"3", "14.2", "--line", "600"}};
+  const std::vector<Modelled> modelled = RunAll(runs);
+  EXPECT_GE(FrontToBack(modelled[0]), 3);
+  EXPECT_LE(FrontToBack(modelled[1]), -3);
+  EXPECT_LE(FrontToBack(modelled[2]), -3);
+  for (const Modelled& run : modelled) {
+    const double ohm = run.arguments.size() > 2 ? std::stod(run.arguments[3]) : 200;
+    ASSERT_EQ(run.design.model.lines.size(), 1U);
+    EXPECT_EQ(run.design.model.lines[0].impedance_ohm, -ohm);  // crossed
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,12 +20,13 @@ using console::Background;
 // and an empty one stands for nothing coming within the wait after Esc.
 class ScriptedConsole final : public console::BufferedConsole {
  public:
-  enum class Kind { kPlain, kTerminal, kTerminalWithoutColour };
+  enum class Kind { kPlain, kTerminal, kTerminalWithoutColour, kTerminalOwnBlack };
   ScriptedConsole(Kind kind, bool live_keys, std::vector<std::string> reads = {})
       : reads_(std::move(reads)) {
     Style style;
     style.screen = kind == Kind::kPlain ? Screen::kPlain : Screen::kTerminal;
-    style.colour = kind == Kind::kTerminal;
+    style.colour = kind == Kind::kTerminal || kind == Kind::kTerminalOwnBlack;
+    style.own_black = kind == Kind::kTerminalOwnBlack;
     style.live_keys = live_keys;
     style.end_keys = "\x04";
     style.farewell = kind == Kind::kPlain ? "" : "\x1b[0m";
@@ -65,8 +68,9 @@ class ScriptedConsole final : public console::BufferedConsole {
 
 using Kind = ScriptedConsole::Kind;
 
-// SGR background blue 44, red 41 and black 40, then erase the display and home the cursor; a
-// plain output clears with a form feed and sets no colour.
+// SGR background blue 44, red 41 and black 40 (or the terminal's own background, 49, where black
+// is taken for it), then erase the display and home the cursor; a plain output clears with a
+// form feed and sets no colour.
 TEST(BufferedConsole, ClearsInTheNamedColours) {
   struct Case {
     Kind kind;
@@ -77,6 +81,8 @@ TEST(BufferedConsole, ClearsInTheNamedColours) {
       {Kind::kTerminal, Background::kBlue, "\x1b[44m\x1b[2J\x1b[H"},
       {Kind::kTerminal, Background::kRed, "\x1b[41m\x1b[2J\x1b[H"},
       {Kind::kTerminal, Background::kBlack, "\x1b[40m\x1b[2J\x1b[H"},
+      {Kind::kTerminalOwnBlack, Background::kBlack, "\x1b[49m\x1b[2J\x1b[H"},
+      {Kind::kTerminalOwnBlack, Background::kBlue, "\x1b[44m\x1b[2J\x1b[H"},
       {Kind::kTerminalWithoutColour, Background::kRed, "\x1b[2J\x1b[H"},
       {Kind::kPlain, Background::kBlue, "\f"},
   };
@@ -165,6 +171,26 @@ TEST(BufferedConsole, EchoesLiveKeysAtTheCurrentWidth) {
   std::string want = "-> ab\b \b\b \b1234567\r\x1b[9C\x1b[K";
   for (int i = 0; i < 6; ++i) want += "\b \b";
   EXPECT_EQ(console.Taken(), want);
+}
+
+// A plain output has a BEL for every beep, as a transcript must; a terminal rings at most once in
+// a tenth of a second, and again once that has passed.
+TEST(BufferedConsole, RingsATerminalsBellAtMostOnceInATenthOfASecond) {
+  ScriptedConsole plain(Kind::kPlain, false);
+  for (int i = 0; i < 1000; ++i) plain.Beep();
+  EXPECT_EQ(plain.Taken(), std::string(1000, '\a'));
+  ScriptedConsole terminal(Kind::kTerminal, false);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) terminal.Beep();
+  const auto tenths = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(100);
+  const std::string rung = terminal.Taken();
+  EXPECT_GE(rung.size(), 1U);
+  EXPECT_LE(rung.size(), static_cast<std::size_t>(1 + tenths));
+  EXPECT_EQ(rung.find_first_not_of('\a'), std::string::npos);
+  std::this_thread::sleep_for(std::chrono::milliseconds(110));
+  terminal.Beep();
+  terminal.Beep();
+  EXPECT_EQ(terminal.Taken(), "\a");
 }
 
 }  // namespace

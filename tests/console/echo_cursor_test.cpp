@@ -6,18 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "console/line_discipline.h"
+
 namespace {
 
-// Echoes `typed` one character at a time (each as the line discipline would hand it over).
+// Echoes `typed` one character at a time, as the line discipline hands them over.
 void Type(console::EchoCursor& cursor, std::string_view typed) {
-  for (std::size_t i = 0; i < typed.size();) {
-    std::size_t size = 1;
-    while (i + size < typed.size() &&
-           (static_cast<unsigned char>(typed[i + size]) & 0xC0) == 0x80) {
-      ++size;
-    }
-    cursor.Typed(typed.substr(i, size));
-    i += size;
+  console::LineDiscipline discipline;
+  for (const char byte : typed) {
+    const console::LineDiscipline::Edit edit = discipline.Feed(static_cast<unsigned char>(byte));
+    if (!edit.inserted.empty()) cursor.Typed(edit.inserted, edit.joins);
   }
 }
 
@@ -74,6 +72,18 @@ TEST(EchoCursor, TakesBackWithinARowAndAcrossTheWrap) {
        {"\b\b  \b\b", "\x1b[A\x1b[78C\x1b[K"}},
       // U+0301 sits on the "e" before it: one erase takes back both, one column; then "d".
       {"combining", "", "de\xcc\x81", 2, 80, {"\b \b", "\b \b"}},
+      // A family (man, U+200D, woman, U+200D, girl), a flag (regional indicators U and A) and a
+      // thumb with a skin tone are one emoji of two columns each, taken back whole.
+      {"family",
+       "a",
+       "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",
+       2,
+       80,
+       {"\b\b  \b\b", ""}},
+      {"flag", "", "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6", 2, 80, {"\b\b  \b\b", "\b \b"}},
+      {"skin tone", "", "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", 1, 80, {"\b\b  \b\b"}},
+      // U+0915 and its vowel sign U+093F, a spacing mark: one cluster of two columns.
+      {"spacing mark", "", "\xe0\xa4\x95\xe0\xa4\xbf", 1, 80, {"\b\b  \b\b"}},
       // Nothing typed is left to take back.
       {"nothing typed", "abc", "", 1, 80, {""}},
       {"forty columns", "", std::string(40, 'x'), 1, 40, {"\r\x1b[39C\x1b[K"}},

@@ -136,6 +136,47 @@ TEST(LineDiscipline, IgnoresAltKeysFromAKeyboard) {
   }
 }
 
+// What a screen shows as one character, an extended grapheme cluster, is taken back whole by one
+// Backspace, so that "14.2" typed after it is all the line holds. The clusters, in UTF-8:
+// man U+1F468, woman U+1F469 and girl U+1F467 joined by U+200D; the flag of regional indicators
+// U and A; thumbs up U+1F44D with the skin tone U+1F3FD; a heart U+2764 with U+FE0F, joined by
+// U+200D to fire U+1F525; the Hangul jamo U+1100 U+1161 U+11A8 of one syllable; U+0915 with
+// its vowel sign U+093F, a spacing mark; U+0600, a mark that goes before the digit it marks.
+TEST(LineDiscipline, OneBackspaceTakesBackAWholeCluster) {
+  struct Case {
+    const char* name;
+    std::string_view cluster;
+  };
+  constexpr Case kCases[] = {
+      {"family", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7"},
+      {"flag", "\xf0\x9f\x87\xba\xf0\x9f\x87\xa6"},
+      {"skin tone", "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"},
+      {"heart on fire", "\xe2\x9d\xa4\xef\xb8\x8f\xe2\x80\x8d\xf0\x9f\x94\xa5"},
+      {"jamo", "\xe1\x84\x80\xe1\x85\xa1\xe1\x86\xa8"},
+      {"spacing mark", "\xe0\xa4\x95\xe0\xa4\xbf"},
+      {"prepended",
+       "\xd8\x80"
+       "1"},
+      {"marks", "e\xcc\x81\xcc\x88"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string typed = "1";
+    typed.append(c.cluster).append("\b4.2\n");
+    EXPECT_EQ(Lines(typed), Want{"14.2"});
+    // Two of them are two clusters: one Backspace leaves the first.
+    EXPECT_EQ(Lines(std::string(c.cluster) + std::string(c.cluster) + "\b\n"),
+              Want{std::string(c.cluster)});
+  }
+  // Regional indicators pair off from the first of a run: of U, A, U the third is a cluster of
+  // its own, and an A after it makes a second flag. Once the third is taken back, an A typed next
+  // stands alone, for the U and A before it are a pair already.
+  const std::string u = "\xf0\x9f\x87\xba", a = "\xf0\x9f\x87\xa6";
+  EXPECT_EQ(Lines(u + a + u + "\b\n"), Want{u + a});
+  EXPECT_EQ(Lines(u + a + u + a + "\b\n"), Want{u + a});
+  EXPECT_EQ(Lines(u + a + u + "\b" + a + "\b\n"), Want{u + a});
+}
+
 TEST(LineDiscipline, KeepsAtMost126Characters) {
   const std::string long_line = std::string(200, '7') + "\n";
   EXPECT_EQ(Lines(long_line), Want{std::string(126, '7')});

@@ -40,13 +40,16 @@ pid_t Start(int in, int out, int error, bool ignore_sigpipe = false) {
   return pid;
 }
 
-// The exit status once the program has ended (128 + the signal when one ended it), or -1 when
-// it has not within the bound.
+// How Status reports an ending by a signal: this plus the signal, never an exit status.
+constexpr int kBySignal = 256;
+
+// The exit status once the program has ended (kBySignal + the signal when one ended it), or -1
+// when it has not within the bound.
 int Status(pid_t pid) {
   for (const auto start = Clock::now(); Clock::now() - start < kBound;) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : kBySignal + WTERMSIG(status);
     }
     poll(nullptr, 0, 10);
   }
@@ -92,14 +95,17 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// Each signal and what it ends the program with: the signal itself, which a shell sees as
+// 128 + its number; SIGQUIT an exit with status 131, without a core dump.
 struct Ending {
   const char* name;
   int signal_number;
+  int status;
 };
-constexpr Ending kEndings[] = {
-    {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
-// What each ends with: 128 + the number (SIGQUIT: 131 without its core dump).
-constexpr int kEndingStatus = 128;
+constexpr Ending kEndings[] = {{"SIGTERM", SIGTERM, kBySignal + SIGTERM},
+                               {"SIGINT", SIGINT, kBySignal + SIGINT},
+                               {"SIGHUP", SIGHUP, kBySignal + SIGHUP},
+                               {"SIGQUIT", SIGQUIT, 131}};
 
 // /dev/zero never runs dry and holds nothing but NULs, which the line discipline drops: the
 // program reads on and on. Once it has read a megabyte, each signal ends it within two seconds.
@@ -114,7 +120,7 @@ TEST(PosixEndings, SignalsEndAProgramReadingAnEndlessInput) {
     ASSERT_TRUE(WaitUntil([pid] { return BytesRead(pid) > (1 << 20); }));
     const auto sent = Clock::now();
     kill(pid, ending.signal_number);
-    EXPECT_EQ(Status(pid), kEndingStatus + ending.signal_number);
+    EXPECT_EQ(Status(pid), ending.status);
     EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
   }
 }
@@ -145,7 +151,7 @@ TEST(PosixEndings, SignalsEndAProgramBlockedOnAFullPipe) {
     }));
     const auto sent = Clock::now();
     kill(pid, ending.signal_number);
-    EXPECT_EQ(Status(pid), kEndingStatus + ending.signal_number);
+    EXPECT_EQ(Status(pid), ending.status);
     EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
     close(output[0]);
   }

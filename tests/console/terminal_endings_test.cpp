@@ -32,17 +32,20 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 // Each signal, sent or typed, puts the terminal back (attributes reset and the cursor left on a
-// fresh line after the half-typed entry, the modes as before) and ends with 128 + its number.
+// fresh line after the half-typed entry, the modes as before) and ends with 128 + its number: by
+// the signal itself, so that a shell sees it, but SIGQUIT by an exit, without a core dump.
 TEST(TerminalEndings, SignalsPutTheTerminalBackAndEndWithTheirStatus) {
   struct Case {
     const char* name;
     int signal_number;      // sent with kill, or 0
     std::string_view keys;  // or typed
     int status;
+    bool by_signal;
   };
   const Case kCases[] = {
-      {"SIGTERM", SIGTERM, "", 143}, {"SIGHUP", SIGHUP, "", 129}, {"SIGINT", SIGINT, "", 130},
-      {"SIGQUIT", SIGQUIT, "", 131}, {"Ctrl-C", 0, "\x03", 130},  {"Ctrl-\\", 0, "\x1c", 131},
+      {"SIGTERM", SIGTERM, "", 143, true}, {"SIGHUP", SIGHUP, "", 129, true},
+      {"SIGINT", SIGINT, "", 130, true},   {"SIGQUIT", SIGQUIT, "", 131, false},
+      {"Ctrl-C", 0, "\x03", 130, true},    {"Ctrl-\\", 0, "\x1c", 131, false},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -51,6 +54,7 @@ TEST(TerminalEndings, SignalsPutTheTerminalBackAndEndWithTheirStatus) {
     if (c.signal_number != 0) terminal.Signal(c.signal_number);
     terminal.Type(c.keys);
     EXPECT_EQ(terminal.Status(), c.status);
+    EXPECT_EQ(terminal.EndedBySignal(), c.by_signal);
     EXPECT_TRUE(EndsWith(terminal.Output(), "<mhz>: 12" + std::string(kPutBack)))
         << testing::PrintToString(terminal.Output().substr(terminal.Output().size() - 20));
     EXPECT_TRUE(terminal.ModesAsBefore());
@@ -139,6 +143,17 @@ TEST(TerminalEndings, WithNoShellToResumeItCtrlZIsIgnored) {
   EXPECT_TRUE(terminal.Raw());
   terminal.Type("\r99\r");
   EXPECT_EQ(terminal.Status(), 0);
+}
+
+// A closed standard input cannot be read: the title screen is shown, the read fails at once and
+// the program says so with status 1, the terminal put back; it never reads a pipe of its own that
+// took the input's number.
+TEST(TerminalEndings, AClosedInputEndsWithStatus1AndSaysSo) {
+  const testing_support::TerminalRun run = testing_support::RunOnTerminal(-1);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "zefna: cannot read the input: Bad file descriptor\n");
+  EXPECT_TRUE(EndsWith(run.shown, "<enter> to continue..." + std::string(kPutBack)))
+      << testing::PrintToString(run.shown);
 }
 
 }  // namespace

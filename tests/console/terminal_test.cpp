@@ -1,7 +1,10 @@
 // The program on a pseudo-terminal: colours, live editing, the keys of the line, drawing the
 // screen again, and the terminal put back as it was.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,10 @@ TEST(Terminal, ClearsInBlueEditsLiveAndPutsTheTerminalBackAfter99) {
   EXPECT_NE(terminal.WaitFor("real world...").find("\x1b[41m\x1b[2J\x1b[H\a"), std::string::npos);
   terminal.Type("\r99\r");
   EXPECT_EQ(terminal.Status(), 0);
-  EXPECT_NE(terminal.Output().find("\x1b[40m\x1b[2J\x1b[H"), std::string::npos);
+  // The exit screen clears to the terminal's own background, never to black text's black.
+  EXPECT_NE(terminal.Output().find("\x1b[49m\x1b[2J\x1b[H\r\n Thank you for choosing Zefna...\r\n"),
+            std::string::npos);
+  EXPECT_EQ(terminal.Output().find("\x1b[40m"), std::string::npos);
   EXPECT_NE(terminal.Output().find("\x1b[0m"), std::string::npos);
   EXPECT_TRUE(terminal.ModesAsBefore());
 }
@@ -83,7 +89,7 @@ TEST(Terminal, NoColorSetAndNotEmptyClearsWithoutAnyColour) {
     EXPECT_EQ(terminal.Status(), 0);
     const std::string& output = terminal.Output();
     EXPECT_EQ(output.rfind(c.colours ? "\x1b[44m\x1b[2J\x1b[H" : "\x1b[2J\x1b[H", 0), 0u);
-    for (const char* colour : {"\x1b[40m", "\x1b[41m", "\x1b[44m"}) {
+    for (const char* colour : {"\x1b[49m", "\x1b[41m", "\x1b[44m"}) {
       EXPECT_EQ(output.find(colour) != std::string::npos, c.colours) << colour;
     }
     EXPECT_NE(output.find("GOTCHA"), std::string::npos);
@@ -133,6 +139,22 @@ TEST(Terminal, KeysEditTheLineAndTheScreenShowsExactlyTheLine) {
        "1e\xcc\x81\x7f"
        "4\r",
        "1e\xcc\x81\b \b4\r\n", "14.000"},
+      // A family (man, woman and girl joined by U+200D) is one emoji of two columns, and one
+      // Backspace takes all of it back; so it does a flag of two regional indicators, and a
+      // thumb with its skin tone.
+      {"emoji family",
+       "1\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\b\b  \b\b4.2\r\n",
+       "14.200"},
+      {"flag",
+       "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x87\xba\xf0\x9f\x87\xa6\b\b  \b\b4.2\r\n", "14.200"},
+      {"skin tone",
+       "1\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\x7f"
+       "4.2\r",
+       "1\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\b\b  \b\b4.2\r\n", "14.200"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +210,30 @@ TEST(Terminal, AResizeDrawsTheScreenAgainAndTheEchoFollowsTheNewWidth) {
             std::string::npos);
   terminal.Type("\r");
   EXPECT_NE(terminal.WaitFor(" mhz").find(" freq  : 12.346 mhz"), std::string::npos);
+}
+
+// A flood of refused entries on a terminal (here piped in, as `yes 0 | zefna` gives them) rings
+// the bell at most once in 100 ms: each error still says so, but the bell does not ring on and
+// on.
+TEST(Terminal, AFloodOfErrorsRingsTheBellAtMostEveryTenthOfASecond) {
+  constexpr int kErrors = 20000;
+  std::string input = "\n0\n";
+  for (int i = 0; i < kErrors; ++i) input += "0\n";
+  const int fd = memfd_create("flood", MFD_CLOEXEC);
+  ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  lseek(fd, 0, SEEK_SET);
+  const testing_support::TerminalRun run = testing_support::RunOnTerminal(fd);
+  close(fd);
+  EXPECT_EQ(run.status, 0);
+  std::size_t errors = 0;
+  for (std::size_t at = 0;
+       (at = run.shown.find("Entry error!  Must be > 0", at)) != std::string::npos; ++at) {
+    ++errors;
+  }
+  EXPECT_EQ(errors, static_cast<std::size_t>(kErrors));
+  const auto bells = std::count(run.shown.begin(), run.shown.end(), '\a');
+  EXPECT_GE(bells, 1);
+  EXPECT_LE(bells, 1 + static_cast<long>(run.seconds * 10)) << run.seconds << " s";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,20 +28,27 @@ std::vector<std::string> WaitingDecks(const std::filesystem::path& markers) {
   return std::vector<std::string>(kRuns, "CM stand-in wait " + markers.string() + "\nCE\nEN\n");
 }
 
-// The process ids of the stand-ins once all of them have started, waited for with a generous
-// bound; fewer when they did not all start in time.
-std::vector<long> StartedStandIns(const std::filesystem::path& markers) {
+// The stand-ins once all of them have started, waited for with a generous bound; fewer when they
+// did not all start in time.
+std::vector<testing_support::StandInMarker> StartedStandIns(const std::filesystem::path& markers) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  std::vector<long> ids;
+  std::vector<testing_support::StandInMarker> started;
   while (std::chrono::steady_clock::now() < deadline) {
-    ids.clear();
-    for (const auto& entry : std::filesystem::directory_iterator(markers)) {
-      ids.push_back(std::stol(entry.path().filename().string()));
-    }
-    if (static_cast<int>(ids.size()) == kRuns) break;
+    started = testing_support::StandInMarkers(markers);
+    if (static_cast<int>(started.size()) == kRuns) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return ids;
+  return started;
+}
+
+// Each run went in the private folder under the temporary folder, not where the program was
+// started: a long temporary folder then never lengthens the names it is given.
+void ExpectRunInPrivateFolder(const std::vector<testing_support::StandInMarker>& started,
+                              const std::filesystem::path& temporary) {
+  for (const testing_support::StandInMarker& marker : started) {
+    EXPECT_EQ(marker.folder.parent_path().filename(), temporary.filename()) << marker.folder;
+    EXPECT_EQ(marker.folder.filename().string().rfind("zefna-", 0), 0U) << marker.folder;
+  }
 }
 
 bool Running(long id) {
@@ -55,8 +63,9 @@ bool Running(long id) {
 #endif
 }
 
-void EndLeftOvers(const std::vector<long>& ids) {
-  for (const long id : ids) {
+void EndLeftOvers(const std::vector<testing_support::StandInMarker>& started) {
+  for (const testing_support::StandInMarker& marker : started) {
+    const long id = marker.id;
     if (!Running(id)) continue;
     ADD_FAILURE() << "stand-in " << id << " was left running";
 #ifdef _WIN32
@@ -71,13 +80,14 @@ void EndLeftOvers(const std::vector<long>& ids) {
 #ifndef _WIN32
 
 // The runner blocks the signals it holds for the whole process, so it runs in a child of its own,
-// as the program would, and the signal goes to it alone: it has to end its runs itself.
+// as the program would, and the signal goes to it alone: it has to end its runs itself. Each run
+// is started without core dumps, so that a Ctrl-\ that reaches them too leaves none.
 TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
   struct Case {
     int signal_number;
     int want_status;
   };
-  constexpr Case kCases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  constexpr Case kCases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGQUIT, 131}};
   engine::EngineSettings settings;
   settings.search_path = testing_support::StandInFolder().string();
   for (const Case& c : kCases) {
@@ -87,18 +97,26 @@ TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // Core dumps as large as the system allows, so that a run would leave one.
+      rlimit core{};
+      getrlimit(RLIMIT_CORE, &core);
+      core.rlim_cur = core.rlim_max;
+      setrlimit(RLIMIT_CORE, &core);
       const engine::EngineRun run = engine::RunDecks(WaitingDecks(markers), kRuns, settings);
       _exit(run.kind == engine::EngineRun::Kind::kInterrupted ? 128 + run.signal_number : 1);
     }
-    const std::vector<long> ids = StartedStandIns(markers);
-    EXPECT_EQ(static_cast<int>(ids.size()), kRuns);
+    const std::vector<testing_support::StandInMarker> started = StartedStandIns(markers);
+    EXPECT_EQ(static_cast<int>(started.size()), kRuns);
     kill(child, c.signal_number);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.want_status);
-    EndLeftOvers(ids);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.want_status) << status;
+    EndLeftOvers(started);
     EXPECT_TRUE(temporary.Empty());
+    ExpectRunInPrivateFolder(started, temporary.Path());
+    for (const testing_support::StandInMarker& marker : started) {
+      EXPECT_EQ(marker.core_limit, "0");
+    }
   }
 }
 
@@ -111,18 +129,19 @@ TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
   settings.search_path = testing_support::StandInFolder().string();
   const std::filesystem::path markers = testing_support::NewFolder("zefna-interrupt-markers");
   const testing_support::TemporaryFolder temporary("zefna-interrupt-tmp");
-  std::vector<long> ids;
+  std::vector<testing_support::StandInMarker> started;
   std::thread interrupter([&] {
-    ids = StartedStandIns(markers);
+    started = StartedStandIns(markers);
     GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
   });
   const engine::EngineRun run = engine::RunDecks(WaitingDecks(markers), kRuns, settings);
   interrupter.join();
-  EXPECT_EQ(static_cast<int>(ids.size()), kRuns);
+  EXPECT_EQ(static_cast<int>(started.size()), kRuns);
   EXPECT_EQ(run.kind, engine::EngineRun::Kind::kInterrupted);
   EXPECT_EQ(run.signal_number, 2);
-  EndLeftOvers(ids);
+  EndLeftOvers(started);
   EXPECT_TRUE(temporary.Empty());
+  ExpectRunInPrivateFolder(started, temporary.Path());
 }
 
 #endif

@@ -26,7 +26,7 @@ TEST(FeedCounter, CountsFeedBlocksAsTheFileGrowsEvenWhenAHeadingIsCut) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / "zefna-feed-counter-test.out";
   std::filesystem::remove(path);
-  engine::FeedCounter counter(path);
+  engine::FeedCounter counter(path.native());
   EXPECT_EQ(counter.Count(), 0);  // no file yet
   std::ofstream file(path, std::ios::binary);
   const auto add = [&file](const char* text) { file << text << std::flush; };

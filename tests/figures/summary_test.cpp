@@ -48,7 +48,9 @@ TEST(SummaryText, SaysWhatTheDipoleDoesOnItsReferenceLine) {
             " SWR at most 2     : 14.185 to 14.870 MHz\n"
             " Maximum gain      : 2.06 dBi at azimuth 0 deg, elevation 0 deg\n"
             " Beamwidth at -3 dB: 73 deg in azimuth, from 323 to 37 deg\n"
-            "                     within 3 dB all round in elevation\n");
+            "                     within 3 dB all round in elevation\n"
+            // 0.993: the gain table summed by trapezoids in a separate script, over 98.84 %
+            " Average gain test : 0.99 (the model conserves power)\n");
 }
 
 TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
@@ -65,7 +67,8 @@ TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
             " Maximum gain      : 10.56 dBi at azimuth 0 deg, elevation 30 deg\n"
             " Front-to-back     : 13.8 dB\n"
             " Beamwidth at -3 dB: 71 deg in azimuth, from 324 to 36 deg\n"
-            "                     33 deg in elevation, from 13 to 46 deg\n");
+            "                     33 deg in elevation, from 13 to 46 deg\n"
+            " Average gain test : none: a real ground's losses are not in nec2c's efficiency\n");
 }
 
 TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
@@ -84,6 +87,32 @@ TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
   EXPECT_NE(text.find(" SWR at most 2     : nowhere between 13.200 and 13.950 MHz\n"),
             std::string::npos)
       << text;
+}
+
+// A feed with no resistance reflects everything: its SWR is infinite, and the text says so in
+// words, never as the "inf" of a number written out.
+TEST(SummaryText, CallsAnInfiniteSwrInfinite) {
+  nec::Output output = NecFixtureOutput("beam_ground");
+  output.feeds[2].resistance_ohm = 0;      // 14.2 MHz in the sweep
+  output.feeds.back().resistance_ohm = 0;  // and the pattern's own
+  const figures::SummaryResult result =
+      figures::Summarize(BeamModel(), output, {50, true, 14.0, 14.4});
+  ASSERT_TRUE(result.summary) << result.error;
+  const std::string text = plots::SummaryText(*result.summary);
+  EXPECT_NE(
+      text.find(" Feed impedance    : 0.0 - j10.9 ohm at 14.200 MHz, SWR infinite on 50 ohm\n"),
+      std::string::npos)
+      << text;
+  // 1.254 at 14.4 MHz, as above; infinite at 14.2.
+  EXPECT_NE(text.find(" Across the band   : 14.000 to 14.400 MHz, SWR 1.25 to infinite\n"),
+            std::string::npos)
+      << text;
+  std::size_t inf = 0, infinite = 0;
+  for (std::size_t at = text.find("inf"); at != std::string::npos; at = text.find("inf", at + 1)) {
+    ++inf;
+    infinite += text.compare(at, 8, "infinite") == 0;
+  }
+  EXPECT_EQ(inf, infinite) << text;
 }
 
 TEST(Summarize, RefusesAnOutputThatDoesNotMatchTheModel) {

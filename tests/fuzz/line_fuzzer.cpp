@@ -60,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::LineDiscipline discipline;
   for (std::size_t i = 0; i < size; ++i) {
     const console::LineDiscipline::Edit edit = discipline.Feed(data[i]);
+    // The clusters are the line, cut where the screen shows one character end and the next begin.
+    std::string joined;
+    for (const std::string_view cluster : discipline.Clusters()) {
+      Check(!cluster.empty());
+      joined += cluster;
+    }
+    Check(joined == discipline.Line());
     if (edit.line_end) CheckLine(discipline.TakeLine());
     if (i % 7 == 3) discipline.EscTimeout();  // now and then the moment after an Esc passes
   }

@@ -28,12 +28,12 @@ TEST(ReadOutput, TakesTheWireTableTheFeedOfEachFrequencyAndThePattern) {
 
   // The sweep 14.0, 14.1, 14.2 MHz, then the pattern's own 14.1 MHz.
   struct Want {
-    double frequency_mhz, resistance_ohm, reactance_ohm;
+    double frequency_mhz, resistance_ohm, reactance_ohm, efficiency_percent;
   };
-  constexpr Want kFeeds[] = {{14.0, 66.450, -57.990},
-                             {14.1, 67.648, -47.500},
-                             {14.2, 68.863, -37.054},
-                             {14.1, 67.648, -47.5}};
+  constexpr Want kFeeds[] = {{14.0, 66.450, -57.990, 98.83},
+                             {14.1, 67.648, -47.500, 98.84},
+                             {14.2, 68.863, -37.054, 98.85},
+                             {14.1, 67.648, -47.5, 98.84}};
   ASSERT_EQ(output.feeds.size(), std::size(kFeeds));
   for (std::size_t i = 0; i < std::size(kFeeds); ++i) {
     SCOPED_TRACE(i);
@@ -42,6 +42,7 @@ TEST(ReadOutput, TakesTheWireTableTheFeedOfEachFrequencyAndThePattern) {
     EXPECT_EQ(output.feeds[i].segment, 3);
     EXPECT_DOUBLE_EQ(output.feeds[i].resistance_ohm, kFeeds[i].resistance_ohm);
     EXPECT_DOUBLE_EQ(output.feeds[i].reactance_ohm, kFeeds[i].reactance_ohm);
+    EXPECT_EQ(output.feeds[i].efficiency_percent, kFeeds[i].efficiency_percent);
   }
 
   // Theta 0, 90, 180 by phi 0, 90, 180, 270: twelve directions, theta changing fastest.

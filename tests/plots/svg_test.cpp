@@ -168,6 +168,32 @@ TEST(SmithPoint, PutsTheReflectionOnTheChart) {
   }
 }
 
+// Over ground the elevation panel's rings are half circles above its ground line (y 420 on the
+// page, y growing downward): each arc goes from the left end of its ring to the right end, and an
+// SVG arc with sweep flag 1 runs the way of growing angles, which from the left end (angle 180
+// degrees) is through 270, up.
+TEST(ModelSvg, TheElevationRingsLieAboveTheGroundLine) {
+  const std::string svg = Group(plots::ModelSvg(BeamSummary(), {}), "elevation");
+  int arcs = 0;
+  for (std::size_t at = svg.find("<path d=\"M "); at != std::string::npos;
+       at = svg.find("<path d=\"M ", at + 1)) {
+    std::istringstream path(svg.substr(at + 10, svg.find('"', at + 10) - at - 10));
+    double x0 = 0, y0 = 0, rx = 0, ry = 0, turn = 0, x1 = 0, y1 = 0;
+    int large = 0, sweep = 0;
+    char a = 0;
+    ASSERT_TRUE(path >> x0 >> y0 >> a >> rx >> ry >> turn >> large >> sweep >> x1 >> y1);
+    SCOPED_TRACE(rx);
+    EXPECT_EQ(a, 'A');
+    EXPECT_EQ(y0, 420);
+    EXPECT_EQ(y1, 420);
+    EXPECT_NEAR(x1 - x0, 2 * rx, 0.11);  // from one end of the ring to the other
+    const double middle_y = y0 + rx * std::sin((sweep == 1 ? 270 : 90) * std::numbers::pi / 180);
+    EXPECT_LT(middle_y, y0);
+    ++arcs;
+  }
+  EXPECT_EQ(arcs, 6);
+}
+
 // A sweep of two points, 50 ohm at 14 MHz and 150 ohm (|G| 1/2) at 15 MHz, in a box whose plot
 // runs from x 60 to 420 and y 603 (|G| 1) to 927 (|G| 0).
 figures::Summary TwoPointSweep() {

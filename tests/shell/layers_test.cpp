@@ -3,6 +3,7 @@
 // the engine. Every #include of every program source is read and checked against that order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -57,21 +58,28 @@ bool IsPlatformHeader(std::string_view header) {
 struct Include {
   std::string header;
   bool angled;
+  bool windows_only = false;  // within #ifdef _WIN32
 };
 
 std::vector<Include> IncludesOf(const std::filesystem::path& file) {
   std::vector<Include> includes;
   std::ifstream in(file);
   std::string line;
+  std::vector<bool> windows;  // for each open #if: whether its branch is Windows' own
   while (std::getline(in, line)) {
+    if (line.starts_with("#if")) windows.push_back(line == "#ifdef _WIN32");
+    if (line.starts_with("#else") && !windows.empty()) windows.back() = false;
+    if (line.starts_with("#endif") && !windows.empty()) windows.pop_back();
     constexpr std::string_view kDirective = "#include ";
     if (!line.starts_with(kDirective) || line.size() < kDirective.size() + 2) continue;
     const char open = line[kDirective.size()];
     const char close = open == '<' ? '>' : '"';
     const std::size_t end = line.find(close, kDirective.size() + 1);
     if (end == std::string::npos) continue;
-    includes.push_back(
-        {line.substr(kDirective.size() + 1, end - kDirective.size() - 1), open == '<'});
+    const bool windows_only = std::find(windows.begin(), windows.end(), true) != windows.end() ||
+                              file.filename().string().find("windows") != std::string::npos;
+    includes.push_back({line.substr(kDirective.size() + 1, end - kDirective.size() - 1),
+                        open == '<', windows_only});
   }
   return includes;
 }
@@ -100,6 +108,27 @@ TEST(Layers, IncludesRunOneWayAndPlatformHeadersStayInTheConsole) {
     }
   }
   // Every folder has files; a wrong root would find none and check nothing.
+  EXPECT_GT(files, 60u);
+}
+
+// The C++ streams and std::filesystem bring the whole of the C++ locales into the static program,
+// near a megabyte of its two, for what the C library and the platform's calls do as well; on
+// Windows, whose file names are wide, std::filesystem holds them.
+TEST(Layers, TheProgramTakesNoStreamsNorFilesystemButOnWindows) {
+  constexpr std::string_view kHeavy[] = {"fstream", "sstream",    "iostream", "istream",
+                                         "ostream", "filesystem", "iomanip",  "locale"};
+  std::size_t files = 0;
+  for (const Layer& layer : kLayers) {
+    for (const auto& entry : std::filesystem::directory_iterator(kRoot / layer.folder)) {
+      ++files;
+      for (const Include& include : IncludesOf(entry.path())) {
+        if (!include.angled || include.windows_only) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(std::find(std::begin(kHeavy), std::end(kHeavy), include.header), std::end(kHeavy))
+            << include.header;
+      }
+    }
+  }
   EXPECT_GT(files, 60u);
 }
 
@@ -134,11 +163,15 @@ TEST(Layers, ReadsBothFormsOfIncludeDirective) {
   {
     std::ofstream out(file);
     out << "#pragma once\n#include <sys/ioctl.h>\n#include \"shell/screen_stack.h\"\n"
-           "// #include \"not/a/directive.h\"\n#include <string>\n";
+           "// #include \"not/a/directive.h\"\n#include <string>\n"
+           "#ifdef _WIN32\n#include <filesystem>\n#else\n#include <cstdio>\n#endif\n";
   }
   const std::vector<Include> includes = IncludesOf(file);
   std::filesystem::remove(file);
-  ASSERT_EQ(includes.size(), 3u);
+  ASSERT_EQ(includes.size(), 5u);
+  EXPECT_TRUE(includes[3].windows_only);
+  EXPECT_FALSE(includes[4].windows_only);
+  EXPECT_FALSE(includes[2].windows_only);
   EXPECT_EQ(includes[0].header, "sys/ioctl.h");
   EXPECT_TRUE(includes[0].angled);
   EXPECT_TRUE(IsPlatformHeader(includes[0].header));

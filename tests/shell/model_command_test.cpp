@@ -94,11 +94,26 @@ TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
   EXPECT_EQ(ran.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
 }
 
+// nec2c refuses file names longer than 75 characters; it is given short ones within the private
+// folder, so a temporary folder of any length will do.
+TEST(ModelCommand, RunsUnderATemporaryFolderOfAnyLength) {
+  ZEFNA_NEED_NEC2C();
+  const std::filesystem::path folder = NewFolder("zefna-model-long-tmpdir");
+  const std::filesystem::path temporary =
+      NewFolder("zefna-model-long-tmpdir-" + std::string(120, 'x'));
+  StartedCommand command({"--model", "10", "14.2"},
+                         CommandEnvironment(testing_support::InstalledPath(), temporary), folder);
+  EXPECT_EQ(command.Wait(), 0);
+  EXPECT_EQ(command.Err(), "");
+  EXPECT_EQ(command.Out().rfind(" 3 Element W2PV Wire Yagi: NEC-2 model by nec2c\n", 0), 0U);
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
 // A nec2c that puts a card it rejects into the deck it is given, then runs the real one on it.
 std::filesystem::path RejectingNec2c() {
   const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
   const std::filesystem::path script = folder / "nec2c";
-  const std::string real = engine::FindProgram("nec2c", engine::PathVariable())->string();
+  const std::string real = *engine::FindProgram("nec2c", engine::PathVariable());
   std::ofstream(script) << "#!/bin/sh\n"
                         << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
                         << "exec " << real << " \"$@\"\n";

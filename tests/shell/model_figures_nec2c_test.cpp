@@ -78,30 +78,32 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
   struct Case {
     std::vector<std::string> design;
     double reference_ohm;
+    std::vector<std::string> model_only = {};  // what --nec does not take
   };
   const Case kCases[] = {
       {{"10", "14.2"}, 50},       {{"10", "7.05", "--ground", "average"}, 50},
       {{"0", "21.2"}, 50},        {{"8", "28.4"}, 50},
       {{"9", "14", "21.5"}, 208}, {{"4", "7.1"}, 50},
       {{"3", "18.1"}, 50},        {{"5", "14.2"}, 50},  // its maximum off the x axis
-      {{"13", "7.1"}, 50},
+      {{"13", "7.1"}, 50},        {{"10", "14.2"}, 75, {"--z0", "75"}},
   };
   for (const Case& c : kCases) {
     std::string name;
     for (const std::string& word : c.design) name += word + " ";
+    for (const std::string& word : c.model_only) name += word + " ";
     SCOPED_TRACE(name);
     const std::filesystem::path folder = NewFolder("zefna-figures-" + c.design[0]);
     std::vector<std::string> nec_arguments{"--nec"}, model_arguments{"--model"};
     nec_arguments.insert(nec_arguments.end(), c.design.begin(), c.design.end());
     model_arguments.insert(model_arguments.end(), c.design.begin(), c.design.end());
+    model_arguments.insert(model_arguments.end(), c.model_only.begin(), c.model_only.end());
     const Ran deck = RunZefna(nec_arguments, folder);
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
-    const std::string nec2c = engine::FindProgram("nec2c", engine::PathVariable())->string();
-    ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
-                           (folder / "deck.out").string())
-                              .c_str()),
-              0);
+    const std::string nec2c = *engine::FindProgram("nec2c", engine::PathVariable());
+    // In the deck's folder, with short names: nec2c refuses names of more than 75 characters.
+    const std::string in_folder = "cd '" + folder.string() + "' && ";
+    ASSERT_EQ(std::system((in_folder + nec2c + " -i deck.nec -o deck.out").c_str()), 0);
     const testing_support::Nec2cTables tables =
         testing_support::ReadNec2cTables(ReadFile((folder / "deck.out").string()));
     const Ran model = RunZefna(model_arguments, folder);
@@ -119,6 +121,8 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     EXPECT_NEAR(After(text, "Feed impedance    :"), r, 0.05 + 1e-9);
     EXPECT_NEAR(After(text, "Feed impedance    :", 2), std::abs(x), 0.05 + 1e-9);
     EXPECT_NEAR(After(text, "SWR ", 0), Swr(r, x, c.reference_ohm), 0.005 + 1e-9);
+    EXPECT_NE(text.find(" on " + std::to_string(static_cast<int>(c.reference_ohm)) + " ohm\n"),
+              std::string::npos);
 
     // The resonance lies where nec2c's sweep reactance changes sign.
     const std::vector<double> frequencies = SweepFrequencies(deck.out);

@@ -55,10 +55,10 @@ double Number(const JsonValue& value) {
   return value.number;
 }
 
-TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
-  ZEFNA_NEED_NEC2C();
-  const std::vector<std::string> arguments = {"--model", "10", "14.2",    "--ground", "sea-water",
-                                              "--z0",    "25", "--match", "--trim"};
+// The text and the JSON document of one run agree to the digits the text shows.
+void ExpectAgreement(const std::vector<std::string>& arguments, const std::string& design,
+                     const std::string& ground, const std::string& cut) {
+  SCOPED_TRACE(testing::PrintToString(arguments));
   const Ran text = RunZefna(arguments);
   std::vector<std::string> with_json = arguments;
   with_json.push_back("--json");
@@ -69,9 +69,11 @@ TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
   const std::optional<JsonValue> document = JsonReader::Read(json.out);
   ASSERT_TRUE(document) << json.out;
   const JsonValue& d = *document;
-  EXPECT_EQ(d["design"]["name"].text, "3 Element W2PV Wire Yagi");
-  EXPECT_EQ(d["ground"]["name"].text, "Sea water");
-  EXPECT_EQ(Number(d["ground"]["relative_permittivity"]), 70);
+  EXPECT_EQ(d["design"]["name"].text, design);
+  EXPECT_EQ(d["ground"]["kind"].text, ground.empty() ? "free" : "real");
+  if (!ground.empty()) {
+    EXPECT_EQ(d["ground"]["name"].text, ground);
+  }
 
   double r = 0, x = 0, f = 0, swr = 0, z0 = 0;
   char sign = 0;
@@ -109,7 +111,13 @@ TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
   ASSERT_EQ(std::sscanf(After(text.out, "Front-to-back").c_str(), "%lf dB", &back), 1);
   ExpectShown(Number(d["front_to_back_db"]), back, 1);
   EXPECT_EQ(d["sweep"].items.size(), 41u);
-  EXPECT_TRUE(d.Has("average_gain_test"));
+  const std::string average = After(text.out, "Average gain test");
+  double ratio = 0;
+  if (std::sscanf(average.c_str(), "%lf", &ratio) == 1) {
+    ExpectShown(Number(d["average_gain_test"]), ratio, 2);
+  } else {
+    EXPECT_EQ(d["average_gain_test"].kind, JsonValue::Kind::kNull) << average;
+  }
 
   // The trim's factor, and each network's first part as the text gives its value.
   double factor = 0;
@@ -117,7 +125,7 @@ TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
   ASSERT_NE(times, std::string::npos);
   ASSERT_EQ(std::sscanf(text.out.c_str() + times, " times %lf", &factor), 1);
   ExpectShown(Number(d["trim"]["factor"]), factor, 4);
-  EXPECT_EQ(d["trim"]["what"].text, "the driven element");
+  EXPECT_EQ(d["trim"]["what"].text, cut);
   const JsonValue& networks = d["match"]["networks"];
   ASSERT_EQ(networks.items.size(), 2u);
   for (std::size_t n = 0; n < 2; ++n) {
@@ -134,6 +142,18 @@ TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
                                                                     : 0;
     ExpectShown(Number(first["value"]) * scale, value, decimals);
   }
+}
+
+TEST(ModelJson, AgreesWithTheTextFigureForFigure) {
+  ZEFNA_NEED_NEC2C();
+  ExpectAgreement({"--model", "8", "14.2", "--match", "--trim"}, "Two Element Quad", "",
+                  "the driven loop A");
+#ifndef ZEFNA_SANITIZED
+  // Over a real ground each frequency costs nec2c its ground's tables: a few seconds.
+  ExpectAgreement(
+      {"--model", "10", "14.2", "--ground", "sea-water", "--z0", "25", "--match", "--trim"},
+      "3 Element W2PV Wire Yagi", "Sea water", "the driven element");
+#endif
 }
 
 // nec2c's own feed impedance at the design frequency, from a run of the test's own.
@@ -164,8 +184,13 @@ double Swr(Complex z, double line_ohm) {
 TEST(ModelJson, EachNetworkBringsNec2csOwnImpedanceToTheLine) {
   ZEFNA_NEED_NEC2C();
   const std::vector<std::vector<std::string>> kDesigns = {
-      {"8", "14.2"}, {"10", "21.2", "--ground", "average"}, {"0", "7.1"}, {"13", "3.6"},
-      {"4", "14.2"}, {"2", "28.5", "--z0", "450"}};
+      {"8", "14.2"},
+      {"10", "21.2", "--ground", "perfect"},
+      {"0", "7.1"},
+      {"13", "3.6", "--ground", "perfect"},  // a small resistance, a large reactance
+      {"4", "14.2", "--ground", "perfect"},  // a high impedance
+      {"2", "28.5", "--z0", "450"},
+  };
   for (const std::vector<std::string>& values : kDesigns) {
     SCOPED_TRACE(testing::PrintToString(values));
     std::vector<std::string> arguments = {"--model"};

@@ -84,8 +84,16 @@ TEST(NecCommand, WritesTheW2PVYagiDeckAsWorkedOutByHand) {
 // 0.4225352 m, above the perfect ground, the top wire B higher, at 10.08416 m; the feed wire
 // from the ground is one segment. The sweep runs from 5.68 MHz in steps of 0.071 MHz; over a
 // ground the pattern stops at the horizon, 46 steps of 2 degrees.
+// Over a perfect ground the bobtail needs no radials: a lead of 0.10 m from the ground feeds
+// the centre vertical, whose segments taper toward it. Worked out by hand: lambda 300 / 7.1 =
+// 42.253521 m, a fiftieth of it 0.845070 m; A = 473 / 7.1 ft = 20.31089 m, B = 225 / 7.1 ft =
+// 9.661628 m, the top wire at 0.1 + B = 9.761628 m. The top wire's halves get round(20.31 /
+// 0.845) = 24 segments, the outer verticals round(9.66 / 0.845) = 11. The centre vertical's
+// taper from the lead's 0.1 m doubles while below 0.845 m: 0.1, 0.2, 0.4 and 0.8 m, 1.5 m in
+// all, up to z = 1.6; above it round(8.161628 / 0.845) = 10 equal segments (at most twice
+// 0.8 m each: 6 would do).
 TEST(NecCommand, WritesTheBobtailDeckAsWorkedOutByHand) {
-  const testing_support::Run run = RunProgram("", {"--nec", "4", "7.1"}, {});
+  const testing_support::Run run = RunProgram("", {"--nec", "4", "7.1", "--ground", "perfect"}, {});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
             Lines({
@@ -94,18 +102,21 @@ TEST(NecCommand, WritesTheBobtailDeckAsWorkedOutByHand) {
                 "CM lambda = 42.254 m",
                 "CM A = 66.62 ft  <20.31 m>",
                 "CM B = 31.69 ft  <9.66 m>",
-                "CM Top wire 2A along y; verticals B at y = -A, 0 and A. A wire from the",
-                "CM ground up to the centre vertical carries the feed; ends 1 and 2 are free.",
+                "CM Top wire 2A along y; verticals B at y = -A, 0 and A, the centre one fed",
+                "CM at its lower end and tapered to the lead there; ends 1 and 2 are free.",
+                "CM Ground system: the perfect ground itself, a lead of 0.10 m up to the feed.",
                 "CM Wire: #12 copper, radius 1.026 mm; about 50 segments a wavelength.",
-                "CM Height: the lower ends of the verticals at 0.42 m.",
+                "CM Height: the lower ends of the verticals at 0.10 m.",
                 "CM Perfect ground.",
                 "CE",
-                "GW 1 24 0.0 -20.31089 10.08416 0.0 0.0 10.08416 0.00102616",
-                "GW 2 24 0.0 0.0 10.08416 0.0 20.31089 10.08416 0.00102616",
-                "GW 3 11 0.0 -20.31089 10.08416 0.0 -20.31089 0.4225352 0.00102616",
-                "GW 4 11 0.0 0.0 10.08416 0.0 0.0 0.4225352 0.00102616",
-                "GW 5 11 0.0 20.31089 10.08416 0.0 20.31089 0.4225352 0.00102616",
-                "GW 6 1 0.0 0.0 0.0 0.0 0.0 0.4225352 0.00102616",
+                "GW 1 24 0.0 -20.31089 9.761628 0.0 0.0 9.761628 0.00102616",
+                "GW 2 24 0.0 0.0 9.761628 0.0 20.31089 9.761628 0.00102616",
+                "GW 3 11 0.0 -20.31089 9.761628 0.0 -20.31089 0.1 0.00102616",
+                "GW 4 10 0.0 0.0 9.761628 0.0 0.0 1.6 0.00102616",
+                "GW 4 4 0.0 0.0 1.6 0.0 0.0 0.1 0.0",
+                "GC 0 0 0.5 0.00102616 0.00102616",
+                "GW 5 11 0.0 20.31089 9.761628 0.0 20.31089 0.1 0.00102616",
+                "GW 6 1 0.0 0.0 0.0 0.0 0.0 0.1 0.00102616",
                 "GE 1",
                 "GN 1",
                 "LD 5 0 0 0 5.8E+07",
@@ -169,6 +180,35 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
        "entry 4 is fed against ground and cannot be modelled in free space"},
       {{"--nec", "13", "14.2", "--ground", "free"},
        "entry 13 is fed against ground and cannot be modelled in free space"},
+      // The radials lie under the lower ends less the 0.05 m lead, and at least 0.05 m up.
+      {{"--nec", "13", "14.2", "--height", "0.08"},
+       "a height of 0.08 m leaves no room for the radials under the lower ends: it must be at "
+       "least 0.10 m"},
+      {{"--nec", "4", "14.2", "--height", "-1"},
+       "a height of -1.00 m leaves no room for the radials under the lower ends: it must be at "
+       "least 0.10 m"},
+      {{"--nec", "13", "14.2", "--radials", "0", "--height", "3"},
+       "--radials 0 feeds the antenna at the ground rod: --height cannot raise it without a long "
+       "feed wire into the ground"},
+      {{"--nec", "13", "14.2", "--radials", "-4"},
+       "--radials takes a whole number of radials, 0 or more, not \"-4\""},
+      {{"--nec", "13", "14.2", "--radials", "many"},
+       "--radials takes a whole number of radials, 0 or more, not \"many\""},
+      {{"--nec", "13", "14.2", "--radials", "121"},
+       "--radials takes a number of radials from 0 to 120"},
+      {{"--nec", "4", "14.2", "--ground", "perfect", "--radials", "16"},
+       "a perfect ground needs no radials: --radials counts only over average ground or with "
+       "--height"},
+      {{"--nec", "10", "14.2", "--radials", "16"},
+       "--radials is for the designs fed against ground, entries 4 and 13"},
+      {{"--nec", "1", "14.2", "--line", "300"},
+       "--line is for the designs with a phasing line, entries 2, 3, 6, 7 and 9; entry 1 has "
+       "none"},
+      {{"--nec", "3", "14.2", "--line", "0"},
+       "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"0\""},
+      {{"--nec", "3", "14.2", "--line", "5000"},
+       "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"5000\""},
+      {{"--nec", "3", "14.2", "--line"}, "--line needs a value"},
       // An option is named when it is refused, wherever it stands.
       {{"--nec", "10", "14.2", "--bogus"}, "unknown option --bogus"},
       {{"--nec", "--bogus", "10", "14.2"}, "unknown option --bogus"},
@@ -200,12 +240,13 @@ TEST(NecCommand, GroundAndHeightOverrideTheDesignsOwnAnywhereAfterTheCommand) {
   EXPECT_NE(deck.find("CM Height: the elements at 20.00 m.\n"), std::string::npos);
   EXPECT_NE(deck.find("CM Average ground: relative permittivity 13, conductivity 0.005 S/m.\n"),
             std::string::npos);
-  // The loaded vertical stands on a ground of its own choosing; its feed wire is the height.
+  // Raised, the loaded vertical keeps its ground (average) and stands on radials at its feet,
+  // under a lead of 0.05 m (tag 6) from their hub up to the feed; nothing touches the ground.
   const std::string vertical = Answer({"--nec", "13", "14.2", "--height", "0.5"}).text;
-  EXPECT_NE(vertical.find("GW 6 1 0.152439 0.0 0.0 0.152439 0.0 0.5 0.00081407\n"),
+  EXPECT_NE(vertical.find("GW 6 1 0.152439 0.0 0.45 0.152439 0.0 0.5 0.00081407\n"),
             std::string::npos)
       << vertical;
-  EXPECT_NE(vertical.find("GE 1\nGN 1\n"), std::string::npos);
+  EXPECT_NE(vertical.find("GE 0\nGN 2 0 0 0 13.0 0.005\n"), std::string::npos);
 }
 
 // The impedance each design's notes name for its feed, and whether it has a front: what the
@@ -223,7 +264,7 @@ TEST(NecCommand, EveryDesignCarriesItsNameValuesReferenceAndDirection) {
       {{"1", "14.2"}, "Three Half Waves in Phase", 50, false, nec::GroundKind::kFree},
       {{"2", "14.2"}, "W8JK or Lazy H", 50, false, nec::GroundKind::kFree},
       {{"3", "14.2"}, "ZL-Special (HB9CV)", 50, true, nec::GroundKind::kFree},
-      {{"4", "14.2"}, "Bobtail Curtain", 50, false, nec::GroundKind::kPerfect},
+      {{"4", "14.2"}, "Bobtail Curtain", 50, false, nec::GroundKind::kReal},
       {{"5", "14.2"}, "Bruce Array", 50, false, nec::GroundKind::kFree},
       {{"6", "14.2"}, "Sterba Curtain", 50, false, nec::GroundKind::kFree},
       {{"7", "14.2"}, "2 x 2 Dipole Curtain", 50, false, nec::GroundKind::kFree},
@@ -231,7 +272,7 @@ TEST(NecCommand, EveryDesignCarriesItsNameValuesReferenceAndDirection) {
       {{"9", "14", "21.45"}, "Five Element Log Periodic Yagi", 208, true, nec::GroundKind::kFree},
       {{"10", "14.2"}, "3 Element W2PV Wire Yagi", 50, true, nec::GroundKind::kFree},
       {{"12", "14.2", "15"}, "Horizontal Rhombic", 800, true, nec::GroundKind::kReal},
-      {{"13", "14.2"}, "Linear Loaded Vertical", 50, false, nec::GroundKind::kPerfect},
+      {{"13", "14.2"}, "Linear Loaded Vertical", 50, false, nec::GroundKind::kReal},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arguments[0]);

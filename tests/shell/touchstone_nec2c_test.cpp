@@ -56,11 +56,10 @@ TEST(S1pFile, HoldsTheS11OfNec2csOwnImpedance) {
   const Ran deck = RunZefna({"--nec", "8", "14.2"}, folder);
   ASSERT_EQ(deck.status, 0);
   std::ofstream(folder / "deck.nec") << deck.out;
-  const std::string nec2c = engine::FindProgram("nec2c", engine::PathVariable())->string();
-  ASSERT_EQ(std::system((nec2c + " -i " + (folder / "deck.nec").string() + " -o " +
-                         (folder / "deck.out").string() + " > /dev/null")
-                            .c_str()),
-            0);
+  const std::string nec2c = *engine::FindProgram("nec2c", engine::PathVariable());
+  // In the deck's folder, with short names: nec2c refuses names of more than 75 characters.
+  const std::string in_folder = "cd '" + folder.string() + "' && ";
+  ASSERT_EQ(std::system((in_folder + nec2c + " -i deck.nec -o deck.out > /dev/null").c_str()), 0);
   const auto feeds =
       testing_support::ReadNec2cTables(ReadFile((folder / "deck.out").string())).feeds;
   ASSERT_EQ(feeds.size(), 42U);  // the sweep's 41 and the pattern's

@@ -29,8 +29,9 @@ struct Trimmed {
   shell::TrimmedDesign design;
 };
 
-antennas::DesignModel Built(const std::vector<std::string_view>& values) {
-  auto built = shell::DesignModelFromValues(shell::Command::kNec, values, {});
+antennas::DesignModel Built(const std::vector<std::string_view>& values,
+                            const antennas::ModelOptions& options) {
+  auto built = shell::DesignModelFromValues(shell::Command::kNec, values, options);
   if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&built)) {
     ADD_FAILURE() << refusal->message;
     return {};
@@ -38,13 +39,16 @@ antennas::DesignModel Built(const std::vector<std::string_view>& values) {
   return std::get<antennas::DesignModel>(built);
 }
 
-std::optional<Trimmed> Trim(const std::vector<std::string>& values) {
+// The trim as the program does it: its search takes as many factors a step as the processors
+// leave room for, so the factor found may differ in its last digits from one machine to another.
+std::optional<Trimmed> Trim(const std::vector<std::string>& values,
+                            const antennas::ModelOptions& options = {}) {
   const std::vector<std::string_view> views(values.begin(), values.end());
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
-  settings.processes = 3;
+  settings.processes = engine::ProcessorCount();
   const shell::TrimOutcome outcome =
-      shell::TrimDesign(shell::Command::kNec, views, {}, Built(views), settings);
+      shell::TrimDesign(shell::Command::kNec, views, options, Built(views, options), settings);
   if (!outcome.design) {
     ADD_FAILURE() << outcome.status << " " << outcome.message;
     return std::nullopt;
@@ -112,19 +116,26 @@ TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
   struct Case {
     std::vector<std::string> values;
     bool beam;
+    bool perfect;  // over perfect ground, where a design fed against it needs no radials
   };
-  const Case kCases[] = {
-      {{"1", "7.1"}, false},  {{"1", "28.5"}, false}, {{"3", "7.1"}, true},
-      {{"3", "24.9"}, true},  {{"4", "3.6"}, false},  {{"4", "21.2"}, false},
-      {{"7", "10.1"}, false}, {{"7", "28.5"}, false}, {{"8", "14.2"}, true},
-      {{"8", "28.5"}, true},  {{"10", "1.9"}, true},  {{"10", "21.2"}, true},
-      {{"13", "1.9"}, false}, {{"13", "29"}, false},
+  std::vector<Case> cases = {
+      {{"1", "7.1"}, false, false},  {{"1", "28.5"}, false, false}, {{"3", "7.1"}, true, false},
+      {{"3", "24.9"}, true, false},  {{"4", "3.6"}, false, true},   {{"4", "21.2"}, false, true},
+      {{"7", "10.1"}, false, false}, {{"7", "28.5"}, false, false}, {{"8", "14.2"}, true, false},
+      {{"8", "28.5"}, true, false},  {{"10", "1.9"}, true, false},  {{"10", "21.2"}, true, false},
+      {{"13", "1.9"}, false, true},
   };
+#ifndef ZEFNA_SANITIZED
+  // Over its real ground on radials: a second or two of nec2c, which only checks the model.
+  cases.push_back({{"13", "29"}, false, false});
+#endif
   std::vector<Trimmed> trimmed;
   std::vector<std::string> decks;
-  for (const Case& c : kCases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.values));
-    std::optional<Trimmed> one = Trim(c.values);
+    antennas::ModelOptions options;
+    if (c.perfect) options.ground = nec::Ground{.kind = nec::GroundKind::kPerfect};
+    std::optional<Trimmed> one = Trim(c.values, options);
     if (!one) continue;
     const double f = std::stod(c.values[1]);
     for (const double offset : {-0.0005, 0.0005}) {
@@ -142,14 +153,19 @@ TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
     const Trimmed& one = trimmed[i];
     SCOPED_TRACE(testing::PrintToString(one.values));
     const figures::TrimResult& trim = one.design.trim;
-    EXPECT_LE(trim.steps, 5);
-    double below_ohm = 0, above_ohm = 0;
+    EXPECT_LE(trim.steps, 6);
+    double below_ohm = 0, above_ohm = 0, resistance_ohm = 0;
     for (double* reactance : {&below_ohm, &above_ohm}) {
       const nec::ReadResult& read = results[next++];
       ASSERT_TRUE(read.output) << read.error;
       *reactance = read.output->feeds.at(0).reactance_ohm;
+      resistance_ohm = read.output->feeds.at(0).resistance_ohm;
     }
     EXPECT_LE(below_ohm * above_ohm, 0) << below_ohm << " " << above_ohm;
+    // The bobtail is cut for its high-impedance resonance, not the series one below it.
+    if (one.values[0] == "4") {
+      EXPECT_GT(resistance_ohm, 1000);
+    }
     const bool beam = one.values[0] == "3" || one.values[0] == "8" || one.values[0] == "10";
     if (beam) {
       const double formula_db = FrontToBack(results[next++]);

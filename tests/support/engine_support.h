@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,32 @@ inline std::filesystem::path StandInFolder() {
   std::filesystem::copy_file(
       stand_in, folder / (std::string(engine::kEngineProgram) + stand_in.extension().string()));
   return folder;
+}
+
+// What a waiting stand-in engine wrote of itself (see tests/support/stand_in_engine.cpp): its
+// process id, the folder it ran in, and its limit of core dumps (empty on Windows).
+struct StandInMarker {
+  long id = 0;
+  std::filesystem::path folder;
+  std::string core_limit;
+};
+
+// The markers the waiting stand-ins have written whole in `markers` so far.
+inline std::vector<StandInMarker> StandInMarkers(const std::filesystem::path& markers) {
+  std::vector<StandInMarker> found;
+  for (const auto& entry : std::filesystem::directory_iterator(markers)) {
+    if (entry.path().has_extension()) continue;  // still being written
+    std::ifstream file(entry.path());
+    StandInMarker marker;
+    std::string folder;
+    file >> marker.id;
+    file.ignore(1);
+    std::getline(file, folder);
+    std::getline(file, marker.core_limit);
+    marker.folder = folder;
+    found.push_back(marker);
+  }
+  return found;
 }
 
 // While it lives, the program's temporary files go to a new empty folder of this test's own, so

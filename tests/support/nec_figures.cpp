@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <optional>
 
 namespace testing_support {
 
@@ -45,13 +46,19 @@ double GainAt(std::span<const nec::GainPoint> gains, double theta_degrees, doubl
   return -999.99;
 }
 
-const nec::WireRow& WireOfTag(const nec::Output& output, int tag) {
+nec::WireRow WireOfTag(const nec::Output& output, int tag) {
+  std::optional<nec::WireRow> whole;
   for (const nec::WireRow& wire : output.wires) {
-    if (wire.tag == tag) return wire;
+    if (wire.tag != tag) continue;
+    if (!whole) {
+      whole = wire;
+    } else {
+      whole->to = wire.to;
+      whole->segments += wire.segments;
+    }
   }
-  ADD_FAILURE() << "the wire table has no tag " << tag;
-  static const nec::WireRow kNone{};
-  return kNone;
+  if (!whole) ADD_FAILURE() << "the wire table has no tag " << tag;
+  return whole.value_or(nec::WireRow{});
 }
 
 double Length(const nec::WireRow& wire) {

@@ -20,8 +20,9 @@ nec::GainPoint Strongest(std::span<const nec::GainPoint> gains);
 // The total gain in the direction (theta, phi), which the pattern must hold.
 double GainAt(std::span<const nec::GainPoint> gains, double theta_degrees, double phi_degrees);
 
-// The wire of a tag in the engine's wire table, and its length.
-const nec::WireRow& WireOfTag(const nec::Output& output, int tag);
+// The wire of a tag in the engine's wire table, from the first end of its first row to the last
+// end of its last (a tapered wire is several rows of one tag), and its length.
+nec::WireRow WireOfTag(const nec::Output& output, int tag);
 double Length(const nec::WireRow& wire);
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -199,6 +200,7 @@ int PseudoTerminal::Status() {
     int raw = 0;
     if (waitpid(pid_, &raw, WNOHANG) == pid_) {
       exited_ = true;
+      signalled_ = WIFSIGNALED(raw);
       // What the program wrote last may still wait in the terminal: read to the end.
       DrainToEnd();
       return under_shell_ ? status : StatusOf(raw);
@@ -265,6 +267,59 @@ void PseudoTerminal::HangUp() {
   close(master_);
   master_ = -1;
   terminal_open_ = false;
+}
+
+TerminalRun RunOnTerminal(int input) {
+  TerminalRun run;
+  int master = -1, terminal = -1, errors[2] = {-1, -1};
+  if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0) return run;
+  if (pipe(errors) != 0) return run;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    ioctl(terminal, TIOCSCTTY, 0);
+    if (input >= 0) dup2(input, STDIN_FILENO);
+    dup2(terminal, STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+    if (input < 0) close(STDIN_FILENO);
+    for (const int fd : {master, terminal, errors[0], errors[1], input}) {
+      if (fd > STDERR_FILENO) close(fd);
+    }
+    std::vector<std::string> environment = {"TERM=xterm"};
+    Exec(environment);
+  }
+  close(terminal);
+  close(errors[1]);
+  const auto deadline = start + std::chrono::milliseconds(kBoundMs);
+  pollfd ready[2] = {{master, POLLIN, 0}, {errors[0], POLLIN, 0}};
+  while ((ready[0].fd >= 0 || ready[1].fd >= 0) && std::chrono::steady_clock::now() < deadline) {
+    if (poll(ready, 2, 10) <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (ready[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(ready[i].fd, buffer, sizeof buffer);
+      // Once nobody holds the terminal, its end reads as an error.
+      if (got <= 0) ready[i].fd = -1;
+      if (got > 0) (i == 0 ? run.shown : run.errors).append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    poll(nullptr, 0, 10);
+  }
+  if (ended == pid) {
+    run.status = StatusOf(status);
+  } else {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  close(master);
+  close(errors[0]);
+  return run;
 }
 
 }  // namespace testing_support

@@ -41,6 +41,9 @@ class PseudoTerminal {
   // Waits for the program to end, then reads what it wrote to the end; its exit status (128 +
   // the signal when a signal ended it), or -1 when it did not end within twenty seconds.
   int Status();
+  // After Status, leading its session: whether a signal ended it, rather than an exit with the
+  // same status (Ctrl-\ ends with status 131 and no core dump, not by SIGQUIT itself).
+  bool EndedBySignal() const { return signalled_; }
 
   // Under the shell: waits until the job stops or ends, meanwhile reading its output; minus the
   // signal that stopped it, or its exit status as Status gives it. A shell takes the terminal
@@ -79,8 +82,23 @@ class PseudoTerminal {
   pid_t job_ = -1;                    // the program
   bool under_shell_ = false;
   bool exited_ = false;
+  bool signalled_ = false;
   termios before_{};
   std::string output_, piped_;
 };
+
+// What a run of RunOnTerminal gave: what the terminal showed, what went to standard error, and
+// the exit status (128 + the signal when one ended it), -1 when it did not end within twenty
+// seconds, and how long it took.
+struct TerminalRun {
+  std::string shown, errors;
+  int status = -1;
+  double seconds = 0;
+};
+
+// The program leading a session on a terminal of its own, which is its standard output and its
+// controlling terminal, with `input` as its standard input (-1: closed) and standard error a
+// pipe, run to its end.
+TerminalRun RunOnTerminal(int input);
 
 }  // namespace testing_support

@@ -5,10 +5,16 @@
 //   CM stand-in fail NAME      writes it and exits 255, as nec2c does on a bad card
 //   CM stand-in say TEXT       writes TEXT to standard error and exits 1
 //   CM stand-in crash          ends as a crash does (SIGSEGV; on Windows an access violation)
-//   CM stand-in wait DIR       writes the file DIR/ID, ID its process id, then waits to be ended
+//   CM stand-in wait DIR       writes the file DIR/ID, ID its process id, then waits to be ended;
+//                              the file holds ID, the folder it runs in and (but on Windows) its
+//                              limit of core dumps in bytes or "unlimited", a line each
+// With ZEFNA_STAND_IN_WAIT set to a folder, every deck is taken for "CM stand-in wait" there, so
+// that a run of zefna --model waits too.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,6 +24,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -48,9 +55,29 @@ long ProcessId() {
   std::abort();
 }
 
+// Writes DIR/ID, whole before it has its name, and waits to be ended.
+[[noreturn]] void Wait(const std::string& folder) {
+  const std::string name = folder + "/" + std::to_string(ProcessId());
+  std::ofstream marker(name + ".part");
+  marker << ProcessId() << "\n" << std::filesystem::current_path().string() << "\n";
+#ifndef _WIN32
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  if (core.rlim_cur == RLIM_INFINITY) {
+    marker << "unlimited\n";
+  } else {
+    marker << core.rlim_cur << "\n";
+  }
+#endif
+  marker.close();
+  std::filesystem::rename(name + ".part", name);
+  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const char* folder = std::getenv("ZEFNA_STAND_IN_WAIT")) Wait(folder);
   std::string deck, out;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "-i") deck = argv[i + 1];
@@ -77,9 +104,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (action == "crash") Crash();
-  if (action == "wait") {
-    std::ofstream(argument + "/" + std::to_string(ProcessId())) << ProcessId() << "\n";
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
+  if (action == "wait") Wait(argument);
   return 2;
 }
