@@ -327,9 +327,8 @@ std::optional<Refusal> WireRefusal(const nec::Model& model, const antennas::Mode
   }
   if (segment_m < nec::kLeastSegmentRadii * radius_m) {
     return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
-                   console::FormatFixed(segment_m * 1000, 1, 1) +
-                   "-mm segments must be at least " + Shortest(nec::kLeastSegmentRadii) +
-                   " times the wire's radius"};
+                   console::FormatFixed(segment_m * 1000, 1, 1) + "-mm segments must be at least " +
+                   Shortest(nec::kLeastSegmentRadii) + " times the wire's radius"};
   }
   return std::nullopt;
 }

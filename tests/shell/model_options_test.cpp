@@ -63,20 +63,14 @@ TEST(ModelOptions, TheWireAndTheGroundReachTheDecksGwAndGnCards) {
     std::vector<std::string> values;
     std::size_t fixed;  // wires of the design's own #12: its hardware
   };
+  // The collinear's two stubs, three wires each; the W8JK's feed wire between its lines; the
+  // Sterba's gap wires, where its lines meet the rows. The bobtail's radials take the wire too.
   const Case kCases[] = {
-      {{"0", "7.1"}, 0},
-      {{"1", "14.2"}, 6},  // the collinear's two stubs, three wires each
-      {{"2", "21.2"}, 1},  // the W8JK's feed wire between its lines
-      {{"4", "3.6"}, 0},   // its radials too
-      {{"5", "14.2"}, 0},
-      {{"6", "14.2"}, 6},  // the Sterba's gap wires, where its lines meet the rows
-      {{"7", "28.5"}, 0},
-      {{"8", "14.2"}, 0},
-      {{"9", "14", "21.45"}, 0},
-      {{"10", "10.1"}, 0},
-      {{"12", "14.2", "15"}, 0},
-      {{"13", "1.9"}, 0},
+      {{"0", "7.1"}, 0},         {{"1", "14.2"}, 6},  {{"2", "21.2"}, 1},        {{"4", "3.6"}, 0},
+      {{"5", "14.2"}, 0},        {{"6", "14.2"}, 6},  {{"7", "28.5"}, 0},        {{"8", "14.2"}, 0},
+      {{"9", "14", "21.45"}, 0}, {{"10", "10.1"}, 0}, {{"12", "14.2", "15"}, 0}, {{"13", "1.9"}, 0},
   };
+
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.values[0]);
     std::vector<std::string> arguments = c.values;
