@@ -80,9 +80,9 @@ double FrontToBack(const nec::ReadResult& read) {
 }
 
 // The wire a builder cuts to tune each design, from its screen's dimensions: the collinear's
-// elements, 2A + 2B; the ZL-Special's fed folded dipole, two conductors of B; the bobtail's three
-// verticals B; the curtain's four dipoles of 2A; the quad's driven loop, 4A; the W2PV's driven
-// element; the loaded vertical's radiator C.
+// elements, 2A + 2B; the ZL-Special's folded dipoles, two conductors each of A and of B; the
+// bobtail's three verticals B; the curtain's four dipoles of 2A; the quad's driven loop, 4A; the
+// W2PV's driven element; the loaded vertical's radiator C.
 double CutMetres(const std::vector<std::string>& values) {
   const double f = std::stod(values[1]);
   const auto m = [](double feet) { return feet / 3.28; };
@@ -91,7 +91,7 @@ double CutMetres(const std::vector<std::string>& values) {
       return 2 * m(antennas::ThreeHalfWaves(f).outer_feet) +
              2 * m(antennas::ThreeHalfWaves(f).centre_half_feet);
     case 3:
-      return 2 * m(antennas::ZLSpecial(f).lower_feet);
+      return 2 * m(antennas::ZLSpecial(f).upper_feet) + 2 * m(antennas::ZLSpecial(f).lower_feet);
     case 4:
       return 3 * m(antennas::BobtailCurtain(f).vertical_feet);
     case 7:
@@ -119,7 +119,7 @@ TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
     bool perfect;  // over perfect ground, where a design fed against it needs no radials
   };
   std::vector<Case> cases = {
-      {{"1", "7.1"}, false, false},  {{"1", "28.5"}, false, false}, {{"3", "7.1"}, true, false},
+      {{"1", "7.1"}, false, false},  {{"1", "28.5"}, false, false}, {{"3", "3.6"}, true, false},
       {{"3", "24.9"}, true, false},  {{"4", "3.6"}, false, true},   {{"4", "21.2"}, false, true},
       {{"7", "10.1"}, false, false}, {{"7", "28.5"}, false, false}, {{"8", "14.2"}, true, false},
       {{"8", "28.5"}, true, false},  {{"10", "1.9"}, true, false},  {{"10", "21.2"}, true, false},
