@@ -11,11 +11,16 @@
 #include "console/number_output.h"
 #include "engine/model_run.h"
 #include "engine/process.h"
+#include "figures/match.h"
 #include "figures/summary.h"
+#include "nec/grounds.h"
+#include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
+#include "shell/model_json.h"
 #include "shell/sweep_files.h"
+#include "shell/trim_command.h"
 
 namespace shell {
 
@@ -33,9 +38,8 @@ std::string GroundText(const nec::Ground& ground) {
       return "Free space";
     case nec::GroundKind::kPerfect:
       return "Perfect ground";
-    case nec::GroundKind::kAverage:
-      return "Average ground: relative permittivity " + Shortest(ground.relative_permittivity) +
-             ", conductivity " + Shortest(ground.conductivity_s_per_m) + " S/m";
+    case nec::GroundKind::kReal:
+      return nec::GroundConstants(ground);
   }
   return "";
 }
@@ -55,6 +59,12 @@ std::string HeightText(const nec::Model& model) {
 bool HasBand(const antennas::DesignModel& design) {
   return design.values.size() == 2 && design.values[0].unit == "MHz" &&
          design.values[1].unit == "MHz";
+}
+
+// The matching networks from the feed at the design frequency to the summary's line.
+std::string MatchText(const figures::Summary& summary) {
+  return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
+                          summary.sweep);
 }
 
 bool WriteAll(std::FILE* stream, const std::string& text) {
@@ -77,7 +87,8 @@ bool WriteOrSay(const std::string& file, const std::string& text) {
 }
 
 int Report(const antennas::DesignModel& design, const nec::Output& output,
-           const CommandOptions& options, const Measurement* measurement) {
+           const CommandOptions& options, const TrimmedDesign* trimmed,
+           const Measurement* measurement) {
   figures::SummaryRequest request;
   request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
   request.directional = design.directional;
@@ -90,9 +101,12 @@ int Report(const antennas::DesignModel& design, const nec::Output& output,
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
+  if (trimmed) text.append("\n").append(TrimText(*trimmed));
   text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
+  if (options.match) text.append(MatchText(*result.summary)).append("\n");
   text += SweepReport(*result.summary, measurement, design.cut_length_m, OutputTextMode());
   text += plots::PatternText(*result.summary);
+  if (options.json) text = ModelJson(design, *result.summary, options, trimmed).Text();
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   if (!options.svg_file.empty()) {
@@ -131,10 +145,14 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const CommandOptions& options = split.options;
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
-  const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
+  if (const std::optional<Refusal> refusal =
+          options.trim ? TrimRefusal(split.values) : std::nullopt) {
+    return Refuse(refusal->message, 2);
+  }
   std::optional<Measurement> measurement;
   if (!options.measured_file.empty()) {
-    auto read = ReadMeasurement(options.measured_file, design.model);
+    auto read =
+        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
     if (const FileFault* fault = std::get_if<FileFault>(&read)) {
       return Refuse(fault->message, fault->status);
     }
@@ -144,6 +162,17 @@ int RunModelCommand(std::span<const char* const> arguments) {
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
   settings.show_progress = engine::ErrorStreamIsTerminal();
+  std::optional<TrimmedDesign> trimmed;
+  if (options.trim) {
+    TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,
+                                     std::get<antennas::DesignModel>(built), settings);
+    if (!outcome.design) {
+      return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
+    }
+    trimmed = std::move(outcome.design);
+  }
+  const antennas::DesignModel& design =
+      trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
   const engine::EngineRun run = engine::RunModel(design.model, settings);
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
@@ -155,7 +184,8 @@ int RunModelCommand(std::span<const char* const> arguments) {
     case engine::EngineRun::Kind::kDone:
       break;
   }
-  return Report(design, run.outputs.front(), options, measurement ? &*measurement : nullptr);
+  return Report(design, run.outputs.front(), options, trimmed ? &*trimmed : nullptr,
+                measurement ? &*measurement : nullptr);
 }
 
 }  // namespace shell

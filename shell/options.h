@@ -28,6 +28,9 @@ struct CommandOptions {
   std::string svg_file;                 // --svg
   std::string s1p_file;                 // --s1p
   std::string measured_file;            // --measured
+  bool trim = false;                    // --trim
+  bool match = false;                   // --match
+  bool json = false;                    // --json
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;
