@@ -94,11 +94,11 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
                                const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kAverage);
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
   const GroundFeed feed = PlanGroundFeed(options, model.ground, kLowerEndsM);
   const double base_m = feed.lower_ends_m;
   const double a_m = console::FeetToMetres(bobtail.top_section_feet);
-  const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet);
+  const double top_m = base_m + console::FeetToMetres(bobtail.vertical_feet) * options.cut_factor;
   model.comments = {
       WavelengthComment(wavelength_m),
       Dimension("A = ", bobtail.top_section_feet),
@@ -107,10 +107,11 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
       "at its lower end and tapered to the lead there; ends 1 and 2 are free.",
   };
   AddGroundFeedRemarks(model, feed, wavelength_m);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower ends of the verticals",
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the lower ends of the verticals",
                            base_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   wire({0, -a_m, top_m}, {0, 0, top_m});
   wire({0, 0, top_m}, {0, a_m, top_m});
   wire({0, -a_m, top_m}, {0, -a_m, base_m});
@@ -120,6 +121,16 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
   model.feed = {AddGroundFeed(wire, feed, 0, 0), 1};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions BobtailCurtainCut(const BobtailCurtainResult& bobtail) {
+  return {.what = "the verticals B",
+          .dimensions =
+              {
+                  {"A", bobtail.top_section_feet, false},
+                  {"B", bobtail.vertical_feet, true},
+              },
+          .high_impedance = true};
 }
 
 }  // namespace antennas

@@ -29,4 +29,7 @@ class BobtailCurtainDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the bobtail, its verticals B, and the dimensions its screen shows.
+CutDimensions BobtailCurtainCut(const BobtailCurtainResult& bobtail);
+
 }  // namespace antennas

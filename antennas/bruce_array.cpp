@@ -78,11 +78,12 @@ nec::Model BruceArrayModel(double frequency_mhz, const BruceArrayResult& bruce,
       "A along the bottom fed at its centre, up B, A along the top, down B to",
       "the other free end.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower portion", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the lower portion", height_m);
 
   // The wire turns at these four places along y, the lower portion between the middle two.
   const double y[] = {-1.5 * a_m, -0.5 * a_m, 0.5 * a_m, 1.5 * a_m};
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   wire({0, y[0], height_m}, {0, y[0], top_m});
   wire({0, y[0], top_m}, {0, y[1], top_m});
   wire({0, y[1], top_m}, {0, y[1], height_m});

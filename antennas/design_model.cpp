@@ -4,6 +4,7 @@
 
 #include "console/number_output.h"
 #include "nec/geometry.h"
+#include "nec/grounds.h"
 
 namespace antennas {
 
@@ -29,7 +30,13 @@ void AddUsualRun(nec::Model& model, double frequency_mhz) {
 }
 
 nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default) {
-  return {.kind = options.ground.value_or(design_default)};
+  if (options.ground) return *options.ground;
+  return {.kind = design_default};
+}
+
+WireSize WireOr(const ModelOptions& options, std::string_view gauge, double radius_m) {
+  if (options.wire) return *options.wire;
+  return {.name = std::string(gauge), .radius_m = radius_m};
 }
 
 double HeightOr(const ModelOptions& options, double design_default_m) {
@@ -67,12 +74,10 @@ std::string GroundText(const nec::Ground& ground) {
       return "Free space: the height counts only once a ground is added.";
     case nec::GroundKind::kPerfect:
       return "Perfect ground.";
-    case nec::GroundKind::kAverage:
+    case nec::GroundKind::kReal:
       break;
   }
-  return "Average ground: relative permittivity " +
-         console::FormatFixed(ground.relative_permittivity, 1, 0) + ", conductivity " +
-         console::FormatFixed(ground.conductivity_s_per_m, 1, 3) + " S/m.";
+  return nec::GroundConstants(ground) + ".";
 }
 
 }  // namespace

@@ -10,12 +10,22 @@
 
 namespace antennas {
 
+// A wire the user gives for the whole model: its name as the deck's comment says it ("2 mm",
+// "0.08 in", "#12") and its radius.
+struct WireSize {
+  std::string name;
+  double radius_m = 0;
+};
+
 // What the command line may change in a design's model; left unset, each design takes its own:
-// free space, average ground or a perfect one to be fed against, and a height of half a
-// wavelength (the rhombic its computed height).
+// free space, average ground or a perfect one to be fed against, a height of half a wavelength
+// (the rhombic its computed height), and its own wire.
 struct ModelOptions {
-  std::optional<nec::GroundKind> ground;
+  std::optional<nec::Ground> ground;
   std::optional<double> height_m;
+  // Every wire of the model but the hardware the design fixes (a twinlead's conductors, a line's
+  // spacers): their own size is what makes them what they are.
+  std::optional<WireSize> wire;
   // The quarter-wave radials of a design fed against ground (the bobtail curtain and the loaded
   // vertical); 0 is a bare ground rod.
   std::optional<int> radials;
@@ -37,6 +47,24 @@ struct EnteredValue {
   std::string unit;  // "MHz"
 };
 
+// A dimension as the design's screen shows it, by its letter or name there ("A", "Driven
+// Element"), in feet at full precision; `cut` when it is what a builder cuts to tune the antenna,
+// so that ModelOptions::cut_factor scales it.
+struct ShownDimension {
+  std::string label;
+  double feet = 0;
+  bool cut = false;
+};
+
+// What a builder cuts to tune a design ("the driven loop") and the dimensions its screen shows;
+// `high_impedance` for a design fed at a parallel resonance, where the resistance peaks (the
+// bobtail), rather than at a series one.
+struct CutDimensions {
+  std::string what;
+  std::vector<ShownDimension> dimensions;
+  bool high_impedance = false;
+};
+
 // A design as a NEC-2 model, with what a reading of the engine's results needs to know of it.
 struct DesignModel {
   std::string name;
@@ -52,6 +80,8 @@ struct DesignModel {
   // element, on the quad the driven loop, on the loaded vertical the radiator): what
   // ModelOptions::cut_factor scales. 0 where the design is not tuned to resonance by a length.
   double cut_length_m = 0;
+  // What is cut, and the dimensions; empty where the design is not tuned by a length.
+  CutDimensions cut = {};
 };
 
 // Wires of one radius, segmented for one wavelength, added to a model in turn.
@@ -75,6 +105,8 @@ void AddUsualRun(nec::Model& model, double frequency_mhz);
 
 nec::Ground GroundOr(const ModelOptions& options, nec::GroundKind design_default);
 double HeightOr(const ModelOptions& options, double design_default_m);
+// The user's wire, or the design's own gauge ("#12") and radius.
+WireSize WireOr(const ModelOptions& options, std::string_view gauge, double radius_m);
 
 // Comment texts of a deck, in the forms its screen writes: Dimension("A = ", 44.35) is
 // "A = 44.35 ft  <13.52 m>"; Metres(10.5634) is "10.56 m" and Millimetres(0.07622) "76.2 mm".

@@ -108,7 +108,7 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
                               const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double a_m = console::FeetToMetres(curtain.dipole_half_feet);
+  const double a_m = console::FeetToMetres(curtain.dipole_half_feet) * options.cut_factor;
   const double v_m = console::FeetToMetres(curtain.row_spacing_feet);
   const double inner_m = console::FeetToMetres(kEndGapFeet) / 2;
   const double column_m = inner_m + a_m;
@@ -119,9 +119,10 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
   model.comments = Comments(curtain, wavelength_m);
   const double line_ohm = options.line_ohm.value_or(kLineOhm);
   AddLineRemark(model, "Phasing lines", line_ohm);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the lower row", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the lower row", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   // Every dipole runs toward +y, so that lines of one sign feed them all in phase.
   const auto dipole = [&](double first_y_m, double z_m) {
     return wire({0, first_y_m, z_m}, {0, first_y_m + 2 * a_m, z_m}, true);
@@ -148,6 +149,14 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
   model.feed = {feed, 1};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions DipoleCurtainCut(const DipoleCurtainResult& curtain) {
+  return {.what = "the dipoles A",
+          .dimensions = {
+              {"A", curtain.dipole_half_feet, true},
+              {"V", curtain.row_spacing_feet, false},
+          }};
 }
 
 }  // namespace antennas

@@ -28,4 +28,8 @@ class DipoleCurtainDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the curtain, its four dipoles (A), and the dimensions its screen
+// shows.
+CutDimensions DipoleCurtainCut(const DipoleCurtainResult& curtain);
+
 }  // namespace antennas

@@ -54,8 +54,9 @@ nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZep
       Dimension("A = ", zepp.half_feet),
       "One wire of 2A along y, fed at its centre.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the wire", height_m);
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the wire", height_m);
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   const int fed = wire({0, -half_m, height_m}, {0, half_m, height_m}, true);
   model.feed = {fed, wire.Centre(fed)};
   AddUsualRun(model, frequency_mhz);

@@ -92,9 +92,9 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
                                      const LinearLoadedVerticalResult& vertical,
                                      const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
-  const double radius_m = nec::kWire14RadiusM;
+  const WireSize size = WireOr(options, "#14", nec::kWire14RadiusM);
   nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kAverage);
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
   const GroundFeed feed = PlanGroundFeed(options, model.ground, kRadialHeightM + kLeadM);
   const double base_m = feed.lower_ends_m;
   const double hairpin_top_m = base_m + console::FeetToMetres(vertical.hairpin_wire_feet);
@@ -111,14 +111,15 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
       "wires taper to the spacing at both ends of the hairpin.",
   };
   AddGroundFeedRemarks(model, feed, wavelength_m);
-  AddWireAndGroundComments(model, "#14", radius_m, "the feet of C, B and A", base_m);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the feet of C, B and A", base_m);
 
-  const WireMaker wire{model, wavelength_m, radius_m};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   const double jumper_m = b_x;  // the hairpin's spacing, which its wires taper to
   // C beside the hairpin is segmented as B is, so that the segments of the three close wires lie
   // side by side; above it, C's segments grow again.
   wire.Tapered({0, 0, base_m}, {0, 0, hairpin_top_m}, {jumper_m, jumper_m});
-  wire.Continue({0, 0, base_m + console::FeetToMetres(vertical.radiator_feet)}, {jumper_m, 0});
+  wire.Continue({0, 0, base_m + console::FeetToMetres(vertical.radiator_feet) * options.cut_factor},
+                {jumper_m, 0});
   wire({0, 0, base_m}, {b_x, 0, base_m});
   wire.Tapered({b_x, 0, base_m}, {b_x, 0, hairpin_top_m}, {jumper_m, jumper_m});
   wire({b_x, 0, hairpin_top_m}, {a_x, 0, hairpin_top_m});
@@ -127,6 +128,15 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
   model.feed = {AddGroundFeed(wire, feed, a_x, 0), 1};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions LinearLoadedVerticalCut(const LinearLoadedVerticalResult& vertical) {
+  return {.what = "the radiator C",
+          .dimensions = {
+              {"A", vertical.hairpin_wire_feet, false},
+              {"B", vertical.hairpin_wire_feet, false},
+              {"C", vertical.radiator_feet, true},
+          }};
 }
 
 }  // namespace antennas

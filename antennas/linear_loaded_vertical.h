@@ -29,4 +29,7 @@ class LinearLoadedVerticalDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the vertical, its radiator C, and the dimensions its screen shows.
+CutDimensions LinearLoadedVerticalCut(const LinearLoadedVerticalResult& vertical);
+
 }  // namespace antennas

@@ -257,9 +257,10 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
   model.comments = Comments(yagi);
   const double line_ohm = options.line_ohm.value_or(yagi.line_impedance_ohms);
   AddLineRemark(model, "Phasing line", line_ohm);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the elements", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   double x_m = 0;
   std::array<int, 5> tags{};
   for (std::size_t i = 0; i < tags.size(); ++i) {

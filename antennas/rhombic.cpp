@@ -161,7 +161,7 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
   const double height_m = HeightOr(options, rhombic.height_metres);
   const double end_m = nec::ShortWireMetres(wavelength_m);
   nec::Model model;
-  model.ground = GroundOr(options, nec::GroundKind::kAverage);
+  model.ground = GroundOr(options, nec::GroundKind::kReal);
   model.comments = {
       WavelengthComment(wavelength_m),
       Length("length per side   = ", rhombic.side_feet, rhombic.side_metres),
@@ -173,13 +173,14 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
       "main lobe), each leg at b/2 to the x axis. Across each of those corners a",
       "short wire (" + Metres(end_m) + "): the feed's, and the resistor's (LD 4).",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the legs", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the legs", height_m);
 
   const double half_b_radians = rhombic.angle_b_degrees / 2 * std::numbers::pi / 180;
   const double along_m = rhombic.side_metres * std::cos(half_b_radians);
   const double across_m = rhombic.side_metres * std::sin(half_b_radians);
   const double w = end_m / 2;
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   for (const double side : {1.0, -1.0}) {
     wire({0, side * w, height_m}, {along_m, side * (w + across_m), height_m});
     wire({along_m, side * (w + across_m), height_m}, {2 * along_m, side * w, height_m});

@@ -111,9 +111,10 @@ nec::Model SterbaCurtainModel(double frequency_mhz, const SterbaCurtainResult& s
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = Comments(sterba, wavelength_m);
   AddLineRemark(model, "Phasing lines C", line_ohm);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the bottom row", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the bottom row", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
   const double y1 = kGapM / 2;   // the centre gap's ends
   const double y2 = y1 + b_m;    // the outer gaps' inner ends
   const double y3 = y2 + kGapM;  // their outer ends

@@ -65,9 +65,9 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
                                const ModelOptions& options) {
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
-  const double a_m = console::FeetToMetres(collinear.outer_feet);
-  const double b_m = console::FeetToMetres(collinear.centre_half_feet);
-  const double c_m = b_m;  // the stubs' line shows B's values
+  const double a_m = console::FeetToMetres(collinear.outer_feet) * options.cut_factor;
+  const double b_m = console::FeetToMetres(collinear.centre_half_feet) * options.cut_factor;
+  const double c_m = console::FeetToMetres(collinear.centre_half_feet);  // the stubs show B's
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
   model.comments = {
@@ -76,16 +76,19 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
       Dimension("B = ", collinear.centre_half_feet),
       Dimension("C = ", collinear.centre_half_feet),
       "Along y: A, 12.5 mm gap, 2B fed at its centre, 12.5 mm gap, A.",
-      "Stubs C: two bare wires 12.5 mm apart (a 300 ohm line) hanging from the",
+      "Stubs C: two #12 wires 12.5 mm apart (a 300 ohm line) hanging from the",
       "ends beside each gap, shorted at the bottom; the air line's velocity factor",
       "is 1, where twinlead's is about 0.8.",
   };
   AddRemark(model,
             "Stubs C: two wires 12.5 mm apart, about 300 ohm, velocity factor 1 "
             "(air-spaced)");
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the elements", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
+  const WireMaker wire{model, wavelength_m, size.radius_m};
+  // The stubs are a line of #12 wires 12.5 mm apart, whatever the elements are made of.
+  const WireMaker stub{model, wavelength_m, nec::kWire12RadiusM};
   const double inner_m = b_m + kTwinleadSpacingM;  // the outer elements' inner ends
   const double bottom_m = height_m - c_m;
   // Every end at a gap or a stub tapers to the twinlead's spacing, so that the 12.5 mm across
@@ -95,13 +98,22 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
   const int centre = wire.Tapered({0, -b_m, height_m}, {0, b_m, height_m}, {gap, gap}, true);
   wire.Tapered({0, inner_m, height_m}, {0, inner_m + a_m, height_m}, {gap, 0});
   for (const double side : {-1.0, 1.0}) {
-    wire.Tapered({0, side * b_m, height_m}, {0, side * b_m, bottom_m}, {gap, gap});
-    wire.Tapered({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m}, {gap, gap});
-    wire.Tapered({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m}, {gap, gap});
+    stub.Tapered({0, side * b_m, height_m}, {0, side * b_m, bottom_m}, {gap, gap});
+    stub.Tapered({0, side * b_m, bottom_m}, {0, side * inner_m, bottom_m}, {gap, gap});
+    stub.Tapered({0, side * inner_m, bottom_m}, {0, side * inner_m, height_m}, {gap, gap});
   }
   model.feed = {centre, wire.Centre(centre)};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions ThreeHalfWavesCut(const ThreeHalfWavesResult& collinear) {
+  return {.what = "the elements A and B",
+          .dimensions = {
+              {"A", collinear.outer_feet, true},
+              {"B", collinear.centre_half_feet, true},
+              {"C", collinear.centre_half_feet, false},
+          }};
 }
 
 }  // namespace antennas

@@ -30,4 +30,8 @@ class ThreeHalfWavesDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the collinear, its elements A and B (the stubs C keep theirs),
+// and the dimensions its screen shows.
+CutDimensions ThreeHalfWavesCut(const ThreeHalfWavesResult& collinear);
+
 }  // namespace antennas

@@ -95,14 +95,24 @@ nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult&
       "Square loops in y-z planes, sides level and upright: A at x = 0 fed at the",
       "centre of its lower side, B at x = -spacing, closed.",
   };
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the loops' centres", height_m);
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the loops' centres", height_m);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
-  const int fed = Loop(wire, 0, quad.fed_side_feet, height_m, true);
+  const WireMaker wire{model, wavelength_m, size.radius_m};
+  const int fed = Loop(wire, 0, quad.fed_side_feet * options.cut_factor, height_m, true);
   Loop(wire, -console::FeetToMetres(quad.spacing_feet), quad.rear_side_feet, height_m, false);
   model.feed = {fed, wire.Centre(fed)};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions TwoElementQuadCut(const TwoElementQuadResult& quad) {
+  return {.what = "the driven loop A",
+          .dimensions = {
+              {"A", quad.fed_side_feet, true},
+              {"B", quad.rear_side_feet, false},
+              {"Spacing", quad.spacing_feet, false},
+          }};
 }
 
 }  // namespace antennas

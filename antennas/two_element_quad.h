@@ -31,4 +31,7 @@ class TwoElementQuadDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the quad, the fed loop A, and the dimensions its screen shows.
+CutDimensions TwoElementQuadCut(const TwoElementQuadResult& quad);
+
 }  // namespace antennas

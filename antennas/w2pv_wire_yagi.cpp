@@ -82,7 +82,8 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
   const double wavelength_m = FreeSpaceWavelength(frequency_mhz);
   const double height_m = HeightOr(options, wavelength_m / 2);
   const double spacing_m = console::FeetToMetres(yagi.spacing_feet);
-  const double radius_m = nec::kWire14RadiusM;
+  const WireSize size = WireOr(options, "#14", nec::kWire14RadiusM);
+  const double radius_m = size.radius_m;
 
   nec::Model model;
   model.ground = GroundOr(options, nec::GroundKind::kFree);
@@ -96,7 +97,7 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
           ", driven element at x = 0 fed at",
       "its centre, director at x = " + Metres(spacing_m) + ".",
   };
-  AddWireAndGroundComments(model, "#14", radius_m, "the elements", height_m);
+  AddWireAndGroundComments(model, size.name, radius_m, "the elements", height_m);
 
   const auto element = [&](double x_m, double feet, bool fed) {
     const double half_m = console::FeetToMetres(feet) / 2;
@@ -104,12 +105,22 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
                         radius_m, fed);
   };
   element(-spacing_m, yagi.reflector_feet, false);
-  const int driven = element(0, yagi.driven_element_feet, true);
+  const int driven = element(0, yagi.driven_element_feet * options.cut_factor, true);
   element(spacing_m, yagi.director_feet, false);
   model.feed = {driven, nec::CentreSegment(model.wires[driven - 1])};
   model.sweep = nec::SweepAround(frequency_mhz);
   model.pattern = nec::WholePattern(frequency_mhz, model.ground.kind);
   return model;
+}
+
+CutDimensions W2PVWireYagiCut(const W2PVWireYagiResult& yagi) {
+  return {.what = "the driven element",
+          .dimensions = {
+              {"Director", yagi.director_feet, false},
+              {"Driven Element", yagi.driven_element_feet, true},
+              {"Reflector", yagi.reflector_feet, false},
+              {"Spacing", yagi.spacing_feet, false},
+          }};
 }
 
 }  // namespace antennas

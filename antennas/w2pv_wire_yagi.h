@@ -36,4 +36,8 @@ class W2PVWireYagiDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the Yagi, its driven element, and the dimensions its screen
+// shows.
+CutDimensions W2PVWireYagiCut(const W2PVWireYagiResult& yagi);
+
 }  // namespace antennas

@@ -102,15 +102,18 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
       Millimetres(feed_m) + " at x = 0.",
   };
   AddLineRemark(model, "Phasing line B", line_ohm);
-  AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the dipoles", height_m,
+  const WireSize size = WireOr(options, "#12", nec::kWire12RadiusM);
+  AddWireAndGroundComments(model, size.name, size.radius_m, "the dipoles", height_m,
                            kSegmentsPerWavelength);
 
-  const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM, kSegmentsPerWavelength};
+  const WireMaker wire{model, wavelength_m, size.radius_m, kSegmentsPerWavelength};
   const int back =
       wire({-spacing_m / 2, -half_m, height_m}, {-spacing_m / 2, half_m, height_m}, true);
   const int front =
       wire({spacing_m / 2, -half_m, height_m}, {spacing_m / 2, half_m, height_m}, true);
-  const int feed = wire({0, 0, height_m - feed_m / 2}, {0, 0, height_m + feed_m / 2});
+  // The feed wire only joins the lines' ends: it keeps #12, whatever the dipoles are made of.
+  const WireMaker joint{model, wavelength_m, nec::kWire12RadiusM, kSegmentsPerWavelength};
+  const int feed = joint({0, 0, height_m - feed_m / 2}, {0, 0, height_m + feed_m / 2});
   model.lines = {{feed, 1, back, wire.Centre(back), line_ohm, spacing_m / 2},
                  {feed, 1, front, wire.Centre(front), -line_ohm, spacing_m / 2}};
   model.feed = {feed, 1};

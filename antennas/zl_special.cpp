@@ -109,13 +109,24 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
   AddWireAndGroundComments(model, "#12", nec::kWire12RadiusM, "the elements", height_m);
 
   const WireMaker wire{model, wavelength_m, nec::kWire12RadiusM};
-  const int fed = FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet, height_m);
-  const int front =
-      FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM, zl.upper_feet, height_m);
+  // A trim cuts both folded dipoles alike; C, the phasing line, stays.
+  const int fed =
+      FoldedDipole(wire, 0, -kTwinleadSpacingM, zl.lower_feet * options.cut_factor, height_m);
+  const int front = FoldedDipole(wire, spacing_m, spacing_m + kTwinleadSpacingM,
+                                 zl.upper_feet * options.cut_factor, height_m);
   model.lines = {{fed, wire.Centre(fed), front, wire.Centre(front), -line_ohm, spacing_m}};
   model.feed = {fed, wire.Centre(fed)};
   AddUsualRun(model, frequency_mhz);
   return model;
+}
+
+CutDimensions ZLSpecialCut(const ZLSpecialResult& zl) {
+  return {.what = "the folded dipoles A and B",
+          .dimensions = {
+              {"A", zl.upper_feet, true},
+              {"B", zl.lower_feet, true},
+              {"C", zl.spacing_feet, false},
+          }};
 }
 
 }  // namespace antennas

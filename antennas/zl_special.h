@@ -31,4 +31,9 @@ class ZLSpecialDesign final : public console::Screen {
   console::Step Resume(console::Console& console) override;
 };
 
+// What a builder cuts to tune the ZL-Special, both folded dipoles (both are driven, through the
+// phasing line, so that cutting B alone would upset their phasing: below 7 MHz it costs the
+// front-to-back more than 3 dB), and the dimensions its screen shows.
+CutDimensions ZLSpecialCut(const ZLSpecialResult& zl);
+
 }  // namespace antennas

@@ -60,7 +60,7 @@ SummaryResult Summarize(const nec::Model& model, const nec::Output& output,
   AddPatternFigures(output, request.directional, summary);
   summary.over_ground = model.ground.kind != nec::GroundKind::kFree;
   // A real ground takes power that the engine's efficiency leaves out: no test there.
-  summary.real_ground = model.ground.kind == nec::GroundKind::kAverage;
+  summary.real_ground = model.ground.kind == nec::GroundKind::kReal;
   if (!summary.real_ground && feed.efficiency_percent) {
     summary.average_gain =
         AverageGainTest(output.gains, *feed.efficiency_percent, summary.over_ground);

@@ -90,7 +90,7 @@ void AppendGround(std::string& deck, const Model& model) {
     case GroundKind::kPerfect:
       Card("GN").Int(1).AppendTo(deck);
       break;
-    case GroundKind::kAverage:
+    case GroundKind::kReal:
       Card("GN")
           .Int(2)
           .Int(0)

@@ -6,6 +6,8 @@
 
 namespace nec {
 
+double AwgDiameterM(int gauge) { return 0.005 * std::pow(92.0, (36 - gauge) / 39.0) * 0.0254; }
+
 double ShortWireMetres(double wavelength_m) { return wavelength_m / 100; }
 
 namespace {
@@ -109,6 +111,42 @@ const Wire& WireOfTag(const Model& model, int tag) {
 double Length(const Wire& wire) {
   return std::hypot(wire.to.x_m - wire.from.x_m, wire.to.y_m - wire.from.y_m,
                     wire.to.z_m - wire.from.z_m);
+}
+
+double TotalLength(const Model& model) {
+  double total_m = 0;
+  for (const Wire& wire : model.wires) total_m += Length(wire);
+  return total_m;
+}
+
+namespace {
+
+// The shortest segment of a wire: the first of a taper, or one of the equal ones between.
+double ShortestOf(const Wire& wire) {
+  const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
+  double shortest_m = 0;
+  if (middle > 0) {
+    shortest_m = (Length(wire) - wire.from_taper.length_m - wire.to_taper.length_m) / middle;
+  }
+  for (const Taper& taper : {wire.from_taper, wire.to_taper}) {
+    if (taper.segments == 0) continue;
+    const double first_m =
+        taper.length_m * (taper.ratio - 1) / (std::pow(taper.ratio, taper.segments) - 1);
+    if (shortest_m == 0 || first_m < shortest_m) shortest_m = first_m;
+  }
+  return shortest_m;
+}
+
+}  // namespace
+
+double ShortestSegmentM(const Model& model, double radius_m) {
+  double shortest_m = 0;
+  for (const Wire& wire : model.wires) {
+    if (wire.radius_m != radius_m) continue;
+    const double segment_m = ShortestOf(wire);
+    if (shortest_m == 0 || segment_m < shortest_m) shortest_m = segment_m;
+  }
+  return shortest_m;
 }
 
 int AddWire(Model& model, Point from, Point to, double wavelength_m, double radius_m,

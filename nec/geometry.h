@@ -9,6 +9,10 @@ namespace nec {
 inline constexpr double kWire12RadiusM = 0.0404 * 0.0254;
 inline constexpr double kWire14RadiusM = 0.03205 * 0.0254;
 
+// The diameter of American wire gauge `gauge` in metres: 0.005 in x 92^((36 - n) / 39), so that
+// #36 is 0.005 in and #0000 (n = -3) is 0.46 in; #12 is 0.08081 in, 2.053 mm.
+double AwgDiameterM(int gauge);
+
 // The segments of a wire: about 50 to the wavelength, which moves a resonance by well under a
 // per cent against twice as many.
 inline constexpr double kSegmentsPerWavelength = 50;
@@ -59,6 +63,15 @@ int LastTag(const Model& model);
 const Wire& WireOfTag(const Model& model, int tag);
 
 double Length(const Wire& wire);
+// The length of all the model's wires together.
+double TotalLength(const Model& model);
+
+// A segment shorter than this many times its wire's radius breaks the engine's thin-wire
+// approximation, which takes the current to flow along the wire's axis; from 8 radii on its
+// error stays within about 1 %.
+inline constexpr double kLeastSegmentRadii = 8;
+// The shortest segment of the wires of radius `radius_m`; 0 where there is none.
+double ShortestSegmentM(const Model& model, double radius_m);
 
 // Appends a straight wire to `model`, segmented for `wavelength_m` as Segmented does, and
 // returns its tag.

@@ -62,11 +62,14 @@ struct Load {
   double reactance_ohm = 0;
 };
 
-enum class GroundKind { kFree, kPerfect, kAverage };
+// No ground at all, a perfectly conducting one, or a real one of finite conductivity.
+enum class GroundKind { kFree, kPerfect, kReal };
 
 struct Ground {
   GroundKind kind = GroundKind::kFree;
-  // Used by kAverage only.
+  // Used by kReal only: what the ground is called where the model is described ("Sea water"),
+  // and its constants at HF. Average ground unless told otherwise.
+  std::string name = "Average ground";
   double relative_permittivity = 13;
   double conductivity_s_per_m = 0.005;
 };

@@ -67,4 +67,16 @@ std::string BandText(const figures::Summary& summary) {
   return text;
 }
 
+Json BandJson(const std::vector<figures::BandPoint>& points) {
+  Json band = Json::Array();
+  for (const figures::BandPoint& point : points) {
+    band.Push(Json::Object()
+                  .Set("frequency_mhz", point.frequency_mhz)
+                  .Set("swr", point.swr)
+                  .Set("gain_dbi", point.gain_dbi)
+                  .Set("front_to_back_db", Json::Maybe(point.front_to_back_db)));
+  }
+  return band;
+}
+
 }  // namespace plots

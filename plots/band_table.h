@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figures/summary.h"
+#include "plots/json.h"
 
 namespace plots {
 
@@ -13,5 +14,9 @@ namespace plots {
 // scale, 5, 10, 15... dBi, the first that holds every gain; a gain at or below 0 dBi has none.
 // Every line begins with a blank and ends with "\n", within 80 columns.
 std::string BandText(const figures::Summary& summary);
+
+// The band points as JSON: [{"frequency_mhz", "swr" (null where infinite), "gain_dbi",
+// "front_to_back_db" (null where there is none)}...].
+Json BandJson(const std::vector<figures::BandPoint>& points);
 
 }  // namespace plots

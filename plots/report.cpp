@@ -23,9 +23,12 @@ std::string Fixed(double value, int decimals) { return console::FormatFixed(valu
 
 std::string Mhz(double frequency_mhz) { return Fixed(frequency_mhz, 3) + " MHz"; }
 
+// A reactance that rounds to 0.0 is "+ j0.0", whichever side of 0 it lies: a trimmed feed's
+// -0.04 ohm is not shown as "- j0.0".
 std::string Impedance(double resistance_ohm, double reactance_ohm) {
-  const std::string sign = reactance_ohm < 0 ? " - j" : " + j";
-  return Fixed(resistance_ohm, 1) + sign + Fixed(std::abs(reactance_ohm), 1) + " ohm";
+  const std::string magnitude = Fixed(std::abs(reactance_ohm), 1);
+  const std::string sign = reactance_ohm < 0 && magnitude != "0.0" ? " - j" : " + j";
+  return Fixed(resistance_ohm, 1) + sign + magnitude + " ohm";
 }
 
 std::string Swr(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "infinite"; }

@@ -53,6 +53,10 @@ constexpr std::string_view kAbout =
     "with 1 when nec2c fails or a file cannot be read or written, 2 for a bad value or file\n"
     "or without nec2c.\n"
     "\n"
+    "--trim cuts what tunes the antenna until nec2c finds it resonant at the design\n"
+    "frequency, --match adds the networks that match its feed to the line, and --json\n"
+    "writes the figures as one JSON document; zefna(1) tells the grounds and the rest.\n"
+    "\n"
     "Options of --nec and --model:\n";
 
 constexpr std::string_view kStatus =

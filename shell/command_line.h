@@ -17,7 +17,8 @@ struct CommandLineAnswer {
 // "--help" and "--version" answer on standard output with status 0; "--nec ..." answers with the
 // deck of DesignModelFromArguments on standard output and status 0, or with "zefna: " and its
 // refusal on standard error and status 2; any other argument gets the usage lines on standard
-// error and status 2. No argument: nullopt.
+// error and status 2. No argument: nullopt. A deck trimmed with --trim needs the engine's runs,
+// which main hands to RunTrimmedNecCommand before this is asked.
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments);
 
 }  // namespace shell

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,12 +12,19 @@
 #include "shell/model_command.h"
 #include "shell/screen_stack.h"
 #include "shell/title_screen.h"
+#include "shell/trim_command.h"
 
 int main(int argc, char** argv) {
   console::HoldClosedStandardStreams();
   // The model's run writes as it goes (its progress on standard error), so it answers for itself.
   if (argc >= 2 && std::string_view(argv[1]) == "--model") {
     return shell::RunModelCommand(
+        std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+  }
+  // So does a deck trimmed by runs of the engine.
+  if (argc >= 2 && std::string_view(argv[1]) == "--nec" &&
+      std::find(argv + 2, argv + argc, std::string_view("--trim")) != argv + argc) {
+    return shell::RunTrimmedNecCommand(
         std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
   }
   const std::optional<shell::CommandLineAnswer> answer =

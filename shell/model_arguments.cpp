@@ -47,6 +47,10 @@ struct ModelEntry {
   double reference_ohm;
   int entry;
   bool directional;
+  // What a builder cuts to tune the design and the dimensions its screen shows; for a design
+  // whose resonance is not the aim, nullptr and why --trim does not apply to it.
+  antennas::CutDimensions (*cut)(std::span<const double> values) = nullptr;
+  std::string_view no_trim;
 };
 
 constexpr ValueName kFrequency[] = {{"design frequency", "MHz"}};
@@ -71,15 +75,33 @@ nec::Model FrequencyModel(std::span<const double> values, const antennas::ModelO
   return Build(values[0], Results(values[0]), options);
 }
 
+// A design whose resonance is not the aim: `no_trim` says why.
 template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build>
-constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional) {
+constexpr ModelEntry FrequencyEntry(int entry, std::string_view name, bool directional,
+                                    std::string_view no_trim) {
   return {.name = name,
           .values = kFrequency,
           .refusal = FrequencyRefusal<Result, Results>,
           .model = FrequencyModel<Result, Results, Build>,
           .reference_ohm = 50,
           .entry = entry,
-          .directional = directional};
+          .directional = directional,
+          .cut = nullptr,
+          .no_trim = no_trim};
+}
+
+template <class Result, Result (*Results)(double), antennas::CutDimensions (*Cut)(const Result&)>
+antennas::CutDimensions FrequencyCut(std::span<const double> values) {
+  return Cut(Results(values[0]));
+}
+
+// A design tuned by cutting what `Cut` says.
+template <class Result, Result (*Results)(double), FrequencyModelFunction<Result> Build,
+          antennas::CutDimensions (*Cut)(const Result&)>
+constexpr ModelEntry TrimmedEntry(int entry, std::string_view name, bool directional) {
+  ModelEntry model_entry = FrequencyEntry<Result, Results, Build>(entry, name, directional, "");
+  model_entry.cut = FrequencyCut<Result, Results, Cut>;
+  return model_entry;
 }
 
 constexpr ValueName kBand[] = {{"lowest design frequency", "MHz"},
@@ -126,41 +148,59 @@ nec::Model RhombicModel(std::span<const double> values, const antennas::ModelOpt
 // point and the rhombic's termination.
 constexpr ModelEntry kModelEntries[] = {
     FrequencyEntry<antennas::ExtendedDoubleZeppResult, antennas::ExtendedDoubleZepp,
-                   antennas::ExtendedDoubleZeppModel>(0, "Extended Double Zepp", false),
-    FrequencyEntry<antennas::ThreeHalfWavesResult, antennas::ThreeHalfWaves,
-                   antennas::ThreeHalfWavesModel>(1, "Three Half Waves in Phase", false),
+                   antennas::ExtendedDoubleZeppModel>(
+        0, "Extended Double Zepp", false,
+        "the extended double Zepp is cut for gain, not for resonance: it is matched at its feed"),
+    TrimmedEntry<antennas::ThreeHalfWavesResult, antennas::ThreeHalfWaves,
+                 antennas::ThreeHalfWavesModel, antennas::ThreeHalfWavesCut>(
+        1, "Three Half Waves in Phase", false),
     FrequencyEntry<antennas::W8JKLazyHResult, antennas::W8JKLazyH, antennas::W8JKLazyHModel>(
-        2, "W8JK or Lazy H", false),
-    FrequencyEntry<antennas::ZLSpecialResult, antennas::ZLSpecial, antennas::ZLSpecialModel>(
-        3, "ZL-Special (HB9CV)", true),
-    FrequencyEntry<antennas::BobtailCurtainResult, antennas::BobtailCurtain,
-                   antennas::BobtailCurtainModel>(4, "Bobtail Curtain", false),
+        2, "W8JK or Lazy H", false,
+        "the W8JK's close-spaced pair is not cut to resonance: it is matched at its feed"),
+    TrimmedEntry<antennas::ZLSpecialResult, antennas::ZLSpecial, antennas::ZLSpecialModel,
+                 antennas::ZLSpecialCut>(3, "ZL-Special (HB9CV)", true),
+    TrimmedEntry<antennas::BobtailCurtainResult, antennas::BobtailCurtain,
+                 antennas::BobtailCurtainModel, antennas::BobtailCurtainCut>(4, "Bobtail Curtain",
+                                                                             false),
     FrequencyEntry<antennas::BruceArrayResult, antennas::BruceArray, antennas::BruceArrayModel>(
-        5, "Bruce Array", false),
+        5, "Bruce Array", false,
+        "the Bruce array's sections are cut for its pattern, not for resonance: it is matched at "
+        "its feed"),
     FrequencyEntry<antennas::SterbaCurtainResult, antennas::SterbaCurtain,
-                   antennas::SterbaCurtainModel>(6, "Sterba Curtain", false),
-    FrequencyEntry<antennas::DipoleCurtainResult, antennas::DipoleCurtain,
-                   antennas::DipoleCurtainModel>(7, "2 x 2 Dipole Curtain", false),
-    FrequencyEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
-                   antennas::TwoElementQuadModel>(8, "Two Element Quad", true),
+                   antennas::SterbaCurtainModel>(
+        6, "Sterba Curtain", false,
+        "the Sterba curtain's sections are cut to phase each other, not for resonance: it is "
+        "matched at its feed"),
+    TrimmedEntry<antennas::DipoleCurtainResult, antennas::DipoleCurtain,
+                 antennas::DipoleCurtainModel, antennas::DipoleCurtainCut>(
+        7, "2 x 2 Dipole Curtain", false),
+    TrimmedEntry<antennas::TwoElementQuadResult, antennas::TwoElementQuad,
+                 antennas::TwoElementQuadModel, antennas::TwoElementQuadCut>(8, "Two Element Quad",
+                                                                             true),
     {.name = "Five Element Log Periodic Yagi",
      .values = kBand,
      .refusal = BandRefusal,
      .model = BandModel,
      .reference_ohm = 208,
      .entry = 9,
-     .directional = true},
-    FrequencyEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi,
-                   antennas::W2PVWireYagiModel>(10, "3 Element W2PV Wire Yagi", true),
+     .directional = true,
+     .cut = nullptr,
+     .no_trim = "the log periodic covers a band: no one length makes it resonate, and its "
+                "elements are scaled to each other"},
+    TrimmedEntry<antennas::W2PVWireYagiResult, antennas::W2PVWireYagi, antennas::W2PVWireYagiModel,
+                 antennas::W2PVWireYagiCut>(10, "3 Element W2PV Wire Yagi", true),
     {.name = "Horizontal Rhombic",
      .values = kFrequencyAndAngle,
      .refusal = RhombicRefusal,
      .model = RhombicModel,
      .reference_ohm = 800,
      .entry = 12,
-     .directional = true},
-    FrequencyEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
-                   antennas::LinearLoadedVerticalModel>(13, "Linear Loaded Vertical", false),
+     .directional = true,
+     .cut = nullptr,
+     .no_trim = "the rhombic is terminated, a travelling-wave antenna that resonates nowhere"},
+    TrimmedEntry<antennas::LinearLoadedVerticalResult, antennas::LinearLoadedVertical,
+                 antennas::LinearLoadedVerticalModel, antennas::LinearLoadedVerticalCut>(
+        13, "Linear Loaded Vertical", false),
 };
 
 const ModelEntry* FindModelEntry(std::string_view argument) {
@@ -264,15 +304,38 @@ std::optional<Refusal> OptionsRefusal(const ModelEntry& entry,
     }
     return std::nullopt;
   }
-  if (options.ground == nec::GroundKind::kFree) {
+  if (options.ground && options.ground->kind == nec::GroundKind::kFree) {
     return Refusal{"entry " + std::to_string(entry.entry) +
                    " is fed against ground and cannot be modelled in free space"};
   }
-  const auto refusal =
-      antennas::GroundFeedRefusal(options, options.ground.value_or(nec::GroundKind::kAverage));
+  const auto refusal = antennas::GroundFeedRefusal(
+      options, options.ground ? options.ground->kind : nec::GroundKind::kReal);
   if (refusal) return Refusal{*refusal};
   return std::nullopt;
 }
+
+// A wire from --wire that no wire of the model takes (all of them are hardware of the design's
+// own size), or one so thick that a segment of the model is under kLeastSegmentRadii radii.
+std::optional<Refusal> WireRefusal(const nec::Model& model, const antennas::ModelOptions& options,
+                                   int entry) {
+  if (!options.wire) return std::nullopt;
+  const double radius_m = options.wire->radius_m;
+  const double segment_m = nec::ShortestSegmentM(model, radius_m);
+  if (segment_m == 0) {
+    return Refusal{"--wire does not apply to entry " + std::to_string(entry) +
+                   ": every wire of its model is of a size the design fixes"};
+  }
+  if (segment_m < nec::kLeastSegmentRadii * radius_m) {
+    return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
+                   console::FormatFixed(segment_m * 1000, 1, 1) + "-mm segments must be at least " +
+                   Shortest(nec::kLeastSegmentRadii) + " times the wire's radius"};
+  }
+  return std::nullopt;
+}
+
+// How far what a builder cuts is stretched to measure its length: the wires' total grows by the
+// cut's length times this.
+constexpr double kCutProbe = 0.01;
 
 // The design model with the comments that open its deck: the program, the entry and its name,
 // then each value entered ("Design frequency 14.2 MHz").
@@ -322,7 +385,24 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   if (options.sweep) model.sweep = options.sweep;
   if (options.pattern_mhz && model.pattern) model.pattern->frequency_mhz = *options.pattern_mhz;
   if (auto refusal = ModelRefusal(model, options)) return *refusal;
-  return Described(*entry, numbers, std::move(model));
+  if (auto refusal = WireRefusal(model, options, entry->entry)) return *refusal;
+  antennas::DesignModel design = Described(*entry, numbers, std::move(model));
+  if (entry->cut) {
+    design.cut = entry->cut(numbers);
+    antennas::ModelOptions longer = options;
+    longer.cut_factor = options.cut_factor * (1 + kCutProbe);
+    design.cut_length_m =
+        (nec::TotalLength(entry->model(numbers, longer)) - nec::TotalLength(design.model)) /
+        kCutProbe;
+  }
+  return design;
+}
+
+std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values) {
+  const ModelEntry* entry = values.empty() ? nullptr : FindModelEntry(values[0]);
+  if (!entry || entry->cut) return std::nullopt;
+  return Refusal{"--trim does not apply to entry " + std::to_string(entry->entry) + ": " +
+                 std::string(entry->no_trim)};
 }
 
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,10 @@ namespace shell {
 std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
     Command command, std::span<const std::string_view> values,
     const antennas::ModelOptions& options);
+
+// Why --trim does not apply to the design ENTRY VALUE... names (its resonance is not the aim),
+// or nullopt: also when ENTRY names no design, which DesignModelFromValues refuses.
+std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values);
 
 // The design model of the arguments after --nec: ENTRY VALUE... with the options of --nec
 // anywhere among them.

@@ -11,12 +11,17 @@
 #include "console/number_output.h"
 #include "engine/process.h"
 #include "figures/further_runs.h"
+#include "figures/match.h"
 #include "figures/summary.h"
+#include "nec/grounds.h"
 #include "plots/band_table.h"
+#include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
+#include "shell/model_json.h"
 #include "shell/sweep_files.h"
+#include "shell/trim_command.h"
 
 namespace shell {
 
@@ -34,9 +39,8 @@ std::string GroundText(const nec::Ground& ground) {
       return "Free space";
     case nec::GroundKind::kPerfect:
       return "Perfect ground";
-    case nec::GroundKind::kAverage:
-      return "Average ground: relative permittivity " + Shortest(ground.relative_permittivity) +
-             ", conductivity " + Shortest(ground.conductivity_s_per_m) + " S/m";
+    case nec::GroundKind::kReal:
+      return nec::GroundConstants(ground);
   }
   return "";
 }
@@ -88,6 +92,12 @@ figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
   return further;
 }
 
+// The matching networks from the feed at the design frequency to the summary's line.
+std::string MatchText(const figures::Summary& summary) {
+  return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
+                          summary.sweep);
+}
+
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
@@ -124,14 +134,18 @@ std::optional<int> Stopped(const engine::EngineRun& run) {
 }
 
 int Report(const antennas::DesignModel& design, const figures::Summary& summary,
-           const CommandOptions& options, const Measurement* measurement) {
+           const CommandOptions& options, const TrimmedDesign* trimmed,
+           const Measurement* measurement) {
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
+  if (trimmed) text.append("\n").append(TrimText(*trimmed));
   text.append("\n").append(plots::SummaryText(summary)).append("\n");
   if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  if (options.match) text.append(MatchText(summary)).append("\n");
   text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
   text += plots::PatternText(summary);
+  if (options.json) text = ModelJson(design, summary, options, trimmed).Text();
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   if (!options.svg_file.empty()) {
@@ -170,13 +184,17 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const CommandOptions& options = split.options;
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
-  const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
-  if (options.band && !design.directional) {
+  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
+  }
+  if (const std::optional<Refusal> refusal =
+          options.trim ? TrimRefusal(split.values) : std::nullopt) {
+    return Refuse(refusal->message, 2);
   }
   std::optional<Measurement> measurement;
   if (!options.measured_file.empty()) {
-    auto read = ReadMeasurement(options.measured_file, design.model);
+    auto read =
+        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
     if (const FileFault* fault = std::get_if<FileFault>(&read)) {
       return Refuse(fault->message, fault->status);
     }
@@ -186,11 +204,23 @@ int RunModelCommand(std::span<const char* const> arguments) {
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
   settings.show_progress = engine::ErrorStreamIsTerminal();
+  std::optional<TrimmedDesign> trimmed;
+  if (options.trim) {
+    TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,
+                                     std::get<antennas::DesignModel>(built), settings);
+    if (!outcome.design) {
+      return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
+    }
+    trimmed = std::move(outcome.design);
+  }
+  const antennas::DesignModel& design =
+      trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
   const figures::ModelFigures figures = figures::RunModelFigures(
       design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
   if (const std::optional<int> status = Stopped(figures.run)) return *status;
   if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
-  return Report(design, *figures.summary.summary, options, measurement ? &*measurement : nullptr);
+  return Report(design, *figures.summary.summary, options, trimmed ? &*trimmed : nullptr,
+                measurement ? &*measurement : nullptr);
 }
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "console/number_entry.h"
+#include "nec/grounds.h"
+#include "shell/wire_size.h"
 
 namespace shell {
 
@@ -31,17 +33,28 @@ std::optional<double> Number(std::string_view text) {
   return reading.value;
 }
 
+std::string GroundNames() {
+  std::string names = "free, perfect";
+  for (const nec::NamedGround& ground : nec::NamedGrounds()) names.append(", ").append(ground.key);
+  return names;
+}
+
 std::optional<std::string> TakeGround(std::span<const std::string_view> values,
                                       CommandOptions& options) {
   const std::string_view value = values[0];
   if (value == "free") {
-    options.model.ground = nec::GroundKind::kFree;
+    options.model.ground = nec::Ground{.kind = nec::GroundKind::kFree};
   } else if (value == "perfect") {
-    options.model.ground = nec::GroundKind::kPerfect;
-  } else if (value == "average") {
-    options.model.ground = nec::GroundKind::kAverage;
+    options.model.ground = nec::Ground{.kind = nec::GroundKind::kPerfect};
+  } else if (std::optional<nec::Ground> named = nec::FindNamedGround(value)) {
+    options.model.ground = std::move(named);
+  } else if (std::optional<nec::Ground> given = nec::GivenGround(value)) {
+    options.model.ground = std::move(given);
   } else {
-    return "--ground takes free, perfect or average, not " + Quoted(value);
+    return "--ground takes " + GroundNames() +
+           " or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at least 0 "
+           "S/m), not " +
+           Quoted(value);
   }
   return std::nullopt;
 }
@@ -84,6 +97,29 @@ std::optional<std::string> TakeReference(std::span<const std::string_view> value
     return "--z0 takes an impedance in ohms above 0, not " + Quoted(values[0]);
   }
   options.reference_ohm = ohm;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeWire(std::span<const std::string_view> values,
+                                    CommandOptions& options) {
+  auto wire = ParseWire(values[0]);
+  if (std::string* refusal = std::get_if<std::string>(&wire)) return std::move(*refusal);
+  options.model.wire = std::get<antennas::WireSize>(std::move(wire));
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeTrim(std::span<const std::string_view>, CommandOptions& options) {
+  options.trim = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeMatch(std::span<const std::string_view>, CommandOptions& options) {
+  options.match = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeJson(std::span<const std::string_view>, CommandOptions& options) {
+  options.json = true;
   return std::nullopt;
 }
 
@@ -170,21 +206,26 @@ std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOp
   return std::nullopt;
 }
 
-constexpr std::string_view kGroundValues[] = {"free|perfect|average"};
+constexpr std::string_view kGroundValues[] = {"GROUND"};
 constexpr std::string_view kMetres[] = {"METRES"};
+constexpr std::string_view kDiameter[] = {"DIAMETER"};
 constexpr std::string_view kOhms[] = {"OHMS"};
 constexpr std::string_view kFile[] = {"FILE"};
+constexpr std::string_view kCount[] = {"N"};
 constexpr std::string_view kSweep[] = {"FROM", "TO", "STEP"};
 constexpr std::string_view kMhz[] = {"MHZ"};
-constexpr std::string_view kCount[] = {"N"};
 
 // clang-format off
 constexpr Option kOptions[] = {
-    {"--ground", kGroundValues, true,  true,  "the ground under the antenna", TakeGround},
+    {"--ground", kGroundValues, true,  true,  "the ground: free, perfect, average, sea-water, fresh-water, wet, medium-dry, very-dry, city, or EPS,SIGMA (relative permittivity, conductivity in S/m)", TakeGround},
     {"--height", kMetres,       true,  true,  "its height above the ground", TakeHeight},
     {"--radials", kCount,       true,  true,  "quarter-wave radials of entries 4 and 13 (0: a ground rod)", TakeRadials},
     {"--line",   kOhms,         true,  true,  "the phasing line of entries 2, 3, 6, 7 and 9", TakeLine},
+    {"--wire",   kDiameter,     true,  true,  "the wire: 2mm, 0.08in or 12awg", TakeWire},
+    {"--trim",   {},            true,  true,  "cut what tunes the antenna (on a beam its fed element) so that it resonates at the design frequency; runs nec2c", TakeTrim},
     {"--z0",     kOhms,         false, true,  "the line the SWR is taken on", TakeReference},
+    {"--match",    {},          false, true,  "matching networks from the feed to that line", TakeMatch},
+    {"--json",     {},          false, true,  "the figures as one JSON document instead", TakeJson},
     {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
     {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
     {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
@@ -203,6 +244,29 @@ const Option* FindOption(std::string_view name) {
     if (option.name == name) return &option;
   }
   return nullptr;
+}
+
+// `words` after `start`, broken at blanks into lines of at most 79 characters, each line after
+// the first indented as far as `start` is long.
+std::string Wrapped(const std::string& start, std::string_view words) {
+  constexpr std::size_t kWidth = 79;
+  std::string text;
+  std::string line = start;
+  while (!words.empty()) {
+    const std::size_t room = kWidth > line.size() ? kWidth - line.size() : 0;
+    std::size_t take = words.size();
+    if (take > room) {
+      const std::size_t blank = words.rfind(' ', room);
+      take = blank == std::string_view::npos || blank == 0 ? words.find(' ') : blank;
+      if (take == std::string_view::npos) take = words.size();
+    }
+    line.append(words.substr(0, take));
+    words.remove_prefix(take);
+    if (!words.empty() && words.front() == ' ') words.remove_prefix(1);
+    text += line + "\n";
+    line.assign(start.size(), ' ');
+  }
+  return text;
 }
 
 std::string Synopsis(const Option& option) {
@@ -268,8 +332,8 @@ std::string UsageLine(Command command) {
 
 std::string OptionsHelp() {
   // The descriptions line up after the longest synopsis that leaves them room on the line; a
-  // longer one has its description on the next line.
-  constexpr std::size_t kWidest = 30;
+  // longer one (--sweep FROM TO STEP) has its description on the next line.
+  constexpr std::size_t kWidest = 16;
   std::size_t column = 0;
   for (const Option& option : kOptions) {
     const std::size_t width = Synopsis(option).size();
@@ -284,8 +348,7 @@ std::string OptionsHelp() {
       line.clear();
     }
     line.resize(2 + column + 2, ' ');
-    line.append(CommandsOf(option)).append(option.help);
-    text += line + "\n";
+    text += Wrapped(line, std::string(CommandsOf(option)) + std::string(option.help));
   }
   return text;
 }

@@ -28,6 +28,9 @@ struct CommandOptions {
   std::string svg_file;                 // --svg
   std::string s1p_file;                 // --s1p
   std::string measured_file;            // --measured
+  bool trim = false;                    // --trim
+  bool match = false;                   // --match
+  bool json = false;                    // --json
   bool band = false;                    // --band
 };
 

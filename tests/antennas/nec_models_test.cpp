@@ -321,7 +321,7 @@ TEST(NecModel, RhombicOverAverageGroundMatchesItsTerminationAndAimsAtItsWaveAngl
     const nec::WireRow& leg = WireOfTag(run.output, 2);
     const double half_b = std::atan2(leg.from.y_m - leg.to.y_m, leg.to.x_m - leg.from.x_m);
     EXPECT_NEAR(2 * half_b * 180 / std::numbers::pi, rhombic.angle_b_degrees, 0.01);
-    EXPECT_EQ(run.design.model.ground.kind, nec::GroundKind::kAverage);
+    EXPECT_EQ(run.design.model.ground.kind, nec::GroundKind::kReal);
     EXPECT_GE(run.output.feeds.back().resistance_ohm, 700);
     EXPECT_LE(run.output.feeds.back().resistance_ohm, 900);
     const nec::GainPoint lobe = Strongest(run.output.gains);
@@ -373,7 +373,7 @@ TEST(NecModel, GroundFedDesignsOverAverageGroundStandOnRadialsAndRadiateLow) {
   for (const Modelled& run : RunAll(runs, pattern_only)) {
     SCOPED_TRACE(testing::PrintToString(run.arguments));
     const nec::Model& model = run.design.model;
-    EXPECT_EQ(model.ground.kind, nec::GroundKind::kAverage);
+    EXPECT_EQ(model.ground.kind, nec::GroundKind::kReal);
     EXPECT_FALSE(nec::TouchesGround(model));
     // The radials: level wires of a quarter wave from the lead's foot, the lowest of all.
     const nec::Wire& lead = nec::WireOfTag(model, model.feed.tag);

@@ -35,7 +35,7 @@ TEST(BandPointOf, TakesTheSwrOfTheFeedAndTheGainAndBackOfThePattern) {
 }
 
 TEST(BandPattern, SamplesEveryTwoDegreesFromTheZenithAndThirtyAround) {
-  const nec::Pattern over_ground = figures::BandPattern(21.0, nec::GroundKind::kAverage);
+  const nec::Pattern over_ground = figures::BandPattern(21.0, nec::GroundKind::kReal);
   EXPECT_EQ(over_ground.frequency_mhz, 21.0);
   EXPECT_EQ(over_ground.theta_count, 46);  // 0 to 90
   EXPECT_EQ(over_ground.phi_count, 12);    // 0 to 330, with 0 and 180 ahead and behind

@@ -81,7 +81,7 @@ TEST(FinePatch, SpansTenDegreesEachWayOfTheMaximumAboveTheGround) {
 
 TEST(AddFinePattern, TakesTheMaximumBeamwidthsAndBackFromTheFinerPoints) {
   nec::Model model;
-  model.ground.kind = nec::GroundKind::kAverage;
+  model.ground.kind = nec::GroundKind::kReal;
   model.pattern = nec::Pattern{14.2, 46, 72, 0, 0, 2, 5};
   figures::Summary summary = CoarseSummary(model);
   // Coarsely the lobe peaks at azimuth 0 and elevation 12 (or 14, as strong but higher): 10 -

@@ -21,7 +21,7 @@ nec::Model DipoleModel() {
 
 nec::Model BeamModel() {
   nec::Model model;
-  model.ground.kind = nec::GroundKind::kAverage;
+  model.ground.kind = nec::GroundKind::kReal;
   model.sweep = nec::Sweep{13.8, 0.2, 5};
   model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
   return model;

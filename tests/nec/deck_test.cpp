@@ -27,7 +27,7 @@ TEST(Deck, WritesEveryCardInItsOrderWithRealsThatAlwaysHaveAPoint) {
   model.feed = {1, 3};
   model.lines = {{1, 3, 2, 3, -300, 0}};
   model.loads = {{2, 1, 800, -12.5}};
-  model.ground = {.kind = nec::GroundKind::kAverage};
+  model.ground = {.kind = nec::GroundKind::kReal};
   model.sweep = nec::Sweep{.first_mhz = 14, .step_mhz = 0.05, .count = 3};
   model.pattern = nec::Pattern{.frequency_mhz = 14.1,
                                .theta_count = 19,

@@ -16,7 +16,7 @@ namespace {
 
 figures::Summary BeamSummary() {
   nec::Model model;
-  model.ground.kind = nec::GroundKind::kAverage;
+  model.ground.kind = nec::GroundKind::kReal;
   model.sweep = nec::Sweep{13.8, 0.2, 5};
   model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
   const figures::SummaryResult result = figures::Summarize(

@@ -162,8 +162,10 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
       // Straight up, the rhombic folds flat: its feed and termination wires meet.
       {{"--nec", "12", "14.2", "90"},
        "these values fold the model onto itself: two of its wires would coincide"},
-      {{"--nec", "10", "14.2", "--ground", "wet"},
-       "--ground takes free, perfect or average, not \"wet\""},
+      {{"--nec", "10", "14.2", "--ground", "damp"},
+       "--ground takes free, perfect, average, sea-water, fresh-water, wet, medium-dry, "
+       "very-dry, city or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at "
+       "least 0 S/m), not \"damp\""},
       {{"--nec", "10", "14.2", "--ground", "free", "--ground", "free"}, "--ground is given twice"},
       {{"--nec", "10", "14.2", "--height"}, "--height needs a value"},
       {{"--nec", "10", "14.2", "--height", "high"},
@@ -262,15 +264,15 @@ TEST(NecCommand, EveryDesignCarriesItsNameValuesReferenceAndDirection) {
       {{"1", "14.2"}, "Three Half Waves in Phase", 50, false, nec::GroundKind::kFree},
       {{"2", "14.2"}, "W8JK or Lazy H", 50, false, nec::GroundKind::kFree},
       {{"3", "14.2"}, "ZL-Special (HB9CV)", 50, true, nec::GroundKind::kFree},
-      {{"4", "14.2"}, "Bobtail Curtain", 50, false, nec::GroundKind::kAverage},
+      {{"4", "14.2"}, "Bobtail Curtain", 50, false, nec::GroundKind::kReal},
       {{"5", "14.2"}, "Bruce Array", 50, false, nec::GroundKind::kFree},
       {{"6", "14.2"}, "Sterba Curtain", 50, false, nec::GroundKind::kFree},
       {{"7", "14.2"}, "2 x 2 Dipole Curtain", 50, false, nec::GroundKind::kFree},
       {{"8", "14.2"}, "Two Element Quad", 50, true, nec::GroundKind::kFree},
       {{"9", "14", "21.45"}, "Five Element Log Periodic Yagi", 208, true, nec::GroundKind::kFree},
       {{"10", "14.2"}, "3 Element W2PV Wire Yagi", 50, true, nec::GroundKind::kFree},
-      {{"12", "14.2", "15"}, "Horizontal Rhombic", 800, true, nec::GroundKind::kAverage},
-      {{"13", "14.2"}, "Linear Loaded Vertical", 50, false, nec::GroundKind::kAverage},
+      {{"12", "14.2", "15"}, "Horizontal Rhombic", 800, true, nec::GroundKind::kReal},
+      {{"13", "14.2"}, "Linear Loaded Vertical", 50, false, nec::GroundKind::kReal},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arguments[0]);

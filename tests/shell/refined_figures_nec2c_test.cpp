@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -151,14 +152,27 @@ TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThe
   }
 }
 
+// The number after `"key": ` in `text` from `from` on, and where it ends.
+double JsonNumber(const std::string& text, const std::string& key, std::size_t& from) {
+  const std::size_t at = text.find("\"" + key + "\": ", from);
+  if (at == std::string::npos) return NAN;
+  from = at + key.size() + 4;
+  return std::strtod(text.c_str() + from, nullptr);
+}
+
 // The log periodic's band table: at each of nine frequencies from 14 to 21.45 MHz, the SWR on
 // 208 ohm that a run of the deck at that frequency gives, and the gain and front-to-back ratio
-// of its pattern in the vertical plane of its axis sampled every degree, where its lobe lies.
+// of its pattern in the vertical plane of its axis sampled every degree, where its lobe lies;
+// in --json's "band" unrounded, in the text as the table shows them.
 TEST(RefinedFigures, TheLogPeriodicsBandTableAgreesWithSingleRuns) {
   ZEFNA_NEED_NEC2C();
   const Ran deck = RunZefna({"--nec", "9", "14", "21.45"}, "9");
   const Ran ran = RunZefna({"--model", "9", "14", "21.45"}, "9");
   ASSERT_EQ(ran.status, 0) << ran.err;
+  const Ran json = RunZefna({"--model", "9", "14", "21.45", "--json"}, "9");
+  ASSERT_EQ(json.status, 0) << json.err;
+  std::size_t from = json.out.find("\"band\": [");
+  ASSERT_NE(from, std::string::npos) << json.out;
   const std::size_t table = ran.out.find(" Across the band: SWR on 208 ohm");
   ASSERT_NE(table, std::string::npos) << ran.out;
   std::istringstream rows(ran.out.substr(table));
@@ -194,6 +208,16 @@ TEST(RefinedFigures, TheLogPeriodicsBandTableAgreesWithSingleRuns) {
     ASSERT_EQ(output.gains[back].theta_degrees, output.gains[most].theta_degrees);
     ASSERT_GE(band[i].size(), 4U);
     EXPECT_NEAR(band[i][3], output.gains[most].total_dbi - output.gains[back].total_dbi, 0.3);
+
+    // The document has the same figures unrounded: the SWR of the very impedance the run gives.
+    EXPECT_NEAR(JsonNumber(json.out, "frequency_mhz", from), 14 + static_cast<double>(i) * 0.93125,
+                1e-9);
+    const double swr = JsonNumber(json.out, "swr", from);
+    EXPECT_NEAR(swr, Swr(feed.resistance_ohm, feed.reactance_ohm, 208), 1e-9);
+    EXPECT_NEAR(band[i][1], swr, 0.005 + 1e-9);
+    const double gain = JsonNumber(json.out, "gain_dbi", from);
+    EXPECT_NEAR(band[i][2], gain, 0.005 + 1e-9);
+    EXPECT_NEAR(band[i][3], JsonNumber(json.out, "front_to_back_db", from), 0.05 + 1e-9);
   }
 }
 

@@ -170,7 +170,10 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
   EXPECT_NEAR(After(text, "   resonance       :"), built_mhz, 0.0005 + 1e-9);
   const std::string advice = text.substr(std::min(text.find(" To tune"), text.size()));
   EXPECT_NE(advice.find("below the model: shorten"), std::string::npos) << text;
-  const double factor = After(advice, "factor ");
+  // The factor stands in brackets after the centimetres, or ends the sentence.
+  const std::size_t factor_at = advice.find("factor ");
+  ASSERT_NE(factor_at, std::string::npos) << text;
+  const double factor = std::stod(advice.substr(factor_at + 7));
   EXPECT_NEAR(factor, built_mhz / model_mhz, 0.0005 + 1e-9);
   // Cut by that factor, the element comes back to within 1 % of its length as designed.
   EXPECT_NEAR(factor * 1.03, 1, 0.01);

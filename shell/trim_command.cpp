@@ -1,0 +1,186 @@
+#include "shell/trim_command.h"
+
+#include <cstdio>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "console/number_output.h"
+#include "engine/process.h"
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 18;  // as the summary's
+constexpr std::size_t kFormulaWidth = 24;
+
+double Trimmed(const antennas::ShownDimension& dimension, double factor) {
+  return dimension.cut ? dimension.feet * factor : dimension.feet;
+}
+
+std::string Factor(double factor) { return console::FormatFixed(factor, 1, 4); }
+
+// The comments that say, in the trimmed deck, what was trimmed and the trimmed lengths.
+std::vector<std::string> TrimComments(const antennas::DesignModel& formula, double factor,
+                                      double design_mhz) {
+  std::vector<std::string> comments = {
+      "Trimmed by nec2c for X = 0 at " + console::FormatFixed(design_mhz, 1, 3) +
+      " MHz: " + formula.cut.what + " times " + Factor(factor) + "."};
+  for (const antennas::ShownDimension& dimension : formula.cut.dimensions) {
+    if (!dimension.cut) continue;
+    comments.push_back("Trimmed " + dimension.label + " = " +
+                       console::FeetAndMetres(dimension.feet * factor) + " (the formula's " +
+                       console::FormatFixed(dimension.feet, 1, 2) + " ft)");
+  }
+  return comments;
+}
+
+// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
+// whose count of segments jumped by one as its length grew would move the feed impedance by more
+// than the length itself does, and the search would chase the jump.
+void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
+  if (formula.wires.size() != scaled.wires.size()) return;
+  for (std::size_t i = 0; i < formula.wires.size(); ++i) {
+    scaled.wires[i].segments = formula.wires[i].segments;
+  }
+  scaled.feed = formula.feed;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
+int Refuse(const std::string& message, int status) {
+  std::string line = "zefna: ";
+  line.append(message).append("\n");
+  WriteAll(stderr, line);
+  return status;
+}
+
+}  // namespace
+
+TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
+                       const antennas::ModelOptions& options, const antennas::DesignModel& formula,
+                       const engine::EngineSettings& settings) {
+  const auto build = [&](double factor) -> std::optional<antennas::DesignModel> {
+    antennas::ModelOptions scaled = options;
+    scaled.cut_factor = factor;
+    auto built = DesignModelFromValues(command, values, scaled);
+    if (std::holds_alternative<Refusal>(built)) return std::nullopt;
+    antennas::DesignModel design = std::get<antennas::DesignModel>(std::move(built));
+    KeepSegments(formula.model, design.model);
+    return design;
+  };
+  const double design_mhz = formula.model.pattern ? formula.model.pattern->frequency_mhz : 0;
+  const figures::TrimResult trim = figures::Trim(
+      [&](double factor) -> std::optional<nec::Model> {
+        std::optional<antennas::DesignModel> design = build(factor);
+        if (!design) return std::nullopt;
+        return std::move(design->model);
+      },
+      design_mhz,
+      formula.cut.high_impedance ? figures::ResonanceKind::kParallel
+                                 : figures::ResonanceKind::kSeries,
+      settings);
+  switch (trim.kind) {
+    case figures::TrimResult::Kind::kNoEngine:
+      return {std::nullopt, 2,
+              std::string(command == Command::kModel ? "--model" : "--trim") +
+                  " needs nec2c (Debian package nec2c)"};
+    case figures::TrimResult::Kind::kFailed:
+      return {std::nullopt, 1, trim.message};
+    case figures::TrimResult::Kind::kNoResonance:
+      return {std::nullopt, 1, "--trim: " + trim.message};
+    case figures::TrimResult::Kind::kInterrupted:
+      return {std::nullopt, 128 + trim.signal_number, ""};
+    case figures::TrimResult::Kind::kDone:
+      break;
+  }
+  std::optional<antennas::DesignModel> trimmed = build(trim.factor);
+  if (!trimmed) {
+    return {std::nullopt, 1,
+            "--trim: the model cannot be built with its cut lengths times " + Factor(trim.factor)};
+  }
+  const std::vector<std::string> comments = TrimComments(formula, trim.factor, design_mhz);
+  std::vector<std::string>& deck_comments = trimmed->model.comments;
+  const auto after_values =
+      deck_comments.begin() +
+      static_cast<std::ptrdiff_t>(std::min(deck_comments.size(), 1 + formula.values.size()));
+  deck_comments.insert(after_values, comments.begin(), comments.end());
+  return {TrimmedDesign{formula, std::move(*trimmed), trim}, 0, ""};
+}
+
+std::string TrimText(const TrimmedDesign& design) {
+  const figures::TrimResult& trim = design.trim;
+  const double design_mhz = design.trimmed.model.pattern->frequency_mhz;
+  std::string text = " Trimmed by nec2c: " + design.formula.cut.what + " times " +
+                     Factor(trim.factor) + ", for X = 0 at " +
+                     console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
+  text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) + " runs of nec2c; " +
+          "it now resonates within " + console::FormatFixed(trim.resonance_within * 100, 1, 3) +
+          " % of it)\n";
+  std::string heading = std::string(kLabelWidth + 3, ' ') + "the formula's";
+  heading.resize(kLabelWidth + 3 + kFormulaWidth, ' ');
+  text += heading + "trimmed\n";
+  for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {
+    std::string line = " " + dimension.label;
+    line.resize(1 + kLabelWidth, ' ');
+    line += ": " + console::FeetAndMetres(dimension.feet);
+    line.resize(std::max(line.size() + 2, 1 + kLabelWidth + 2 + kFormulaWidth), ' ');
+    line += console::FeetAndMetres(Trimmed(dimension, trim.factor));
+    text += line + (dimension.cut ? "  (cut)" : "") + "\n";
+  }
+  return text;
+}
+
+plots::Json TrimJson(const TrimmedDesign& design) {
+  const figures::TrimResult& trim = design.trim;
+  plots::Json dimensions = plots::Json::Array();
+  for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {
+    const double trimmed_feet = Trimmed(dimension, trim.factor);
+    dimensions.Push(plots::Json::Object()
+                        .Set("label", dimension.label)
+                        .Set("cut", dimension.cut)
+                        .Set("formula_feet", dimension.feet)
+                        .Set("formula_m", console::FeetToMetres(dimension.feet))
+                        .Set("trimmed_feet", trimmed_feet)
+                        .Set("trimmed_m", console::FeetToMetres(trimmed_feet)));
+  }
+  return plots::Json::Object()
+      .Set("factor", trim.factor)
+      .Set("what", design.formula.cut.what)
+      .Set("cut_length_m", design.trimmed.cut_length_m)
+      .Set("resonance_within", trim.resonance_within)
+      .Set("steps", trim.steps)
+      .Set("engine_runs", trim.runs)
+      .Set("dimensions", std::move(dimensions));
+}
+
+int RunTrimmedNecCommand(std::span<const char* const> arguments) {
+  auto parsed = ParseArguments(Command::kNec, arguments);
+  if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
+  const ParsedArguments& split = std::get<ParsedArguments>(parsed);
+  auto built = DesignModelFromValues(Command::kNec, split.values, split.options.model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
+  const antennas::DesignModel& formula = std::get<antennas::DesignModel>(built);
+  if (!split.options.trim) return WriteAll(stdout, nec::Deck(formula.model)) ? 0 : 1;
+  if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
+    return Refuse(refusal->message, 2);
+  }
+  engine::EngineSettings settings;
+  settings.search_path = engine::PathVariable();
+  settings.processes = engine::ProcessorCount();
+  settings.show_progress = engine::ErrorStreamIsTerminal();
+  const TrimOutcome outcome =
+      TrimDesign(Command::kNec, split.values, split.options.model, formula, settings);
+  if (!outcome.design) {
+    return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
+  }
+  return WriteAll(stdout, nec::Deck(outcome.design->trimmed.model)) ? 0 : 1;
+}
+
+}  // namespace shell

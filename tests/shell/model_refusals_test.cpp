@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/command_run.h"
+#include "tests/support/engine_support.h"
+
+namespace {
+
+using testing_support::CommandEnvironment;
+using testing_support::NewFolder;
+using testing_support::StartedCommand;
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
+  const std::filesystem::path folder = NewFolder("zefna-model-options");
+  StartedCommand command(arguments, CommandEnvironment(path, NewFolder("zefna-model-options-tmp")),
+                         folder);
+  const int status = command.Wait();
+  return {status, command.Out(), command.Err()};
+}
+
+constexpr const char* kWireUsage =
+    "--wire takes a diameter and its unit, as 2mm, 0.08in or 12awg, not ";
+
+TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string want;  // on standard error, after "zefna: "
+  };
+  const std::string ground_names =
+      "--ground takes free, perfect, average, sea-water, fresh-water, wet, medium-dry, very-dry, "
+      "city or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at least 0 S/m), "
+      "not ";
+  const Case kCases[] = {
+      {{"--model", "10", "14.2", "--wire", "0mm"}, "--wire takes a diameter above 0, not \"0mm\""},
+      {{"--nec", "10", "14.2", "--wire", "-1in"}, "--wire takes a diameter above 0, not \"-1in\""},
+      {{"--model", "10", "14.2", "--wire", "infmm"},
+       "--wire takes a finite diameter, not \"infmm\""},
+      {{"--nec", "10", "14.2", "--wire", "2"}, std::string(kWireUsage) + "\"2\""},
+      {{"--nec", "10", "14.2", "--wire", "2cm"}, std::string(kWireUsage) + "\"2cm\""},
+      {{"--model", "10", "14.2", "--wire"}, "--wire needs a value"},
+      {{"--nec", "10", "14.2", "--ground", "mud"}, ground_names + "\"mud\""},
+      {{"--model", "8", "14.2", "--ground", "1,0.01"}, ground_names + "\"1,0.01\""},
+      {{"--nec", "8", "14.2", "--ground", "13,-1"}, ground_names + "\"13,-1\""},
+      {{"--nec", "8", "14.2", "--ground", "13"}, ground_names + "\"13\""},
+      {{"--nec", "10", "14.2", "--json"}, "--json belongs to --model, not --nec"},
+      {{"--nec", "10", "14.2", "--match"}, "--match belongs to --model, not --nec"},
+      {{"--model", "10", "14.2", "--match", "--match"}, "--match is given twice"},
+      {{"--model", "10", "14.2", "--trim", "--trim"}, "--trim is given twice"},
+      {{"--nec", "10", "14.2", "--trim", "--trim"}, "--trim is given twice"},
+      // A value's refusal comes before the trim's.
+      {{"--nec", "8", "30", "--trim"}, "Entry error!  Must be < 30"},
+      {{"--model", "0", "14.2", "--trim"},
+       "--trim does not apply to entry 0: the extended double Zepp is cut for gain, not for "
+       "resonance: it is matched at its feed"},
+      {{"--nec", "2", "14.2", "--trim"},
+       "--trim does not apply to entry 2: the W8JK's close-spaced pair is not cut to resonance: "
+       "it is matched at its feed"},
+      {{"--model", "5", "14.2", "--trim"},
+       "--trim does not apply to entry 5: the Bruce array's sections are cut for its pattern, not "
+       "for resonance: it is matched at its feed"},
+      {{"--nec", "6", "14.2", "--trim"},
+       "--trim does not apply to entry 6: the Sterba curtain's sections are cut to phase each "
+       "other, not for resonance: it is matched at its feed"},
+      {{"--model", "9", "14", "21.45", "--trim"},
+       "--trim does not apply to entry 9: the log periodic covers a band: no one length makes it "
+       "resonate, and its elements are scaled to each other"},
+      {{"--nec", "12", "14.2", "15", "--trim"},
+       "--trim does not apply to entry 12: the rhombic is terminated, a travelling-wave antenna "
+       "that resonates nowhere"},
+      // Refused as --model is without nec2c, and as --nec would be for the engine it needs.
+      {{"--model", "8", "14.2", "--trim"}, "--model needs nec2c (Debian package nec2c)"},
+      {{"--nec", "8", "14.2", "--trim"}, "--trim needs nec2c (Debian package nec2c)"},
+      {{"--model", "8", "14.2", "--json", "--match"}, "--model needs nec2c (Debian package nec2c)"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    // Without nec2c on the search path: every refusal comes before it is looked for.
+    const Ran ran = RunZefna(c.arguments, "/nonexistent");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "zefna: " + c.want + "\n");
+  }
+}
+
+// The wire may not be so thick that a segment of the model is under 8 of its radii: at 29 MHz
+// the W2PV's elements are cut in segments of about 0.2 m, which a wire of 60 mm across (30 mm
+// radius, 8 radii 0.24 m) is too thick for, and one of 40 mm is not.
+TEST(ModelRefusals, RefuseAWireThickerThanTheModelsSegmentsAllow) {
+  const Ran thick = RunZefna({"--nec", "10", "29", "--wire", "60mm"}, "/nonexistent");
+  EXPECT_EQ(thick.status, 2);
+  EXPECT_EQ(thick.out, "");
+  EXPECT_EQ(thick.err.rfind("zefna: --wire 60 mm is too thick for this model: its ", 0), 0u)
+      << thick.err;
+  EXPECT_NE(thick.err.find("-mm segments must be at least 8 times the wire's radius\n"),
+            std::string::npos)
+      << thick.err;
+  const Ran thinner = RunZefna({"--nec", "10", "29", "--wire", "40mm"}, "/nonexistent");
+  EXPECT_EQ(thinner.status, 0) << thinner.err;
+}
+
+TEST(ModelRefusals, EachOptionHasALineInTheHelp) {
+  const Ran help = RunZefna({"--help"}, "/nonexistent");
+  ASSERT_EQ(help.status, 0);
+  for (const char* line :
+       {"\n  --ground GROUND  the ground: free, perfect, average, sea-water, fresh-water,\n",
+        "\n  --wire DIAMETER  the wire: 2mm, 0.08in or 12awg\n", "\n  --trim           cut ",
+        "\n  --match          --model only: ", "\n  --json           --model only: "}) {
+    EXPECT_NE(help.out.find(line), std::string::npos) << line;
+  }
+  // The options' lines fit a terminal of 80 columns.
+  const std::size_t first = help.out.find("Options of --nec and --model:\n");
+  const std::size_t last = help.out.find("\nExit status");
+  ASSERT_LT(first, last);
+  for (std::size_t start = first, end; (end = help.out.find('\n', start)) < last; start = end + 1) {
+    EXPECT_LT(end - start, 80u) << help.out.substr(start, end - start);
+  }
+}
+
+}  // namespace
