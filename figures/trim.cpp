@@ -19,8 +19,6 @@ constexpr double kLeastFactorStep = 0.0001;
 constexpr double kLargestStep = 0.2;
 constexpr double kStepAway = 0.1;
 constexpr int kMostSteps = 8;
-// The most further factors one step tries beside its three probes, where processors are spare.
-constexpr int kMostFurther = 12;
 
 struct Probe {
   double factor;
@@ -149,21 +147,6 @@ Next NextStep(const std::vector<Sample>& samples, const Sample& at, double per_f
   return {crossing, std::max(width / crossing / 10, kLeastFactorStep)};
 }
 
-// Further factors a step tries where there are processors to spare, `count` of them: the first
-// step spreads them out from the formula's lengths, 5 % and 10 % either way and on to half and
-// twice, to find the sign change at once; later ones stand either side of the step's factor,
-// 0.1 % away and further, so that the next step finds the sign change between two close ones.
-std::vector<double> FurtherFactors(bool first, double factor, int count) {
-  constexpr double kLadder[] = {0.95, 1.05, 0.9, 1.1, 0.8, 1.2, 0.7, 1.35, 0.6, 1.5, 1.75, 0.5};
-  constexpr double kAround[] = {0.001, 0.003, 0.01, 0.03, 0.1, 0.2};
-  std::vector<double> factors;
-  for (std::size_t j = 0; static_cast<int>(factors.size()) < count && j < std::size(kLadder); ++j) {
-    factors.push_back(first ? kLadder[j]
-                            : factor * (1 + (j % 2 == 0 ? -1 : 1) * kAround[j / 2 % 6]));
-  }
-  return factors;
-}
-
 TrimResult NoResonance(TrimResult result, double design_mhz) {
   result.kind = TrimResult::Kind::kNoResonance;
   result.message = "no cut from " + console::FormatFixed(kLeastFactor, 1, 1) + " to " +
@@ -177,18 +160,18 @@ TrimResult NoResonance(TrimResult result, double design_mhz) {
 TrimResult Trim(const TrimModel& model, double design_mhz, ResonanceKind kind,
                 const engine::EngineSettings& settings) {
   const double rising = kind == ResonanceKind::kSeries ? 1 : -1;
-  const int further = std::clamp(settings.processes - 3, 0, kMostFurther);
   TrimResult result;
   Next next{1, kFirstFactorStep};
   std::vector<Sample> samples;
   for (result.steps = 1; result.steps <= kMostSteps; ++result.steps) {
     const double factor = next.factor;
     const double longer = factor * (1 + next.spacing);
-    const std::vector<double> others = FurtherFactors(samples.empty(), factor, further);
-    std::vector<Probe> probes = {{factor, design_mhz * (1 - kTrimCheck)},
-                                 {factor, design_mhz * (1 + kTrimCheck)},
-                                 {longer, design_mhz}};
-    for (const double other : others) probes.push_back({other, design_mhz});
+    // The same three probes on every machine, however many processors it has, so that the
+    // factor found is the same digits everywhere (trying more factors at once where processors
+    // are spare was measured to save no step).
+    const std::vector<Probe> probes = {{factor, design_mhz * (1 - kTrimCheck)},
+                                       {factor, design_mhz * (1 + kTrimCheck)},
+                                       {longer, design_mhz}};
     const Probed probed = RunProbes(model, probes, settings, result);
     if (probed.ended) return *probed.ended;
     const double below = probed.phase_radians[0];
@@ -204,10 +187,7 @@ TrimResult Trim(const TrimModel& model, double design_mhz, ResonanceKind kind,
     }
     samples.push_back({factor, phase});
     samples.push_back({longer, probed.phase_radians[2]});
-    for (std::size_t i = 0; i < others.size(); ++i) {
-      samples.push_back({others[i], probed.phase_radians[3 + i]});
-    }
-    next = NextStep(samples, samples[samples.size() - 2 - others.size()],
+    next = NextStep(samples, samples[samples.size() - 2],
                     (probed.phase_radians[2] - phase) / next.spacing, rising);
     // A step beyond the bounds stops at them; one from there beyond them ends the search.
     if (!(next.factor >= kLeastFactor && next.factor <= kMostFactor)) {
