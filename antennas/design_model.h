@@ -34,6 +34,10 @@ struct ModelOptions {
   // The factor on every length of what a builder cuts to tune the antenna (see
   // DesignModel::cut_length_m): 1.02 makes it 2 % longer. The rest of the design keeps its size.
   double cut_factor = 1;
+  // The frequencies the feed is swept over and the frequency of the pattern, in place of the
+  // design's own (--sweep, --at).
+  std::optional<nec::Sweep> sweep;
+  std::optional<double> pattern_mhz;
 };
 
 // One value the user gave a design, as its screen asks for it.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times `zefna --model` beside one nec2c run of the same deck's whole sweep and pattern (the deck
-# of `zefna --nec`), for the rhombic over average ground, the W2PV Yagi, and the models cut finest
-# for their short pieces (the Sterba curtain and the collinear at 1.8 MHz, the loaded vertical on
-# its radials over average ground); prints each wall time
-# and the ratio of the two. Usage: bench/model.sh [path/to/zefna] [RUNS]; each figure is the best
+# of `zefna --nec`), for the rhombic over average ground, the W2PV Yagi, the log periodic Yagi
+# (with its band's nine pattern runs) and the models cut finest for their short pieces (the
+# Sterba curtain and the collinear at 1.8 MHz, the loaded vertical on its radials over average
+# ground); prints each wall time and the ratio of the two. Usage: bench/model.sh [path/to/zefna]
+# [RUNS]; each figure is the best
 # of RUNS runs (3 by default).
 set -euo pipefail
 zefna=${1:-build/zefna}
@@ -43,6 +44,7 @@ report() {
 
 report "rhombic, 14.2 MHz, 15 degrees" 12 14.2 15
 report "W2PV Yagi, 14.2 MHz" 10 14.2
+report "log periodic Yagi, 14 to 21.45 MHz" 9 14 21.45
 report "Sterba curtain, 1.8 MHz" 6 1.8
 report "collinear, 1.8 MHz" 1 1.8
 report "loaded vertical, 7.1 MHz" 13 7.1

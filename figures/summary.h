@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/band_points.h"
 #include "figures/impedance.h"
 #include "figures/pattern.h"
 #include "nec/model.h"
@@ -44,6 +45,8 @@ struct Summary {
   // The average gain test of the pattern (see AverageGainTest), in free space and over a perfect
   // ground, when the pattern closes.
   std::optional<double> average_gain;
+  // The pattern's figures at the band's points, when further runs were asked for them.
+  std::vector<BandPoint> band_points;
 };
 
 struct SummaryResult {

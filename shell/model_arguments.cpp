@@ -382,6 +382,8 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
 
   if (auto refusal = OptionsRefusal(*entry, options)) return *refusal;
   nec::Model model = entry->model(numbers, options);
+  if (options.sweep) model.sweep = options.sweep;
+  if (options.pattern_mhz && model.pattern) model.pattern->frequency_mhz = *options.pattern_mhz;
   if (auto refusal = ModelRefusal(model, options)) return *refusal;
   if (auto refusal = WireRefusal(model, options, entry->entry)) return *refusal;
   antennas::DesignModel design = Described(*entry, numbers, std::move(model));

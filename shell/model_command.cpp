@@ -9,11 +9,12 @@
 
 #include "console/number_entry.h"
 #include "console/number_output.h"
-#include "engine/model_run.h"
 #include "engine/process.h"
+#include "figures/further_runs.h"
 #include "figures/match.h"
 #include "figures/summary.h"
 #include "nec/grounds.h"
+#include "plots/band_table.h"
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
@@ -61,6 +62,36 @@ bool HasBand(const antennas::DesignModel& design) {
          design.values[1].unit == "MHz";
 }
 
+// What the summary weighs the run against: the line the SWR is taken on, whether the design has
+// a front, and the band of a design made for one.
+figures::SummaryRequest RequestFor(const antennas::DesignModel& design,
+                                   const CommandOptions& options) {
+  figures::SummaryRequest request;
+  request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
+  request.directional = design.directional;
+  if (HasBand(design)) {
+    request.band_low_mhz = design.values[0].value;
+    request.band_high_mhz = design.values[1].value;
+  }
+  return request;
+}
+
+// The runs after the model's own: the band's points for a design made for a band, and across
+// the sweep for a beam when --band asks for them.
+figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
+                                    const CommandOptions& options) {
+  figures::FurtherRuns further;
+  if (HasBand(design)) {
+    further.band_low_mhz = design.values[0].value;
+    further.band_high_mhz = design.values[1].value;
+  } else if (options.band && design.model.sweep) {
+    const nec::Sweep& sweep = *design.model.sweep;
+    further.band_low_mhz = sweep.first_mhz;
+    further.band_high_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
+  }
+  return further;
+}
+
 // The matching networks from the feed at the design frequency to the summary's line.
 std::string MatchText(const figures::Summary& summary) {
   return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
@@ -86,37 +117,45 @@ bool WriteOrSay(const std::string& file, const std::string& text) {
   return !failure;
 }
 
-int Report(const antennas::DesignModel& design, const nec::Output& output,
+// The status of a run of the engine that did not finish, or nullopt when it did; an interrupt
+// ends the program here.
+std::optional<int> Stopped(const engine::EngineRun& run) {
+  switch (run.kind) {
+    case engine::EngineRun::Kind::kNoEngine:
+      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
+    case engine::EngineRun::Kind::kFailed:
+      return Refuse(run.message, 1);
+    case engine::EngineRun::Kind::kInterrupted:
+      engine::EndByInterrupt(run.signal_number);
+    case engine::EngineRun::Kind::kDone:
+      break;
+  }
+  return std::nullopt;
+}
+
+int Report(const antennas::DesignModel& design, const figures::Summary& summary,
            const CommandOptions& options, const TrimmedDesign* trimmed,
            const Measurement* measurement) {
-  figures::SummaryRequest request;
-  request.reference_ohm = options.reference_ohm.value_or(design.reference_ohm);
-  request.directional = design.directional;
-  if (HasBand(design)) {
-    request.band_low_mhz = design.values[0].value;
-    request.band_high_mhz = design.values[1].value;
-  }
-  const figures::SummaryResult result = figures::Summarize(design.model, output, request);
-  if (!result.summary) return Refuse("nec2c: " + result.error, 1);
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   for (const std::string& line : heading) text.append(" ").append(line).append("\n");
   if (trimmed) text.append("\n").append(TrimText(*trimmed));
-  text.append("\n").append(plots::SummaryText(*result.summary)).append("\n");
-  if (options.match) text.append(MatchText(*result.summary)).append("\n");
-  text += SweepReport(*result.summary, measurement, design.cut_length_m, OutputTextMode());
-  text += plots::PatternText(*result.summary);
-  if (options.json) text = ModelJson(design, *result.summary, options, trimmed).Text();
+  text.append("\n").append(plots::SummaryText(summary)).append("\n");
+  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  if (options.match) text.append(MatchText(summary)).append("\n");
+  text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
+  text += plots::PatternText(summary);
+  if (options.json) text = ModelJson(design, summary, options, trimmed).Text();
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   if (!options.svg_file.empty()) {
     const std::span<const figures::SweepPoint> measured =
         measurement ? std::span<const figures::SweepPoint>(measurement->points)
                     : std::span<const figures::SweepPoint>();
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(*result.summary, heading, measured));
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
   }
   if (!options.s1p_file.empty()) {
-    written &= WriteOrSay(options.s1p_file, SweepTouchstone(*result.summary, heading));
+    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading));
   }
   return written ? 0 : 1;
 }
@@ -145,6 +184,9 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const CommandOptions& options = split.options;
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
+  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
+    return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
+  }
   if (const std::optional<Refusal> refusal =
           options.trim ? TrimRefusal(split.values) : std::nullopt) {
     return Refuse(refusal->message, 2);
@@ -173,18 +215,11 @@ int RunModelCommand(std::span<const char* const> arguments) {
   }
   const antennas::DesignModel& design =
       trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
-  const engine::EngineRun run = engine::RunModel(design.model, settings);
-  switch (run.kind) {
-    case engine::EngineRun::Kind::kNoEngine:
-      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
-    case engine::EngineRun::Kind::kFailed:
-      return Refuse(run.message, 1);
-    case engine::EngineRun::Kind::kInterrupted:
-      engine::EndByInterrupt(run.signal_number);
-    case engine::EngineRun::Kind::kDone:
-      break;
-  }
-  return Report(design, run.outputs.front(), options, trimmed ? &*trimmed : nullptr,
+  const figures::ModelFigures figures = figures::RunModelFigures(
+      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
+  if (const std::optional<int> status = Stopped(figures.run)) return *status;
+  if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
+  return Report(design, *figures.summary.summary, options, trimmed ? &*trimmed : nullptr,
                 measurement ? &*measurement : nullptr);
 }
 

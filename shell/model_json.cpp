@@ -1,6 +1,7 @@
 #include "shell/model_json.h"
 
 #include "figures/match.h"
+#include "plots/band_table.h"
 #include "plots/json_report.h"
 
 namespace shell {
@@ -46,6 +47,7 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
                                                    .Set("m", design.model.height->metres)
                                              : plots::Json());
   plots::AddSummary(document, summary);
+  if (!summary.band_points.empty()) document.Set("band", plots::BandJson(summary.band_points));
   if (options.match) {
     document.Set("match", plots::MatchJson(figures::MatchFeed(summary.feed, summary.sweep,
                                                               summary.reference_ohm)));

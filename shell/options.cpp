@@ -1,6 +1,7 @@
 #include "shell/options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 
@@ -144,12 +145,75 @@ std::optional<std::string> TakeMeasured(std::span<const std::string_view> values
   return std::nullopt;
 }
 
+// The frequencies of a sweep or a pattern: above 0 and up to the top of HF.
+constexpr double kHighestMhz = 30;
+// A sweep is refused beyond this many frequencies: 2000 steps, 1.8 to 29.8 MHz every 14 kHz.
+constexpr double kMostSweepFrequencies = 2001;
+// TO is taken as the last frequency when it lies within this fraction of a step past the last
+// whole step, so that rounding in (TO - FROM) / STEP does not lose it.
+constexpr double kStepSlack = 1e-9;
+
+bool InHf(double frequency_mhz) { return frequency_mhz > 0 && frequency_mhz <= kHighestMhz; }
+
+// FROM, FROM + STEP, ... up to TO: each frequency is worked out as FROM + i STEP from the first
+// and the step that the deck carries, so none drifts from adding steps up.
+std::optional<std::string> TakeSweep(std::span<const std::string_view> values,
+                                     CommandOptions& options) {
+  double numbers[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<double> number = Number(values[i]);
+    if (!number) {
+      return "--sweep takes three numbers of MHz (FROM TO STEP), not " + Quoted(values[i]);
+    }
+    numbers[i] = *number;
+  }
+  const double from_mhz = numbers[0];
+  const double to_mhz = numbers[1];
+  const double step_mhz = numbers[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!InHf(numbers[i])) {
+      return "--sweep takes frequencies above 0 and up to 30 MHz, not " + Quoted(values[i]);
+    }
+  }
+  if (!(from_mhz < to_mhz)) {
+    return "--sweep runs upward: FROM " + Quoted(values[0]) + " is not below TO " +
+           Quoted(values[1]);
+  }
+  if (!(step_mhz > 0)) return "--sweep takes a STEP above 0, not " + Quoted(values[2]);
+  const double steps = (to_mhz - from_mhz) / step_mhz;
+  if (!(steps < kMostSweepFrequencies - 1 + kStepSlack)) {
+    return "--sweep from " + std::string(values[0]) + " to " + std::string(values[1]) +
+           " MHz in steps of " + std::string(values[2]) + " is more than 2001 frequencies";
+  }
+  const double whole = std::floor(steps + kStepSlack);
+  options.model.sweep =
+      nec::Sweep{.first_mhz = from_mhz, .step_mhz = step_mhz, .count = static_cast<int>(whole) + 1};
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeAt(std::span<const std::string_view> values,
+                                  CommandOptions& options) {
+  const std::optional<double> frequency_mhz = Number(values[0]);
+  if (!frequency_mhz || !InHf(*frequency_mhz)) {
+    return "--at takes a frequency above 0 and up to 30 MHz, not " + Quoted(values[0]);
+  }
+  options.model.pattern_mhz = frequency_mhz;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOptions& options) {
+  options.band = true;
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"GROUND"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kDiameter[] = {"DIAMETER"};
 constexpr std::string_view kOhms[] = {"OHMS"};
 constexpr std::string_view kFile[] = {"FILE"};
 constexpr std::string_view kCount[] = {"N"};
+constexpr std::string_view kSweep[] = {"FROM", "TO", "STEP"};
+constexpr std::string_view kMhz[] = {"MHZ"};
 
 // clang-format off
 constexpr Option kOptions[] = {
@@ -165,6 +229,9 @@ constexpr Option kOptions[] = {
     {"--svg",      kFile,       false, true,  "the drawings as an SVG file too", TakeSvg},
     {"--s1p",      kFile,       false, true,  "the sweep as a .s1p file too", TakeS1p},
     {"--measured", kFile,       false, true,  "a measured .s1p file beside it", TakeMeasured},
+    {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
+    {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
+    {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
 };
 // clang-format on
 
@@ -265,8 +332,8 @@ std::string UsageLine(Command command) {
 
 std::string OptionsHelp() {
   // The descriptions line up after the longest synopsis that leaves them room on the line; a
-  // longer one has its description on the next line.
-  constexpr std::size_t kWidest = 30;
+  // longer one (--sweep FROM TO STEP) has its description on the next line.
+  constexpr std::size_t kWidest = 16;
   std::size_t column = 0;
   for (const Option& option : kOptions) {
     const std::size_t width = Synopsis(option).size();

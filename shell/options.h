@@ -31,6 +31,7 @@ struct CommandOptions {
   bool trim = false;                    // --trim
   bool match = false;                   // --match
   bool json = false;                    // --json
+  bool band = false;                    // --band
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

@@ -65,6 +65,11 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
       {{"--model", "10", "14.2", "--measured"}, "zefna: --measured needs a value\n"},
       {{"--model", "10", "14.2", "--s1p", ""}, "zefna: --s1p needs a file name\n"},
       {{"--nec", "10", "14.2", "--s1p", "a.s1p"}, "zefna: --s1p belongs to --model, not --nec\n"},
+      // The band's figures are a beam's: the Bruce array has no front.
+      {{"--model", "5", "14.2", "--band"},
+       "zefna: --band is for the beams: entries 3, 8, 9, 10 and 12\n"},
+      {{"--model", "10", "14.2", "--sweep", "14.35", "14", "0.05"},
+       "zefna: --sweep runs upward: FROM \"14.35\" is not below TO \"14\"\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.want);

@@ -144,18 +144,22 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
       }
     }
 
-    // The maximum gain is the gain table's, in a direction that has it.
+    // The maximum gain is the gain table's, or a little more where the pattern sampled every
+    // degree about it finds more; then it lies within a step of the table's grid (5 degrees of
+    // azimuth, 2 of elevation) of a direction that has the table's maximum.
     double most = -1000;
     for (const auto& row : tables.gains) most = std::max(most, row.total_dbi);
     const double gain = After(text, "Maximum gain      :");
     const double azimuth = After(text, "dBi at azimuth");
     const double elevation = After(text, ", elevation");
-    EXPECT_NEAR(gain, most, 1e-9);
+    EXPECT_GE(gain, most - 1e-9);
+    EXPECT_LE(gain, most + 0.3);
     bool found = false;
     for (const auto& row : tables.gains) {
       const double row_azimuth = std::fmod(row.phi + 360, 360);
-      if (row.total_dbi == most && std::abs(row_azimuth - azimuth) < 1e-9 &&
-          std::abs(90 - row.theta - elevation) < 1e-9) {
+      const double apart = std::abs(std::remainder(row_azimuth - azimuth, 360.0));
+      if (row.total_dbi == most && apart <= (gain == most ? 1e-9 : 5 + 1e-9) &&
+          std::abs(90 - row.theta - elevation) <= (gain == most ? 1e-9 : 2 + 1e-9)) {
         found = true;
       }
     }

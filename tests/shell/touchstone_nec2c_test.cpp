@@ -164,7 +164,9 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
   for (std::size_t at; (at = text.find("\n" + std::string(21, ' '))) != std::string::npos;) {
     text.replace(at, 22, " ");
   }
-  EXPECT_NEAR(After(text, "Resonance (X = 0) :"), model_mhz, 0.0005 + 1e-9);
+  // The summary's resonance is narrowed by further runs; the sweep's straight line between its
+  // steps of 1 % lies within 0.03 % of it.
+  EXPECT_NEAR(After(text, "Resonance (X = 0) :"), model_mhz, 3e-4 * model_mhz + 0.0005);
   EXPECT_NEAR(After(text, "   resonance       :"), built_mhz, 0.0005 + 1e-9);
   const std::string advice = text.substr(std::min(text.find(" To tune"), text.size()));
   EXPECT_NE(advice.find("below the model: shorten"), std::string::npos) << text;

@@ -1,0 +1,178 @@
+#include "figures/further_runs.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/model_run.h"
+#include "figures/band_points.h"
+#include "figures/crossings.h"
+#include "figures/fine_pattern.h"
+
+namespace figures {
+
+namespace {
+
+// The feed at each frequency of a run of a sweep alone.
+std::vector<SweepPoint> SweepPoints(const nec::Sweep& sweep, const nec::Output& output) {
+  std::vector<SweepPoint> points;
+  for (int i = 0; i < sweep.count; ++i) {
+    const nec::FeedPoint& feed = output.feeds[static_cast<std::size_t>(i)];
+    points.push_back(
+        {sweep.first_mhz + i * sweep.step_mhz, feed.resistance_ohm, feed.reactance_ohm});
+  }
+  return points;
+}
+
+// `model` with its pattern alone, as `pattern`.
+nec::Model PatternOnly(const nec::Model& model, const nec::Pattern& pattern) {
+  nec::Model run = model;
+  run.sweep.reset();
+  run.pattern = pattern;
+  return run;
+}
+
+// The part of a run's output that its pattern gave: the pattern's feed, the last, and its gains.
+nec::Output PatternPart(const nec::Output& output) {
+  nec::Output part;
+  part.wires = output.wires;
+  part.feeds.push_back(output.feeds.back());
+  part.pattern_frequency_mhz = output.pattern_frequency_mhz;
+  part.gains = output.gains;
+  return part;
+}
+
+// Runs the crossings' rounds for RefineCrossings. The first run takes along the riders, patterns
+// that need no round of their own (the finer patches, the band's points): each crossing's sweep
+// carries one as its own pattern, in the same runs of the engine, and the rest run beside them,
+// so that they cost little time of their own and no turn of their own where processes are few.
+class Rounds {
+ public:
+  Rounds(const nec::Model& model, const engine::EngineSettings& settings,
+         std::vector<nec::Model> riders)
+      : bare_(model), settings_(settings), riders_(std::move(riders)) {
+    bare_.sweep.reset();
+    bare_.pattern.reset();
+    run_.kind = engine::EngineRun::Kind::kDone;
+  }
+
+  std::optional<std::vector<std::vector<SweepPoint>>> operator()(
+      const std::vector<nec::Sweep>& sweeps) {
+    std::vector<nec::Model> models;
+    for (const nec::Sweep& sweep : sweeps) {
+      models.push_back(bare_);
+      models.back().sweep = sweep;
+    }
+    if (!Run(std::move(models))) return std::nullopt;
+    std::vector<std::vector<SweepPoint>> found;
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+      found.push_back(SweepPoints(sweeps[i], run_.outputs[i]));
+    }
+    return found;
+  }
+
+  // Runs the riders, unless a round took them along; false when the engine did not finish.
+  bool Finish() { return ridden_ || Run({}); }
+
+  // The last run of the engine: what stopped it, when something did.
+  const engine::EngineRun& Last() const { return run_; }
+  // What each rider's run gave, in order.
+  const std::vector<nec::Output>& Riders() const { return riders_output_; }
+
+ private:
+  // Runs the sweeps (and the riders, the first time), each sweep's output first in order.
+  bool Run(std::vector<nec::Model> models) {
+    const bool riding = !ridden_;
+    const std::size_t sweeps = models.size();
+    const std::size_t carried = riding ? std::min(sweeps, riders_.size()) : 0;
+    for (std::size_t i = 0; i < carried; ++i) models[i].pattern = riders_[i].pattern;
+    if (riding) {
+      models.insert(models.end(), riders_.begin() + static_cast<std::ptrdiff_t>(carried),
+                    riders_.end());
+    }
+    run_ = engine::RunModels(models, settings_);
+    if (run_.kind != engine::EngineRun::Kind::kDone) return false;
+    if (!riding) return true;
+    ridden_ = true;
+    for (std::size_t i = 0; i < carried; ++i)
+      riders_output_.push_back(PatternPart(run_.outputs[i]));
+    riders_output_.insert(riders_output_.end(),
+                          run_.outputs.begin() + static_cast<std::ptrdiff_t>(sweeps),
+                          run_.outputs.end());
+    return true;
+  }
+
+  nec::Model bare_;
+  engine::EngineSettings settings_;
+  std::vector<nec::Model> riders_;
+  std::vector<nec::Output> riders_output_;
+  bool ridden_ = false;
+  engine::EngineRun run_;
+};
+
+// Narrows the summary's crossings and samples its pattern every degree about its maximum; the
+// finer patches and the band's runs ride with the crossings' first round, and what the band's
+// gave is put into `band_outputs`. The engine's last run when it did not finish; the summary then
+// stands as it was.
+std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directional,
+                                        const std::vector<nec::Model>& band_runs,
+                                        const engine::EngineSettings& settings, Summary& summary,
+                                        std::vector<nec::Output>& band_outputs) {
+  std::vector<nec::Model> riders;
+  for (const nec::Pattern& pattern :
+       FinePatterns(*model.pattern, summary.maximum, summary.over_ground, directional)) {
+    riders.push_back(PatternOnly(model, pattern));
+  }
+  const std::size_t patches = riders.size();
+  riders.insert(riders.end(), band_runs.begin(), band_runs.end());
+  Rounds rounds(model, settings, std::move(riders));
+  const std::optional<Crossings> crossings =
+      RefineCrossings(summary.sweep, summary.design_mhz, summary.reference_ohm, 2.0,
+                      [&rounds](const std::vector<nec::Sweep>& sweeps) { return rounds(sweeps); });
+  if (!crossings || !rounds.Finish()) return rounds.Last();
+  summary.resonance = crossings->resonance;
+  summary.swr_band = crossings->swr_band;
+  const std::vector<nec::Output>& ridden = rounds.Riders();
+  std::vector<nec::GainPoint> finer;
+  for (std::size_t i = 0; i < patches; ++i) {
+    finer.insert(finer.end(), ridden[i].gains.begin(), ridden[i].gains.end());
+  }
+  AddFinePattern(summary, finer);
+  band_outputs.assign(ridden.begin() + static_cast<std::ptrdiff_t>(patches), ridden.end());
+  return std::nullopt;
+}
+
+}  // namespace
+
+ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
+                             const FurtherRuns& further, const engine::EngineSettings& settings) {
+  ModelFigures figures;
+  figures.run = engine::RunModel(model, settings);
+  if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
+  figures.summary = Summarize(model, figures.run.outputs.front(), request);
+  if (!figures.summary.summary) return figures;
+  Summary& summary = *figures.summary.summary;
+  std::vector<double> band;
+  if (further.band_low_mhz && further.band_high_mhz) {
+    band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
+  }
+  std::vector<nec::Model> band_runs;
+  band_runs.reserve(band.size());
+  for (const double frequency_mhz : band) {
+    band_runs.push_back(PatternOnly(model, BandPattern(frequency_mhz, model.ground.kind)));
+  }
+  std::vector<nec::Output> band_outputs;
+  if (std::optional<engine::EngineRun> stopped =
+          Refine(model, request.directional, band_runs, settings, summary, band_outputs)) {
+    figures.run = std::move(*stopped);
+    return figures;
+  }
+  for (std::size_t i = 0; i < band.size(); ++i) {
+    summary.band_points.push_back(
+        BandPointOf(band_outputs[i], band[i], request.reference_ohm, request.directional));
+  }
+  return figures;
+}
+
+}  // namespace figures

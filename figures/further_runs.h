@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/engine.h"
+#include "figures/summary.h"
+#include "nec/model.h"
+
+namespace figures {
+
+// What the runs of a model are to give beyond its own run: the band whose points
+// (BandFrequencies) get a pattern run each, when there is one.
+struct FurtherRuns {
+  std::optional<double> band_low_mhz;
+  std::optional<double> band_high_mhz;
+};
+
+// What came of a model's runs: `run` is kDone, or says what stopped them; once they are done,
+// `summary` holds the summary or why the engine's output makes none.
+struct ModelFigures {
+  engine::EngineRun run;
+  SummaryResult summary;
+};
+
+// Runs `model`, summarises its run as Summarize does with `request`, then runs it again for what
+// that run gives only roughly: the resonance and the edges of the SWR-2 band narrowed by
+// RefineCrossings, and the pattern every degree about its maximum (FinePatterns, behind it too
+// for a design the request calls directional) taken in by AddFinePattern; beside the crossings'
+// first round, a BandPattern run at each of the band's points, which go into the summary's
+// band_points with their SWR on the request's line.
+ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
+                             const FurtherRuns& further, const engine::EngineSettings& settings);
+
+}  // namespace figures

@@ -1,0 +1,52 @@
+#include "engine/model_run.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// One wire of 11 segments (or `segments`), with a sweep of `count` frequencies or none, and a
+// pattern of 19 by `phi` directions or none: 19 by 6 weighs 114 / (5.5 11 + 0.007 11^2) = 1.858
+// frequencies.
+nec::Model Wire(int count, int phi = 0, int segments = 11) {
+  nec::Model model;
+  model.wires.push_back({{0, -5, 10}, {0, 5, 10}, segments, 0.001});
+  if (count > 0) model.sweep = nec::Sweep{12.0, 0.25, count};
+  if (phi > 0) model.pattern = nec::Pattern{14.2, 19, phi, 0, 0, 10, 30};
+  return model;
+}
+
+TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
+  struct Case {
+    std::vector<nec::Model> models;
+    int processes;
+    std::vector<int> want;
+  };
+  const Case kCases[] = {
+      // Alone, a model is shared by the same rule: 41 frequencies over 14 runs, 3 at most (a
+      // fifteenth would leave 3); a light pattern (0.009 frequencies) in one run, not in slices
+      // that each solve the matrix again.
+      {{Wire(41)}, 15, {14}},
+      {{Wire(0, 6, 1001)}, 15, {1}},
+      // Three sweeps of 4 and a pattern of 2.858: the sweeps come down to 2 frequencies a run,
+      // the pattern in two slices to 1.929 (0.929 off for a matrix more); then the sweeps to 1
+      // (a third run would leave 2, a fourth takes 1 off). A third slice would take only 0.31
+      // off the pattern, and a third and fourth 0.46 for two matrices: it stays in two, and a
+      // process is left over.
+      {{Wire(4), Wire(4), Wire(4), Wire(0, 6)}, 15, {4, 4, 4, 2}},
+      // Two sweeps of 9 over 4: two runs each, of 5 and 4 frequencies.
+      {{Wire(9), Wire(9)}, 4, {2, 2}},
+      // A light pattern is not sliced for nothing: 19 by 6 directions on 1001 segments weigh
+      // 114 / (5505.5 + 7014) = 0.009 frequencies.
+      {{Wire(0, 6, 1001), Wire(1)}, 15, {1, 1}},
+      // More models than processes: one each (they run in turns).
+      {{Wire(3), Wire(3), Wire(3)}, 2, {1, 1, 1}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.models.size());
+    EXPECT_EQ(engine::ShareProcesses(c.models, c.processes), c.want);
+  }
+}
+
+}  // namespace
