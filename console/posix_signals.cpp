@@ -209,6 +209,10 @@ void EmptyWakeFd() {
 
 void EndBySignal(int signal_number) {
   PutBack();
+  EndAsSignalDoes(signal_number);
+}
+
+void EndAsSignalDoes(int signal_number) {
   // SIGQUIT's own ending would dump core, which a person quitting a calculator does not want.
   if (signal_number == SIGQUIT) _exit(128 + SIGQUIT);
   signal(signal_number, SIG_DFL);

@@ -47,4 +47,8 @@ void EmptyWakeFd();
 // Puts the terminal back and ends the program as `signal_number` does (SIGQUIT: status 131).
 [[noreturn]] void EndBySignal(int signal_number);
 
+// Ends the program as `signal_number`'s own default action does, so that a calling shell sees the
+// signal, but SIGQUIT with status 131 and no core dump; safe in a handler, and puts nothing back.
+[[noreturn]] void EndAsSignalDoes(int signal_number);
+
 }  // namespace console

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/posix_signals.h"
 #include "engine/process.h"
 
 namespace engine {
@@ -258,15 +259,7 @@ void TakeQuit() {
 void EndByInterrupt(int signal_number) {
   std::fflush(stdout);
   std::fflush(stderr);
-  // SIGQUIT's own ending would dump core, which a person quitting a calculator does not want.
-  if (signal_number == SIGQUIT) _exit(128 + SIGQUIT);
-  signal(signal_number, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal_number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal_number);
-  _exit(128 + signal_number);
+  console::EndAsSignalDoes(signal_number);
 }
 
 std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path) {

@@ -18,6 +18,7 @@
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
+#include "shell/command_output.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -96,18 +97,6 @@ figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
 std::string MatchText(const figures::Summary& summary) {
   return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
                           summary.sweep);
-}
-
-bool WriteAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-         std::fflush(stream) == 0;
-}
-
-int Refuse(const std::string& message, int status) {
-  std::string line = "zefna: ";
-  line.append(message).append("\n");
-  WriteAll(stderr, line);
-  return status;
 }
 
 // Writes `text` to `file`, false after saying why it could not.

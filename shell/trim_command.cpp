@@ -8,6 +8,7 @@
 #include "console/number_output.h"
 #include "engine/process.h"
 #include "nec/deck.h"
+#include "shell/command_output.h"
 #include "shell/model_arguments.h"
 
 namespace shell {
@@ -47,18 +48,6 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
     scaled.wires[i].segments = formula.wires[i].segments;
   }
   scaled.feed = formula.feed;
-}
-
-bool WriteAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-         std::fflush(stream) == 0;
-}
-
-int Refuse(const std::string& message, int status) {
-  std::string line = "zefna: ";
-  line.append(message).append("\n");
-  WriteAll(stderr, line);
-  return status;
 }
 
 }  // namespace
