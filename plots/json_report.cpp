@@ -130,4 +130,16 @@ Json MatchJson(const figures::Match& match) {
       .Set("transformer", std::move(ratio));
 }
 
+Json MeasuredJson(const figures::MeasuredFigures& measured) {
+  return Json::Object()
+      .Set("points", static_cast<int>(measured.points))
+      .Set("resonance_mhz", measured.resonance ? Json(measured.resonance->frequency_mhz) : Json())
+      .Set("resonance_r_ohm",
+           measured.resonance ? Json(measured.resonance->resistance_ohm) : Json())
+      .Set("min_swr", measured.lowest_swr)
+      .Set("min_swr_mhz", measured.lowest_swr_mhz)
+      .Set("swr2_band", Band(measured.swr_band))
+      .Set("length_factor", measured.length_factor ? Json(*measured.length_factor) : Json());
+}
+
 }  // namespace plots

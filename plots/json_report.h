@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/match.h"
+#include "figures/measured.h"
 #include "figures/summary.h"
 #include "plots/json.h"
 
@@ -24,5 +25,11 @@ void AddSummary(Json& document, const figures::Summary& summary);
 // swr2_band} or null; "transformer" {ratio ("4:1"), antenna_side, line_side, swr, sweep_swr,
 // swr2_band}.
 Json MatchJson(const figures::Match& match);
+
+// What an analyser's measurement says beside the model, as a JSON object: "points" (within the
+// sweep), "resonance_mhz" and "resonance_r_ohm" (or null), "min_swr" and "min_swr_mhz",
+// "swr2_band" as the summary's is, and "length_factor", the factor on what a builder cuts that
+// would move the measured resonance to the model's (or null without both resonances).
+Json MeasuredJson(const figures::MeasuredFigures& measured);
 
 }  // namespace plots

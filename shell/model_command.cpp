@@ -127,14 +127,19 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
            const Measurement* measurement) {
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
-  for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-  if (trimmed) text.append("\n").append(TrimText(*trimmed));
-  text.append("\n").append(plots::SummaryText(summary)).append("\n");
-  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-  if (options.match) text.append(MatchText(summary)).append("\n");
-  text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
-  text += plots::PatternText(summary);
-  if (options.json) text = ModelJson(design, summary, options, trimmed).Text();
+  if (options.json) {
+    std::optional<figures::MeasuredFigures> measured;
+    if (measurement) measured = figures::CompareMeasured(measurement->within_sweep, summary);
+    text = ModelJson(design, summary, options, trimmed, measured ? &*measured : nullptr).Text();
+  } else {
+    for (const std::string& line : heading) text.append(" ").append(line).append("\n");
+    if (trimmed) text.append("\n").append(TrimText(*trimmed));
+    text.append("\n").append(plots::SummaryText(summary)).append("\n");
+    if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+    if (options.match) text.append(MatchText(summary)).append("\n");
+    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
+    text += plots::PatternText(summary);
+  }
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   if (!options.svg_file.empty()) {

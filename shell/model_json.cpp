@@ -38,7 +38,8 @@ plots::Json DesignJson(const antennas::DesignModel& design) {
 }  // namespace
 
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
-                      const CommandOptions& options, const TrimmedDesign* trimmed) {
+                      const CommandOptions& options, const TrimmedDesign* trimmed,
+                      const figures::MeasuredFigures* measured) {
   plots::Json document = plots::Json::Object();
   document.Set("design", DesignJson(design));
   document.Set("ground", GroundJson(design.model.ground));
@@ -53,6 +54,7 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
                                                               summary.reference_ohm)));
   }
   if (trimmed) document.Set("trim", TrimJson(*trimmed));
+  if (measured) document.Set("measured", plots::MeasuredJson(*measured));
   return document;
 }
 

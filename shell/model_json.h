@@ -3,6 +3,7 @@
 #include <string>
 
 #include "antennas/design_model.h"
+#include "figures/measured.h"
 #include "figures/summary.h"
 #include "plots/json.h"
 #include "shell/options.h"
@@ -14,9 +15,10 @@ namespace shell {
 // [{name, value, unit}...]}, "ground" {kind ("free", "perfect" or "real"), and for a real one
 // its name, relative_permittivity and conductivity_s_per_m}, "height" {of, m}, the summary's
 // figures (plots::AddSummary), "band" where the summary has band points (plots::BandJson: the
-// log periodic, and a beam with --band), then "match" with --match and "trim" with --trim.
-// Further figures of a run are further members set on the document before it is written.
+// log periodic, and a beam with --band), then "match" with --match, "trim" with --trim and
+// "measured" (plots::MeasuredJson) with --measured.
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
-                      const CommandOptions& options, const TrimmedDesign* trimmed);
+                      const CommandOptions& options, const TrimmedDesign* trimmed,
+                      const figures::MeasuredFigures* measured);
 
 }  // namespace shell

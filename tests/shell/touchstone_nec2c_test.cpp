@@ -16,6 +16,7 @@
 #include "shell/model_arguments.h"
 #include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
+#include "tests/support/json_reader.h"
 #include "tests/support/nec2c_tables.h"
 #include "tests/support/nec_engine.h"
 
@@ -160,10 +161,14 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
       RunZefna({"--model", "10", "14.2", "--measured", (folder / "misbuilt.s1p").string()}, folder);
   ASSERT_EQ(model.status, 0) << model.err;
   // The advice's sentence runs on over lines that begin under the summary's values.
-  std::string text = model.out;
-  for (std::size_t at; (at = text.find("\n" + std::string(21, ' '))) != std::string::npos;) {
-    text.replace(at, 22, " ");
+  const std::string continued = "\n" + std::string(21, ' ');
+  std::string text;
+  std::size_t from = 0;
+  for (std::size_t at; (at = model.out.find(continued, from)) != std::string::npos;) {
+    text.append(model.out, from, at - from).append(" ");
+    from = at + continued.size();
   }
+  text.append(model.out, from);
   // The summary's resonance is narrowed by further runs; the sweep's straight line between its
   // steps of 1 % lies within 0.03 % of it.
   EXPECT_NEAR(After(text, "Resonance (X = 0) :"), model_mhz, 3e-4 * model_mhz + 0.0005);
@@ -185,6 +190,44 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
               std::string::npos)
         << text;
   }
+}
+
+// --json says of the same measurement what the text says: its resonance, its lowest SWR and the
+// factor on the fed element, as numbers.
+TEST(MeasuredFile, IsInTheJsonDocumentAsInTheText) {
+  ZEFNA_NEED_NEC2C();
+  const std::filesystem::path folder = NewFolder("zefna-measured-json");
+  // A dipole-like dip to 1.25 at 14.5 MHz: resistance 62.5 and no reactance there, reactance
+  // rising through it, so the measured resonance is 14.5 MHz.
+  std::ostringstream file;
+  file << "# MHz S RI R 50\n";
+  for (const double mhz : {13.5, 14.0, 14.5, 15.0, 15.5}) {
+    const std::complex<double> z(62.5, (mhz - 14.5) * 100);
+    const std::complex<double> s = (z - 50.0) / (z + 50.0);
+    file.precision(12);
+    file << mhz << " " << s.real() << " " << s.imag() << "\n";
+  }
+  std::ofstream((folder / "dip.s1p").string(), std::ios::binary) << file.str();
+  const std::string measured = (folder / "dip.s1p").string();
+  const Ran text = RunZefna({"--model", "10", "14.2", "--measured", measured}, folder);
+  const Ran json = RunZefna({"--model", "10", "14.2", "--measured", measured, "--json"}, folder);
+  ASSERT_EQ(text.status, 0) << text.err;
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::optional<testing_support::JsonValue> document =
+      testing_support::JsonReader::Read(json.out);
+  ASSERT_TRUE(document) << json.out;
+  const testing_support::JsonValue& figures = (*document)["measured"];
+  ASSERT_EQ(figures.kind, testing_support::JsonValue::Kind::kObject) << json.out;
+  EXPECT_EQ(figures["points"].number, 5);
+  EXPECT_NEAR(figures["resonance_mhz"].number, 14.5, 1e-9);
+  EXPECT_NEAR(figures["resonance_r_ohm"].number, 62.5, 1e-6);
+  EXPECT_NEAR(figures["min_swr"].number, 1.25, 1e-9);  // (62.5 / 50) with no reactance
+  EXPECT_NEAR(figures["min_swr_mhz"].number, 14.5, 1e-9);
+  EXPECT_NEAR(After(text.out, "   resonance       :"), 14.5, 5e-4);
+  // The factor moves the measured resonance to the model's: 14.5 over the model's frequency.
+  const double model_mhz = (*document)["resonance"]["frequency_mhz"].number;
+  EXPECT_NEAR(figures["length_factor"].number, 14.5 / model_mhz, 1e-9);
+  EXPECT_NEAR(After(text.out, "Resonance (X = 0) :"), model_mhz, 5e-4);
 }
 
 }  // namespace
