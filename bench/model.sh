@@ -2,10 +2,9 @@
 # Times `zefna --model` beside one nec2c run of the same deck's whole sweep and pattern (the deck
 # of `zefna --nec`), for the rhombic over average ground, the W2PV Yagi, the log periodic Yagi
 # (with its band's nine pattern runs) and the models cut finest for their short pieces (the
-# Sterba curtain and the collinear at 1.8 MHz, the loaded vertical on its radials over average
-# ground); prints each wall time and the ratio of the two. Usage: bench/model.sh [path/to/zefna]
-# [RUNS]; each figure is the best
-# of RUNS runs (3 by default).
+# Sterba curtain and the collinear at 1.8 MHz, the loaded vertical and the bobtail curtain on
+# their radials over average ground); prints each wall time and the ratio of the two.
+# Usage: bench/model.sh [path/to/zefna] [RUNS]; each figure is the best of RUNS runs (3 by default).
 set -euo pipefail
 zefna=${1:-build/zefna}
 runs=${2:-3}
@@ -48,3 +47,4 @@ report "log periodic Yagi, 14 to 21.45 MHz" 9 14 21.45
 report "Sterba curtain, 1.8 MHz" 6 1.8
 report "collinear, 1.8 MHz" 1 1.8
 report "loaded vertical, 7.1 MHz" 13 7.1
+report "bobtail curtain, 7.1 MHz" 4 7.1

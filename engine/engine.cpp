@@ -140,7 +140,8 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
   ProcessesResult processes;
   {
     Progress progress(files, frequencies, settings.show_progress);
-    processes = RunProcesses(*program, jobs, hold, [&progress] { progress.Tick(); });
+    processes =
+        RunProcesses(*program, jobs, settings.processes, hold, [&progress] { progress.Tick(); });
   }
   if (processes.interrupt != 0) return {EngineRun::Kind::kInterrupted, {}, "", processes.interrupt};
   if (!processes.failure.empty()) return Failed(processes.failure);

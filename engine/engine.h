@@ -13,7 +13,7 @@ inline constexpr std::string_view kEngineProgram = "nec2c";
 
 struct EngineSettings {
   std::string search_path;     // in the form of PATH
-  int processes = 1;           // runs of the engine at once
+  int processes = 1;           // the most runs of the engine at once
   bool show_progress = false;  // on standard error, once a run takes longer than half a second
 };
 
@@ -30,9 +30,10 @@ struct EngineRun {
   int signal_number = 0;
 };
 
-// Runs the engine once for each deck, all at once, in a private temporary directory that is gone
-// again when this returns, however it returns. `frequencies` is the whole number of frequencies
-// the decks report, for the progress line.
+// Runs the engine once for each deck, `settings.processes` at a time in the decks' order (the
+// next starting whenever one ends), in a private temporary directory that is gone again when
+// this returns, however it returns. `frequencies` is the whole number of frequencies the decks
+// report, for the progress line.
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/split.h"
@@ -23,7 +24,9 @@ double Work(const nec::Model& run) {
   return (run.sweep ? run.sweep->count : 0) + (run.pattern ? 1 + PatternWeight(run) : 0);
 }
 
-// The work of the busiest of the runs `model` is split into over `processes`, and of them all.
+// How long the runs `model` is split into over `processes` take, queued on them: the busiest
+// run, or an even share of them all where there are more runs than processes (as over a real
+// ground); and the work of them all.
 struct Split {
   double busiest = 0;
   double all = 0;
@@ -34,37 +37,71 @@ Split Shared(const nec::Model& model, int processes) {
     split.busiest = std::max(split.busiest, Work(run));
     split.all += Work(run);
   }
+  split.busiest = std::max(split.busiest, split.all / std::max(processes, 1));
   return split;
 }
 
-double Busiest(const nec::Model& model, int processes) { return Shared(model, processes).busiest; }
+// The decks of the runs in the order the queue is to start them: the busiest first, so that the
+// light ones fill in about them at the end; `order[k]` is the run whose deck is k-th.
+struct Queue {
+  std::vector<std::string> decks;
+  std::vector<std::size_t> order;
+};
+Queue Queued(const std::vector<nec::Model>& runs) {
+  Queue queue;
+  queue.order.resize(runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) queue.order[i] = i;
+  std::stable_sort(queue.order.begin(), queue.order.end(),
+                   [&runs](std::size_t a, std::size_t b) { return Work(runs[a]) > Work(runs[b]); });
+  for (const std::size_t i : queue.order) queue.decks.push_back(nec::Deck(runs[i]));
+  return queue;
+}
 
-// Runs the models all at once, each split over its share of the processes.
+// What a single run of each model would have given, from `outputs`, those of its runs `all`
+// (each model's `parts` of them in turn); or why one cannot be joined.
+std::string JoinEach(const std::vector<nec::Model>& all, const std::vector<std::size_t>& parts,
+                     std::vector<nec::Output> outputs, std::vector<nec::Output>& joined) {
+  std::size_t first = 0;
+  for (const std::size_t count : parts) {
+    const auto runs = all.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto output = outputs.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto size = static_cast<std::ptrdiff_t>(count);
+    nec::ReadResult whole =
+        JoinRuns(std::vector<nec::Model>(runs, runs + size),
+                 std::vector<nec::Output>(std::make_move_iterator(output),
+                                          std::make_move_iterator(output + size)));
+    if (!whole.output) return whole.error;
+    joined.push_back(std::move(*whole.output));
+    first += count;
+  }
+  return "";
+}
+
+// Runs the models together, each split over its share of the processes, every run in one queue.
 EngineRun RunTogether(const std::vector<nec::Model>& models, const std::vector<int>& shares,
                       const EngineSettings& settings) {
-  std::vector<std::vector<nec::Model>> runs;
-  std::vector<std::string> decks;
+  std::vector<nec::Model> all;
+  std::vector<std::size_t> parts;
   int frequencies = 0;
   for (std::size_t i = 0; i < models.size(); ++i) {
-    runs.push_back(SplitRun(models[i], shares[i]));
-    for (const nec::Model& run : runs.back()) decks.push_back(nec::Deck(run));
+    std::vector<nec::Model> split = SplitRun(models[i], shares[i]);
+    parts.push_back(split.size());
+    all.insert(all.end(), split.begin(), split.end());
     frequencies += FrequencyCount(models[i]);
   }
-  EngineRun run = RunDecks(decks, frequencies, settings);
+  const Queue queue = Queued(all);
+  EngineRun run = RunDecks(queue.decks, frequencies, settings);
   if (run.kind != EngineRun::Kind::kDone) return run;
+  std::vector<nec::Output> outputs(all.size());
+  for (std::size_t k = 0; k < queue.order.size(); ++k) {
+    outputs[queue.order[k]] = std::move(run.outputs[k]);
+  }
   std::vector<nec::Output> joined;
-  auto next = run.outputs.begin();
-  for (const std::vector<nec::Model>& parts : runs) {
-    const auto end = next + static_cast<std::ptrdiff_t>(parts.size());
-    nec::ReadResult whole = JoinRuns(parts, std::vector<nec::Output>(next, end));
-    next = end;
-    if (!whole.output) {
-      run.kind = EngineRun::Kind::kFailed;
-      run.message = std::string(kEngineProgram) + ": " + whole.error;
-      run.outputs.clear();
-      return run;
-    }
-    joined.push_back(std::move(*whole.output));
+  if (const std::string error = JoinEach(all, parts, std::move(outputs), joined); !error.empty()) {
+    run.kind = EngineRun::Kind::kFailed;
+    run.message = std::string(kEngineProgram) + ": " + error;
+    run.outputs.clear();
+    return run;
   }
   run.outputs = std::move(joined);
   return run;
@@ -107,27 +144,8 @@ std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int proce
 }
 
 EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings) {
-  // In turns, the busiest first, so that each turn runs models of about the same work.
-  std::vector<std::size_t> order(models.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&models](std::size_t a, std::size_t b) {
-    return Busiest(models[a], 1) > Busiest(models[b], 1);
-  });
-  EngineRun all;
-  all.kind = EngineRun::Kind::kDone;
-  all.outputs.resize(models.size());
-  const std::size_t at_once = static_cast<std::size_t>(std::max(settings.processes, 1));
-  for (std::size_t first = 0; first < order.size(); first += at_once) {
-    const std::size_t end = std::min(first + at_once, order.size());
-    std::vector<nec::Model> turn;
-    for (std::size_t i = first; i < end; ++i) turn.push_back(models[order[i]]);
-    EngineRun run = RunTogether(turn, ShareProcesses(turn, settings.processes), settings);
-    if (run.kind != EngineRun::Kind::kDone) return run;
-    for (std::size_t i = first; i < end; ++i) {
-      all.outputs[order[i]] = std::move(run.outputs[i - first]);
-    }
-  }
-  return all;
+  if (models.empty()) return {EngineRun::Kind::kDone, {}, "", 0};
+  return RunTogether(models, ShareProcesses(models, std::max(settings.processes, 1)), settings);
 }
 
 }  // namespace engine

@@ -103,10 +103,11 @@ struct ProcessesResult {
   std::string failure;
 };
 
-// Runs `program` once for each job, all at once, and waits for them all; `tick` is called about
-// ten times a second while they run, and whenever one ends. No process is left behind however
-// this returns.
+// Runs `program` once for each job, at most `at_once` at a time (at least one): the first jobs
+// start together, and whenever one ends the next in order takes its place, until all have run
+// and ended. `tick` is called about ten times a second while they run, and whenever one ends. No
+// process is left behind however this returns.
 ProcessesResult RunProcesses(const FileName& program, const std::vector<ProcessJob>& jobs,
-                             InterruptHold& hold, const std::function<void()>& tick);
+                             int at_once, InterruptHold& hold, const std::function<void()>& tick);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <sys/prctl.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -316,20 +317,25 @@ PrivateDirectory::~PrivateDirectory() {
 }
 
 ProcessesResult RunProcesses(const FileName& program, const std::vector<ProcessJob>& jobs,
-                             InterruptHold& hold, const std::function<void()>& tick) {
+                             int at_once, InterruptHold& hold, const std::function<void()>& tick) {
   ProcessesResult result;
   const ChildSignal child_signal;
   Children children;
-  for (const ProcessJob& job : jobs) {
-    pid_t pid = 0;
-    if (const int error = Spawn(program, job, pid); error != 0) {
-      result.failure = "cannot run " + program + ": " + std::strerror(error);
-      return result;
-    }
-    children.Add(pid);
-  }
-  while (children.Collect() > 0) {
+  const int most = std::max(at_once, 1);
+  std::size_t next = 0;
+  for (;;) {
+    int running = children.Collect();
     if ((result.interrupt = hold.Take()) != 0) return result;
+    // The next jobs in order take the places of those that ended.
+    for (; running < most && next < jobs.size(); ++running, ++next) {
+      pid_t pid = 0;
+      if (const int error = Spawn(program, jobs[next], pid); error != 0) {
+        result.failure = "cannot run " + program + ": " + std::strerror(error);
+        return result;
+      }
+      children.Add(pid);
+    }
+    if (running == 0) break;
     child_signal.Wait();
     tick();
   }

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -255,18 +256,22 @@ PrivateDirectory::~PrivateDirectory() {
 }
 
 ProcessesResult RunProcesses(const std::filesystem::path& program,
-                             const std::vector<ProcessJob>& jobs, InterruptHold& hold,
+                             const std::vector<ProcessJob>& jobs, int at_once, InterruptHold& hold,
                              const std::function<void()>& tick) {
   ProcessesResult result;
   Children children;
-  for (const ProcessJob& job : jobs) {
-    if (!children.Start(program, job, result.failure)) return result;
-  }
+  const std::size_t most = static_cast<std::size_t>(std::max(at_once, 1));
+  std::size_t next = 0;
   for (;;) {
     children.Collect();
+    if ((result.interrupt = hold.Take()) != 0) return result;
+    // The next jobs in order take the places of those that ended.
+    for (std::size_t running = children.Running().size(); running < most && next < jobs.size();
+         ++running, ++next) {
+      if (!children.Start(program, jobs[next], result.failure)) return result;
+    }
     std::vector<HANDLE> waits = children.Running();
     if (waits.empty()) break;
-    if ((result.interrupt = hold.Take()) != 0) return result;
     // At most 63 processes and the interrupt: the most one wait can watch is 64.
     if (waits.size() > MAXIMUM_WAIT_OBJECTS - 1) waits.resize(MAXIMUM_WAIT_OBJECTS - 1);
     waits.push_back(g_interrupt_event);

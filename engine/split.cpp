@@ -79,12 +79,52 @@ int BestSlices(int count, double weight, int runs, int phi_count) {
   return best;
 }
 
+// A further slice of a pattern solves the matrix again: it is worth it where it shortens the
+// queue by at least half of that, so that a light pattern beside idle processes (the rhombic's)
+// is not sliced for a few per cent.
+constexpr double kSliceWorth = 0.5;
+
+// How many runs a pattern at a frequency of its own is best shared over beside `count` runs of
+// one frequency each, all of them queued on `processes`: the number that makes least the longer
+// of a slice's run and an even share of the whole work, with kSliceWorth of a frequency for each
+// slice.
+int QueuedSlices(int count, double weight, int processes, int phi_count) {
+  int best = 1;
+  double best_time = 0;
+  for (int slices = 1; slices <= std::min(phi_count, processes); ++slices) {
+    const double time =
+        std::max(1 + weight / slices, (count + slices + weight) / static_cast<double>(processes)) +
+        kSliceWorth * slices;
+    if (slices == 1 || time < best_time) {
+      best = slices;
+      best_time = time;
+    }
+  }
+  return best;
+}
+
+// Over a real ground: every frequency of the sweep a run of its own, and the pattern's frequency
+// alone, shared out by azimuth where that shortens the queue.
+std::vector<nec::Model> EachFrequencyAlone(const nec::Model& model, int processes) {
+  const int count = model.sweep ? model.sweep->count : 0;
+  std::vector<nec::Model> split;
+  AddSweepRuns(model, 0, count, count, split);
+  if (model.pattern) {
+    AddPatternSlices(model,
+                     QueuedSlices(count, PatternWeight(model), processes, model.pattern->phi_count),
+                     split);
+  }
+  return split;
+}
+
 }  // namespace
 
 std::vector<nec::Model> SplitRun(const nec::Model& model, int processes) {
   const int count = model.sweep ? model.sweep->count : 0;
   const int limit = std::max(processes, 1);
-  if (limit == 1 || FrequencyCount(model) == 0) return {model};
+  if (FrequencyCount(model) == 0) return {model};
+  if (model.ground.kind == nec::GroundKind::kReal) return EachFrequencyAlone(model, limit);
+  if (limit == 1) return {model};
   std::vector<nec::Model> split;
   if (!model.pattern) {
     AddSweepRuns(model, 0, count, limit, split);

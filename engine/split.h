@@ -15,16 +15,30 @@ namespace engine {
 // 1494 segments and 3312 directions. 0 without a pattern.
 double PatternWeight(const nec::Model& model);
 
-// The runs of the engine that together report what one run of `model` reports, at most
-// `processes` of them, to run at once, each with about as much work. The pattern's run does its
-// own frequency and the pattern; it takes as many of the sweep's last frequencies as bring it up
-// to an even share, and the rest of the sweep is shared out in order over the other runs, in
-// shares that differ by at most one. A pattern that alone is more than an even share is itself
-// shared out by azimuth over the number of runs that leaves the busiest run least busy. The
-// W2PV Yagi's 41 frequencies and pattern over 4 processes give sweeps of 14, 14 and 13, then the
-// pattern; over 15, eight sweeps of 4 and three of 3, then the pattern in four runs of 18
-// azimuths. The rhombic's 9 over 4 give 3, 3 and 2, then 1 with the pattern. One process, or a
-// model with nothing to run, gives the model itself.
+// The runs of the engine that together report what one run of `model` reports, for `processes`
+// to run at once.
+//
+// In free space and over a perfect ground, at most `processes` runs, each with about as much
+// work: what nec2c reports at a frequency there does not depend on the run's other frequencies.
+// The pattern's run does its own frequency and the pattern; it takes as many of the sweep's last
+// frequencies as bring it up to an even share, and the rest of the sweep is shared out in order
+// over the other runs, in shares that differ by at most one. A pattern that alone is more than
+// an even share is itself shared out by azimuth over the number of runs that leaves the busiest
+// run least busy. The W2PV Yagi's 41 frequencies and pattern over 4 processes give sweeps of 14,
+// 14 and 13, then the pattern; over 15, eight sweeps of 4 and three of 3, then the pattern in
+// four runs of 18 azimuths. One process gives the model itself.
+//
+// Over a real ground, one run for each frequency of the sweep, and the pattern's frequency alone,
+// however many processes there are: nec2c keeps its Sommerfeld ground tables from one frequency
+// to the next within a run and at some frequencies reuses them, so that what it reports there
+// (in the fourth digit of the resistance) depends on which frequency the run began at. Alone, a
+// frequency gets tables of its own, the same on every machine and the most accurate. The pattern
+// is shared out by azimuth over the number of runs that makes the longer of a slice's run and an
+// even share of all the work in the queue least, where each slice, which solves the matrix
+// again, must save half a frequency's time: the rhombic's 9 frequencies over 15 give 9 runs of
+// one and the pattern whole.
+//
+// A model with nothing to run gives the model itself.
 std::vector<nec::Model> SplitRun(const nec::Model& model, int processes);
 
 // The number of frequencies a run of `model` reports a feed for: the sweep's, and one more for

@@ -90,6 +90,7 @@ TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
   constexpr Case kCases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGQUIT, 131}};
   engine::EngineSettings settings;
   settings.search_path = testing_support::StandInFolder().string();
+  settings.processes = kRuns;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.signal_number);
     const std::filesystem::path markers = testing_support::NewFolder("zefna-interrupt-markers");
@@ -127,6 +128,7 @@ TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
 TEST(RunDecks, AnInterruptEndsEveryRunAndRemovesTheTemporaryFiles) {
   engine::EngineSettings settings;
   settings.search_path = testing_support::StandInFolder().string();
+  settings.processes = kRuns;
   const std::filesystem::path markers = testing_support::NewFolder("zefna-interrupt-markers");
   const testing_support::TemporaryFolder temporary("zefna-interrupt-tmp");
   std::vector<testing_support::StandInMarker> started;

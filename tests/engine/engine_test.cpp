@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,64 @@ TEST(RunDecks, ReportsTheEnginesOwnWordsOnAFailureACrashOrAnUnreadableOutput) {
     EXPECT_EQ(run.kind, engine::EngineRun::Kind::kFailed);
     EXPECT_EQ(run.message, c.want);
     EXPECT_TRUE(run.outputs.empty());
+    EXPECT_TRUE(temporary.Empty());
+  }
+}
+
+// When each stand-in of a "time" deck started and ended, from the files they wrote in `markers`.
+struct Span {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+};
+std::vector<Span> Spans(const std::filesystem::path& markers) {
+  std::vector<Span> spans;
+  for (const auto& entry : std::filesystem::directory_iterator(markers)) {
+    std::ifstream file(entry.path());
+    Span span;
+    file >> span.start >> span.end;
+    spans.push_back(span);
+  }
+  return spans;
+}
+
+// The most spans that share a moment: the most runs that were going at once.
+int MostAtOnce(const std::vector<Span>& spans) {
+  int most = 0;
+  for (const Span& span : spans) {
+    int at_once = 0;
+    for (const Span& other : spans) {
+      if (other.start <= span.start && span.start < other.end) ++at_once;
+    }
+    most = std::max(most, at_once);
+  }
+  return most;
+}
+
+TEST(RunDecks, RunsAtMostTheProcessesAtOnceTheNextAsOneEnds) {
+  constexpr int kDecks = 5;
+  for (const int processes : {1, 3}) {
+    SCOPED_TRACE(processes);
+    const std::filesystem::path markers = testing_support::NewFolder("zefna-queue-markers");
+    const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+    std::vector<std::string> decks;
+    for (int i = 0; i < kDecks; ++i) {
+      const char* fixture = i % 2 == 0 ? "beam_ground.out" : "dipole_sweep.out";
+      decks.push_back(Deck("time " + std::string(fixture) + " " + markers.string()));
+    }
+    engine::EngineSettings settings = StandIn();
+    settings.processes = processes;
+    const engine::EngineRun run = engine::RunDecks(decks, 10, settings);
+    ASSERT_EQ(run.kind, engine::EngineRun::Kind::kDone) << run.message;
+    ASSERT_EQ(run.outputs.size(), static_cast<std::size_t>(kDecks));
+    for (std::size_t i = 0; i < run.outputs.size(); ++i) {
+      SCOPED_TRACE(i);
+      ExpectSameOutput(run.outputs[i],
+                       NecFixtureOutput(i % 2 == 0 ? "beam_ground" : "dipole_sweep"));
+    }
+    const std::vector<Span> spans = Spans(markers);
+    EXPECT_EQ(spans.size(), static_cast<std::size_t>(kDecks));
+    // Never more than the processes at once, and as many whenever decks were waiting.
+    EXPECT_EQ(MostAtOnce(spans), processes);
     EXPECT_TRUE(temporary.Empty());
   }
 }

@@ -17,6 +17,11 @@ nec::Model Wire(int count, int phi = 0, int segments = 11) {
   return model;
 }
 
+nec::Model OverRealGround(nec::Model model) {
+  model.ground.kind = nec::GroundKind::kReal;
+  return model;
+}
+
 TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
   struct Case {
     std::vector<nec::Model> models;
@@ -40,8 +45,13 @@ TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
       // A light pattern is not sliced for nothing: 19 by 6 directions on 1001 segments weigh
       // 114 / (5505.5 + 7014) = 0.009 frequencies.
       {{Wire(0, 6, 1001), Wire(1)}, 15, {1, 1}},
-      // More models than processes: one each (they run in turns).
+      // More models than processes: one each (their runs share the queue).
       {{Wire(3), Wire(3), Wire(3)}, 2, {1, 1, 1}},
+      // Over a real ground every frequency is a run of its own, and a sweep takes as long as its
+      // even share of its processes: the 8 frequencies on one take 8, so the third process goes
+      // to them (4 on two), and the fourth to the pattern beside them (4.72 whole, 2.86 in two
+      // slices).
+      {{OverRealGround(Wire(8)), OverRealGround(Wire(0, 12))}, 4, {2, 2}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.models.size());

@@ -23,27 +23,64 @@ TEST(PatternWeight, WeighsThePatternAgainstOneFrequencysMatrix) {
   EXPECT_EQ(engine::PatternWeight(SweptModel(9, false)), 0);
 }
 
+// What a split is to give: the frequencies of each run's sweep (0 for none) and the azimuths of
+// each run's pattern (0 for none).
+struct Split {
+  nec::Model model;
+  int processes;
+  std::vector<int> want_sweeps;
+  std::vector<int> want_azimuths;
+};
+
+// The runs follow each other in the sweep's order and the pattern's azimuths, as one run of the
+// whole lists them.
+void ExpectSplit(const Split& c) {
+  SCOPED_TRACE(testing::Message() << c.model.sweep->count << " over " << c.processes);
+  const std::vector<nec::Model> runs = engine::SplitRun(c.model, c.processes);
+  ASSERT_EQ(runs.size(), c.want_sweeps.size());
+  double next_mhz = c.model.sweep->first_mhz;
+  double next_phi = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(runs[i].wires.size(), 1U);
+    EXPECT_EQ(runs[i].ground.kind, c.model.ground.kind);
+    if (c.want_azimuths[i] == 0) {
+      EXPECT_FALSE(runs[i].pattern);
+    } else {
+      ASSERT_TRUE(runs[i].pattern);
+      EXPECT_EQ(runs[i].pattern->phi_count, c.want_azimuths[i]);
+      EXPECT_DOUBLE_EQ(runs[i].pattern->phi_first_degrees, next_phi);
+      EXPECT_EQ(runs[i].pattern->theta_count, c.model.pattern->theta_count);
+      next_phi += c.want_azimuths[i] * c.model.pattern->phi_step_degrees;
+    }
+    if (c.want_sweeps[i] == 0) {
+      EXPECT_FALSE(runs[i].sweep);
+      continue;
+    }
+    ASSERT_TRUE(runs[i].sweep);
+    EXPECT_EQ(runs[i].sweep->count, c.want_sweeps[i]);
+    EXPECT_DOUBLE_EQ(runs[i].sweep->first_mhz, next_mhz);
+    EXPECT_DOUBLE_EQ(runs[i].sweep->step_mhz, 0.25);
+    next_mhz += c.want_sweeps[i] * 0.25;
+  }
+}
+
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST(SplitRun, SharesTheSweepInOrderAndThePatternSoThatNoRunIsMuchBusier) {
-  struct Case {
-    nec::Model model;
-    int processes;
-    std::vector<int> want_sweeps;    // frequencies of each run's sweep; 0 for none
-    std::vector<int> want_azimuths;  // azimuths of each run's pattern; 0 for none
-  };
   // A pattern of 19 by 12 directions on 11 segments weighs 228 / 61.35 = 3.72 frequencies, one
   // of 91 by 72 on 73 segments 14.93, one of 19 by 12 on 1001 segments 0.018.
   const std::vector<int> kNine(9, 1), kNone(9, 0);
-  const auto join = [](std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case kCases[] = {
+  const Split kCases[] = {
       // 65.72 / 4 = 16.43 each: the pattern's run (4.72) takes 12, the other three 49.
       {SweptModel(61, true), 4, {17, 16, 16, 12}, {0, 0, 0, 12}},
       // 13.72 / 15 is less than the pattern alone: the nine frequencies have a run each and the
       // pattern six, 2 azimuths each (1 + 3.72 / 6 = 1.62; with seven, 8 runs for 9 frequencies).
-      {SweptModel(9, true), 15, join(kNine, std::vector<int>(6, 0)),
-       join(kNone, std::vector<int>(6, 2))},
+      {SweptModel(9, true), 15, Join(kNine, std::vector<int>(6, 0)),
+       Join(kNone, std::vector<int>(6, 2))},
       {SweptModel(9, true), 1, {9}, {12}},
       {SweptModel(9, false), 2, {5, 4}, {0, 0}},
       {SweptModel(2, true), 2, {2, 0}, {0, 12}},  // one run left for the pattern
@@ -55,38 +92,32 @@ TEST(SplitRun, SharesTheSweepInOrderAndThePatternSoThatNoRunIsMuchBusier) {
       // Over 15: four slices of 18 azimuths (1 + 14.93 / 4 = 4.73) beside 41 frequencies over 11
       // runs (at most 4); five slices would leave 10 runs, one with 5 frequencies.
       {SweptModel(41, true, 73, 91, 72), 15,
-       join(join(std::vector<int>(8, 4), {3, 3, 3}), {0, 0, 0, 0}),
-       join(std::vector<int>(11, 0), {18, 18, 18, 18})},
+       Join(Join(std::vector<int>(8, 4), {3, 3, 3}), {0, 0, 0, 0}),
+       Join(std::vector<int>(11, 0), {18, 18, 18, 18})},
   };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.model.sweep->count << " over " << c.processes);
-    const std::vector<nec::Model> runs = engine::SplitRun(c.model, c.processes);
-    ASSERT_EQ(runs.size(), c.want_sweeps.size());
-    double next_mhz = c.model.sweep->first_mhz;
-    double next_phi = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(runs[i].wires.size(), 1U);
-      if (c.want_azimuths[i] == 0) {
-        EXPECT_FALSE(runs[i].pattern);
-      } else {
-        ASSERT_TRUE(runs[i].pattern);
-        EXPECT_EQ(runs[i].pattern->phi_count, c.want_azimuths[i]);
-        EXPECT_DOUBLE_EQ(runs[i].pattern->phi_first_degrees, next_phi);
-        EXPECT_EQ(runs[i].pattern->theta_count, c.model.pattern->theta_count);
-        next_phi += c.want_azimuths[i] * c.model.pattern->phi_step_degrees;
-      }
-      if (c.want_sweeps[i] == 0) {
-        EXPECT_FALSE(runs[i].sweep);
-        continue;
-      }
-      ASSERT_TRUE(runs[i].sweep);
-      EXPECT_EQ(runs[i].sweep->count, c.want_sweeps[i]);
-      EXPECT_DOUBLE_EQ(runs[i].sweep->first_mhz, next_mhz);
-      EXPECT_DOUBLE_EQ(runs[i].sweep->step_mhz, 0.25);
-      next_mhz += c.want_sweeps[i] * 0.25;
-    }
-  }
+  for (const Split& c : kCases) ExpectSplit(c);
+}
+
+nec::Model OverRealGround(nec::Model model) {
+  model.ground.kind = nec::GroundKind::kReal;
+  return model;
+}
+
+TEST(SplitRun, OverARealGroundGivesEveryFrequencyARunOfItsOwnOnAnyNumberOfProcesses) {
+  // The pattern of 19 by 12 directions weighs 3.72 frequencies. With s slices beside 9 runs of
+  // one frequency, the queue takes at least the longer of 1 + 3.72 / s and (9 + s + 3.72) / P,
+  // and each slice counts half a frequency more: on one process a single slice; on 4 two (4.68;
+  // one 5.22, three 5.43); on 15 three (3.74; two 3.86, four 3.93).
+  const std::vector<int> kNine(9, 1), kNone(9, 0);
+  const Split kCases[] = {
+      {OverRealGround(SweptModel(9, true)), 1, Join(kNine, {0}), Join(kNone, {12})},
+      {OverRealGround(SweptModel(9, true)), 4, Join(kNine, {0, 0}), Join(kNone, {6, 6})},
+      {OverRealGround(SweptModel(9, true)), 15, Join(kNine, {0, 0, 0}), Join(kNone, {4, 4, 4})},
+      {OverRealGround(SweptModel(5, false)), 2, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+      // The rhombic's light pattern (0.14) stays whole beside its nine frequencies.
+      {OverRealGround(SweptModel(9, true, 1494, 46, 72)), 15, Join(kNine, {0}), Join(kNone, {72})},
+  };
+  for (const Split& c : kCases) ExpectSplit(c);
 }
 
 nec::Output Reported(std::vector<double> frequencies_mhz, bool with_gains, double phi = 0) {

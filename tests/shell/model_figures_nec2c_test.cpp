@@ -10,8 +10,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/model_run.h"
 #include "engine/process.h"
+#include "engine/split.h"
+#include "figures/further_runs.h"
+#include "nec/deck.h"
 #include "shell/model_arguments.h"
 #include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
@@ -180,39 +184,116 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
   }
 }
 
-// Shared over one nec2c per processor, or over four, the sweep gives exactly what one run of the
-// whole gives, frequency by frequency.
+nec::Model DesignModel(const std::vector<const char*>& arguments) {
+  const auto built = shell::DesignModelFromArguments(arguments);
+  EXPECT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
+  if (!std::holds_alternative<antennas::DesignModel>(built)) return {};
+  return std::get<antennas::DesignModel>(built).model;
+}
+
+engine::EngineSettings Installed(int processes) {
+  engine::EngineSettings settings;
+  settings.search_path = engine::PathVariable();
+  settings.processes = processes;
+  return settings;
+}
+
+// The same feeds and gains, digit for digit.
+void ExpectSameOutput(const nec::Output& a, const nec::Output& b) {
+  ASSERT_EQ(a.feeds.size(), b.feeds.size());
+  for (std::size_t i = 0; i < a.feeds.size(); ++i) {
+    EXPECT_EQ(a.feeds[i].frequency_mhz, b.feeds[i].frequency_mhz) << i;
+    EXPECT_EQ(a.feeds[i].resistance_ohm, b.feeds[i].resistance_ohm) << i;
+    EXPECT_EQ(a.feeds[i].reactance_ohm, b.feeds[i].reactance_ohm) << i;
+  }
+  ASSERT_EQ(a.gains.size(), b.gains.size());
+  for (std::size_t i = 0; i < a.gains.size(); ++i) {
+    EXPECT_EQ(a.gains[i].total_dbi, b.gains[i].total_dbi) << i;
+  }
+}
+
+// In free space and over a perfect ground, shared over any number of processes, the sweep and
+// the pattern give exactly what one nec2c run of the whole deck gives, frequency by frequency.
 TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
   ZEFNA_NEED_NEC2C();
   const std::vector<std::vector<const char*>> kDesigns = {
-      {"9", "14", "21.5"}, {"10", "14.2"}, {"4", "3.7"}, {"2", "10.1", "--ground", "average"}};
+      {"9", "14", "21.5"}, {"10", "14.2"}, {"13", "7.1", "--ground", "perfect"}};
   for (const std::vector<const char*>& design : kDesigns) {
     SCOPED_TRACE(design[0]);
-    const auto built = shell::DesignModelFromArguments(design);
-    ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
-    const nec::Model& model = std::get<antennas::DesignModel>(built).model;
-    engine::EngineSettings settings;
-    settings.search_path = engine::PathVariable();
-    settings.processes = 1;
-    const engine::EngineRun one = engine::RunModel(model, settings);
+    const nec::Model model = DesignModel(design);
+    const engine::EngineRun one =
+        engine::RunDecks({nec::Deck(model)}, engine::FrequencyCount(model), Installed(1));
     ASSERT_EQ(one.kind, engine::EngineRun::Kind::kDone) << one.message;
-    for (const int processes : {4, engine::ProcessorCount()}) {
+    for (const int processes : {2, 3, 4, 13, engine::ProcessorCount()}) {
       SCOPED_TRACE(processes);
-      settings.processes = processes;
-      const engine::EngineRun shared = engine::RunModel(model, settings);
+      const engine::EngineRun shared = engine::RunModel(model, Installed(processes));
       ASSERT_EQ(shared.kind, engine::EngineRun::Kind::kDone) << shared.message;
-      const nec::Output& a = one.outputs.front();
-      const nec::Output& b = shared.outputs.front();
-      ASSERT_EQ(a.feeds.size(), b.feeds.size());
-      for (std::size_t i = 0; i < a.feeds.size(); ++i) {
-        EXPECT_EQ(a.feeds[i].frequency_mhz, b.feeds[i].frequency_mhz) << i;
-        EXPECT_EQ(a.feeds[i].resistance_ohm, b.feeds[i].resistance_ohm) << i;
-        EXPECT_EQ(a.feeds[i].reactance_ohm, b.feeds[i].reactance_ohm) << i;
-      }
-      ASSERT_EQ(a.gains.size(), b.gains.size());
-      for (std::size_t i = 0; i < a.gains.size(); ++i) {
-        EXPECT_EQ(a.gains[i].total_dbi, b.gains[i].total_dbi) << i;
-      }
+      ExpectSameOutput(shared.outputs.front(), one.outputs.front());
+    }
+  }
+}
+
+// Over a real ground what nec2c gives at a frequency depends on where its run began, for it
+// keeps its Sommerfeld tables from one frequency to the next: for the W8JK at 10.1 MHz over
+// average ground it gives 42.939 ohm at 9.696 MHz in a run from 9.595 and 42.943 alone, and the
+// W8JK's sweep shared in parts over 13 processes had one begin there. So every frequency is run
+// alone, and each figure of the model, the further runs' too, is the same on any number of
+// processes.
+TEST(ModelFigures, OverARealGroundEachFrequencyIsRunAloneOnAnyNumberOfProcesses) {
+  ZEFNA_NEED_NEC2C();
+  const nec::Model model = DesignModel({"2", "10.1", "--ground", "average"});
+  ASSERT_TRUE(model.sweep && model.pattern);
+  const nec::Sweep& sweep = *model.sweep;
+  // Each frequency's own deck, and the pattern's.
+  std::vector<std::string> decks;
+  for (int i = 0; i < sweep.count; ++i) {
+    nec::Model alone = model;
+    alone.pattern.reset();
+    alone.sweep = nec::Sweep{sweep.first_mhz + i * sweep.step_mhz, sweep.step_mhz, 1};
+    decks.push_back(nec::Deck(alone));
+  }
+  nec::Model pattern = model;
+  pattern.sweep.reset();
+  decks.push_back(nec::Deck(pattern));
+  const engine::EngineRun alone =
+      engine::RunDecks(decks, sweep.count + 1, Installed(engine::ProcessorCount()));
+  ASSERT_EQ(alone.kind, engine::EngineRun::Kind::kDone) << alone.message;
+
+  std::vector<figures::Summary> summaries;
+  for (const int processes : {1, 2, 3, 4, 13, engine::ProcessorCount()}) {
+    SCOPED_TRACE(processes);
+    const figures::ModelFigures run =
+        figures::RunModelFigures(model, {50, false, {}, {}}, {}, Installed(processes));
+    ASSERT_EQ(run.run.kind, engine::EngineRun::Kind::kDone) << run.run.message;
+    ASSERT_TRUE(run.summary.summary) << run.summary.error;
+    const figures::Summary& summary = *run.summary.summary;
+    ASSERT_EQ(summary.sweep.size(), static_cast<std::size_t>(sweep.count));
+    for (int i = 0; i < sweep.count; ++i) {
+      const nec::FeedPoint& feed = alone.outputs[static_cast<std::size_t>(i)].feeds.front();
+      EXPECT_EQ(summary.sweep[static_cast<std::size_t>(i)].resistance_ohm, feed.resistance_ohm)
+          << i;
+      EXPECT_EQ(summary.sweep[static_cast<std::size_t>(i)].reactance_ohm, feed.reactance_ohm) << i;
+    }
+    EXPECT_EQ(summary.feed.resistance_ohm, alone.outputs.back().feeds.front().resistance_ohm);
+    EXPECT_EQ(summary.feed.reactance_ohm, alone.outputs.back().feeds.front().reactance_ohm);
+    summaries.push_back(summary);
+  }
+  const figures::Summary& one = summaries.front();
+  ASSERT_TRUE(one.resonance);
+  for (const figures::Summary& shared : summaries) {
+    EXPECT_EQ(shared.resonance->frequency_mhz, one.resonance->frequency_mhz);
+    EXPECT_EQ(shared.resonance->resistance_ohm, one.resonance->resistance_ohm);
+    EXPECT_EQ(shared.swr_band.has_value(), one.swr_band.has_value());
+    if (shared.swr_band && one.swr_band) {
+      EXPECT_EQ(shared.swr_band->low_mhz, one.swr_band->low_mhz);
+      EXPECT_EQ(shared.swr_band->high_mhz, one.swr_band->high_mhz);
+    }
+    EXPECT_EQ(shared.maximum.gain_dbi, one.maximum.gain_dbi);
+    EXPECT_EQ(shared.maximum.direction.azimuth_degrees, one.maximum.direction.azimuth_degrees);
+    EXPECT_EQ(shared.maximum.direction.elevation_degrees, one.maximum.direction.elevation_degrees);
+    ASSERT_EQ(shared.elevation.points.size(), one.elevation.points.size());
+    for (std::size_t i = 0; i < one.elevation.points.size(); ++i) {
+      EXPECT_EQ(shared.elevation.points[i].gain_dbi, one.elevation.points[i].gain_dbi) << i;
     }
   }
 }

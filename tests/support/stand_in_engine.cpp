@@ -5,6 +5,9 @@
 //   CM stand-in fail NAME      writes it and exits 255, as nec2c does on a bad card
 //   CM stand-in say TEXT       writes TEXT to standard error and exits 1
 //   CM stand-in crash          ends as a crash does (SIGSEGV; on Windows an access violation)
+//   CM stand-in time NAME DIR  writes NAME as copy does a quarter of a second after it started,
+//                              then the file DIR/ID, ID its process id, holding the times it
+//                              started and ended, in nanoseconds of the system's steady clock
 //   CM stand-in wait DIR       writes the file DIR/ID, ID its process id, then waits to be ended;
 //                              the file holds ID, the folder it runs in and (but on Windows) its
 //                              limit of core dumps in bytes or "unlimited", a line each
@@ -12,6 +15,7 @@
 // that a run of zefna --model waits too.
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +78,25 @@ long ProcessId() {
   for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
+std::int64_t Nanoseconds(std::chrono::steady_clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
+// Writes NAME to `output` after a quarter of a second, then DIR/ID with when it started and ended.
+int Timed(const std::string& argument, std::ofstream& output) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::size_t blank = argument.find(' ');
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  output << Fixture(argument.substr(0, blank));
+  output.close();
+  const std::string name = argument.substr(blank + 1) + "/" + std::to_string(ProcessId());
+  std::ofstream marker(name + ".part");
+  marker << Nanoseconds(start) << " " << Nanoseconds(std::chrono::steady_clock::now()) << "\n";
+  marker.close();
+  std::filesystem::rename(name + ".part", name);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +126,7 @@ int main(int argc, char** argv) {
     std::cerr << argument << std::endl;
     return 1;
   }
+  if (action == "time") return Timed(argument, output);
   if (action == "crash") Crash();
   if (action == "wait") Wait(argument);
   return 2;
