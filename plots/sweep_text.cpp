@@ -1,5 +1,7 @@
 #include "plots/sweep_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +20,17 @@ constexpr std::size_t kTableRows = 11;
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
 
 std::string Mhz(double frequency_mhz) { return Fixed(frequency_mhz, 3) + " MHz"; }
+
+// A resistance read from a file to a tenth of an ohm, and one beyond any antenna's (a file whose
+// reflection is more than 1 on a huge reference) to three figures with its exponent, so that it
+// never runs past the line.
+std::string Ohms(double resistance_ohm) {
+  if (std::abs(resistance_ohm) < 1e6) return Fixed(resistance_ohm, 1) + " ohm";
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), resistance_ohm,
+                                     std::chars_format::scientific, 2);
+  return std::string(digits.data(), written.ptr) + " ohm";
+}
 
 std::string SwrCell(double swr, int width) {
   return std::isfinite(swr) ? console::FormatFixed(swr, width, 2)
@@ -129,8 +142,8 @@ std::string MeasuredText(const figures::MeasuredFigures& measured, const figures
                                " to " + Mhz(measured.last_mhz));
   std::string resonance;
   if (measured.resonance) {
-    resonance = Mhz(measured.resonance->frequency_mhz) + ", R " +
-                Fixed(measured.resonance->resistance_ohm, 1) + " ohm";
+    resonance =
+        Mhz(measured.resonance->frequency_mhz) + ", R " + Ohms(measured.resonance->resistance_ohm);
   } else {
     resonance = "none like the model's";
   }

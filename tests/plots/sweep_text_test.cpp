@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,6 +110,33 @@ TEST(MeasuredText, SetsTheMeasurementBesideTheModelInTheSummarysManner) {
             "   SWR at most 2   : 14.100 to 14.900 MHz\n"
             " To tune           : the antenna resonates 1.8 % above the model: lengthen the\n"
             "                     fed element by about 37 cm in all (factor 1.018)\n");
+}
+
+// A file on a huge reference whose reflection is more than 1 reads as a resistance of hundreds
+// of digits: it is written with its exponent, and the line stays within 80 columns.
+TEST(MeasuredText, WritesAResistanceBeyondAnyAntennasWithItsExponent) {
+  figures::MeasuredFigures measured = MeasuredResonatingAt(13.36, 13.36 / 14.248);
+  measured.points = 2;
+  measured.lowest_swr = 3;
+  measured.lowest_swr_mhz = 13.36;
+  const std::vector<std::pair<double, std::string>> kCases = {
+      {-1.0795778915262874e153, "R -1.08e+153 ohm;"},
+      {2.5e9, "R 2.50e+09 ohm;"},
+      {999999.94, "R 999999.9 ohm;"},
+      {-0.24, "R -0.2 ohm;"},
+  };
+  for (const auto& [resistance, shown] : kCases) {
+    measured.resonance->resistance_ohm = resistance;
+    const std::string text =
+        plots::MeasuredText(measured, ModelResonatingAt(14.248), "w2pv.s1p", 10);
+    EXPECT_NE(text.find("13.360 MHz, " + shown + " the model's at 14.248 MHz\n"), std::string::npos)
+        << text;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+      EXPECT_LE(end - start, 80U) << text;
+    }
+  }
 }
 
 }  // namespace
