@@ -13,25 +13,11 @@ namespace plots {
 
 namespace {
 
-constexpr std::size_t kLabelWidth = 18;  // as the summary's
 constexpr std::size_t kColumnWidth = 10;
 // Rows of the SWR table, evenly over the sweep.
 constexpr std::size_t kTableRows = 9;
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
-
-std::string Swr(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "infinite"; }
-
-void AddLine(std::string& text, std::string_view label, const std::string& value) {
-  text += " ";
-  text += label;
-  text += std::string(kLabelWidth - label.size(), ' ');
-  text += ": " + value + "\n";
-}
-
-void AddMore(std::string& text, const std::string& value) {
-  text += std::string(kLabelWidth + 3, ' ') + value + "\n";
-}
 
 std::string Reactance(double reactance_ohm) {
   return (reactance_ohm < 0 ? "-j" : "+j") + Fixed(std::abs(reactance_ohm), 1) + " ohm";
@@ -57,9 +43,9 @@ std::string PartText(const figures::MatchPart& part, bool first) {
 void AddNetworks(std::string& text, const figures::Match& match) {
   const double feed_r_ohm = match.feed.resistance_ohm;
   if (match.networks.empty()) {
-    AddLine(text, "L-network",
-            feed_r_ohm > 0 ? "none needed: the feed is matched already"
-                           : "none: the feed resistance is not above 0");
+    AddSummaryLine(text, "L-network",
+                   feed_r_ohm > 0 ? "none needed: the feed is matched already"
+                                  : "none: the feed resistance is not above 0");
     return;
   }
   for (std::size_t i = 0; i < match.networks.size(); ++i) {
@@ -68,39 +54,41 @@ void AddNetworks(std::string& text, const figures::Match& match) {
       const std::string part =
           (p == 0 ? "" : "then ") + PartText(parts[p], p == 0) + (p + 1 < parts.size() ? "," : "");
       if (p == 0) {
-        AddLine(text, "L-network " + std::to_string(i + 1), part);
+        AddSummaryLine(text, "L-network " + std::to_string(i + 1), part);
       } else {
-        AddMore(text, part);
+        AddContinuedLine(text, part);
       }
     }
-    AddMore(text, BandText(match.network_swr[i].band));
+    AddContinuedLine(text, BandText(match.network_swr[i].band));
   }
 }
 
 void AddQuarterWave(std::string& text, const figures::Match& match) {
   const figures::SweepPoint& feed = match.feed;
   if (match.quarter_wave) {
-    AddLine(text, "Quarter-wave line",
-            Fixed(match.quarter_wave->section_ohm, 1) + " ohm, " +
-                Fixed(match.quarter_wave->quarter_wave_m, 2) +
-                " m times its velocity factor, SWR " + Swr(match.quarter_wave_swr.at_design));
-    AddMore(text, BandText(match.quarter_wave_swr.band));
+    AddSummaryLine(text, "Quarter-wave line",
+                   Fixed(match.quarter_wave->section_ohm, 1) + " ohm, " +
+                       Fixed(match.quarter_wave->quarter_wave_m, 2) +
+                       " m times its velocity factor, SWR " +
+                       SwrText(match.quarter_wave_swr.at_design));
+    AddContinuedLine(text, BandText(match.quarter_wave_swr.band));
     return;
   }
   if (!(feed.resistance_ohm > 0)) {
-    AddLine(text, "Quarter-wave line", "none: the feed resistance is not above 0");
+    AddSummaryLine(text, "Quarter-wave line", "none: the feed resistance is not above 0");
     return;
   }
   const double section_ohm = figures::QuarterWaveImpedance(feed.resistance_ohm, match.line_ohm);
   const std::complex<double> seen =
       figures::ThroughQuarterWave(section_ohm, match.frequency_mhz,
                                   {feed.resistance_ohm, feed.reactance_ohm}, match.frequency_mhz);
-  AddLine(text, "Quarter-wave line",
-          "none: the feed is not close to resistive (X is " +
-              Fixed(std::abs(feed.reactance_ohm) / feed.resistance_ohm, 2) + " of R),");
-  AddMore(text, "a " + Fixed(section_ohm, 1) + "-ohm section would leave SWR " +
-                    Swr(figures::StandingWaveRatio(seen.real(), seen.imag(), match.line_ohm)) +
-                    "; --trim first");
+  AddSummaryLine(text, "Quarter-wave line",
+                 "none: the feed is not close to resistive (X is " +
+                     Fixed(std::abs(feed.reactance_ohm) / feed.resistance_ohm, 2) + " of R),");
+  AddContinuedLine(
+      text, "a " + Fixed(section_ohm, 1) + "-ohm section would leave SWR " +
+                SwrText(figures::StandingWaveRatio(seen.real(), seen.imag(), match.line_ohm)) +
+                "; --trim first");
 }
 
 std::string RatioText(const figures::Transformer& transformer) {
@@ -132,11 +120,11 @@ void AddTable(std::string& text, const figures::Match& match,
     last = i;
     const figures::SweepPoint& point = sweep[i];
     std::string line = Cell(Fixed(point.frequency_mhz, 3)) +
-                       Cell(Swr(figures::StandingWaveRatio(point.resistance_ohm,
-                                                           point.reactance_ohm, match.line_ohm)));
-    for (const figures::MatchedSwr& swr : match.network_swr) line += Cell(Swr(swr.sweep[i]));
-    if (match.quarter_wave) line += Cell(Swr(match.quarter_wave_swr.sweep[i]));
-    line += Cell(Swr(match.transformer_swr.sweep[i]));
+                       Cell(SwrText(figures::StandingWaveRatio(
+                           point.resistance_ohm, point.reactance_ohm, match.line_ohm)));
+    for (const figures::MatchedSwr& swr : match.network_swr) line += Cell(SwrText(swr.sweep[i]));
+    if (match.quarter_wave) line += Cell(SwrText(match.quarter_wave_swr.sweep[i]));
+    line += Cell(SwrText(match.transformer_swr.sweep[i]));
     text += line + "\n";
   }
 }
@@ -157,10 +145,10 @@ std::string MatchText(const figures::Match& match, std::span<const figures::Swee
   AddNetworks(text, match);
   AddQuarterWave(text, match);
   const std::string ratio = RatioText(match.transformer);
-  AddLine(text, "Balun or unun",
-          ratio + (ratio == "1:1" ? " (a current balun)" : " (antenna side to line side)") +
-              ", SWR " + Swr(match.transformer_swr.at_design));
-  AddMore(text, BandText(match.transformer_swr.band));
+  AddSummaryLine(text, "Balun or unun",
+                 ratio + (ratio == "1:1" ? " (a current balun)" : " (antenna side to line side)") +
+                     ", SWR " + SwrText(match.transformer_swr.at_design));
+  AddContinuedLine(text, BandText(match.transformer_swr.band));
   AddTable(text, match, sweep);
   return text;
 }

@@ -13,9 +13,6 @@ namespace plots {
 
 namespace {
 
-// The labels of the summary's lines are padded to one width, the longest's.
-constexpr std::size_t kLabelWidth = 18;
-
 // A front-to-back ratio past this compares with the engine's -999.99 dB of "no radiation".
 constexpr double kNoBackDb = 900;
 
@@ -29,15 +26,6 @@ std::string Impedance(double resistance_ohm, double reactance_ohm) {
   const std::string magnitude = Fixed(std::abs(reactance_ohm), 1);
   const std::string sign = reactance_ohm < 0 && magnitude != "0.0" ? " - j" : " + j";
   return Fixed(resistance_ohm, 1) + sign + magnitude + " ohm";
-}
-
-std::string Swr(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "infinite"; }
-
-void AddLine(std::string& text, std::string_view label, const std::string& value) {
-  text += " ";
-  text += label;
-  text += std::string(kLabelWidth - label.size(), ' ');
-  text += ": " + value + "\n";
 }
 
 std::string SweepSpan(const figures::Summary& summary) {
@@ -64,17 +52,18 @@ std::string BeamText(const std::optional<figures::Beam>& beam, bool elevation) {
 
 void AddPatternLines(std::string& text, const figures::Summary& summary) {
   const figures::Maximum& maximum = summary.maximum;
-  AddLine(text, "Maximum gain",
-          Fixed(maximum.gain_dbi, 2) + " dBi at azimuth " +
-              Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
-              Degrees(maximum.direction.elevation_degrees) + " deg");
+  AddSummaryLine(text, "Maximum gain",
+                 Fixed(maximum.gain_dbi, 2) + " dBi at azimuth " +
+                     Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
+                     Degrees(maximum.direction.elevation_degrees) + " deg");
   if (summary.front_to_back_db) {
-    AddLine(text, "Front-to-back",
-            *summary.front_to_back_db > kNoBackDb ? "no radiation to the back"
-                                                  : Fixed(*summary.front_to_back_db, 1) + " dB");
+    AddSummaryLine(text, "Front-to-back",
+                   *summary.front_to_back_db > kNoBackDb
+                       ? "no radiation to the back"
+                       : Fixed(*summary.front_to_back_db, 1) + " dB");
   }
-  AddLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
-  text += std::string(kLabelWidth + 3, ' ') + BeamText(summary.elevation_beam, true) + "\n";
+  AddSummaryLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
+  text += std::string(kSummaryValueColumn, ' ') + BeamText(summary.elevation_beam, true) + "\n";
 }
 
 std::string AverageGainText(const figures::Summary& summary) {
@@ -124,6 +113,23 @@ std::string Framed(const std::vector<std::string>& rows, std::string_view top,
 
 }  // namespace
 
+void AddSummaryLine(std::string& text, std::string_view label, std::string_view value) {
+  text += " ";
+  text += label;
+  text.append(kSummaryLabelWidth - label.size(), ' ');
+  text += ": ";
+  text += value;
+  text += "\n";
+}
+
+void AddContinuedLine(std::string& text, std::string_view value) {
+  text.append(kSummaryValueColumn, ' ');
+  text += value;
+  text += "\n";
+}
+
+std::string SwrText(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "infinite"; }
+
 std::string PatternText(const figures::Summary& summary) {
   const figures::Maximum& maximum = summary.maximum;
   std::string text = " Azimuth pattern at " + Degrees(maximum.direction.elevation_degrees) +
@@ -152,27 +158,27 @@ double CutAngleAsElevation(double angle_degrees) {
 
 std::string SummaryText(const figures::Summary& summary) {
   std::string text;
-  AddLine(text, "Feed impedance",
-          Impedance(summary.feed.resistance_ohm, summary.feed.reactance_ohm) + " at " +
-              Mhz(summary.design_mhz) + ", SWR " + Swr(summary.swr) + " on " +
-              Degrees(summary.reference_ohm) + " ohm");
-  AddLine(text, "Resonance (X = 0)",
-          summary.resonance ? Mhz(summary.resonance->frequency_mhz) + ", R " +
-                                  Fixed(summary.resonance->resistance_ohm, 1) + " ohm"
-                            : "no resonance between " + SweepSpan(summary));
-  AddLine(text, "SWR at most 2", SwrBandText(summary));
+  AddSummaryLine(text, "Feed impedance",
+                 Impedance(summary.feed.resistance_ohm, summary.feed.reactance_ohm) + " at " +
+                     Mhz(summary.design_mhz) + ", SWR " + SwrText(summary.swr) + " on " +
+                     Degrees(summary.reference_ohm) + " ohm");
+  AddSummaryLine(text, "Resonance (X = 0)",
+                 summary.resonance ? Mhz(summary.resonance->frequency_mhz) + ", R " +
+                                         Fixed(summary.resonance->resistance_ohm, 1) + " ohm"
+                                   : "no resonance between " + SweepSpan(summary));
+  AddSummaryLine(text, "SWR at most 2", SwrBandText(summary));
   if (summary.band) {
     const figures::BandFigures& band = *summary.band;
-    AddLine(text, "Across the band",
-            Fixed(summary.band_low_mhz, 3) + " to " + Mhz(summary.band_high_mhz) + ", SWR " +
-                Swr(band.swr.lowest) + " to " + Swr(band.swr.highest));
-    text += std::string(kLabelWidth + 3, ' ') + "R " + Fixed(band.resistance_ohm.lowest, 1) +
+    AddSummaryLine(text, "Across the band",
+                   Fixed(summary.band_low_mhz, 3) + " to " + Mhz(summary.band_high_mhz) + ", SWR " +
+                       SwrText(band.swr.lowest) + " to " + SwrText(band.swr.highest));
+    text += std::string(kSummaryValueColumn, ' ') + "R " + Fixed(band.resistance_ohm.lowest, 1) +
             " to " + Fixed(band.resistance_ohm.highest, 1) + " ohm, X " +
             Fixed(band.reactance_ohm.lowest, 1) + " to " + Fixed(band.reactance_ohm.highest, 1) +
             " ohm\n";
   }
   AddPatternLines(text, summary);
-  AddLine(text, "Average gain test", AverageGainText(summary));
+  AddSummaryLine(text, "Average gain test", AverageGainText(summary));
   return text;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "figures/summary.h"
 
@@ -15,6 +17,16 @@ std::string SummaryText(const figures::Summary& summary);
 // The azimuth pattern at the maximum's elevation, forward up, framed and labelled; over ground
 // the elevation pattern below it; then a line on what the marks mean.
 std::string PatternText(const figures::Summary& summary);
+
+// The summary's lines, and those of the reports beside it: " LABEL", padded to
+// kSummaryLabelWidth, then ": VALUE"; a value's further lines start under the values.
+inline constexpr std::size_t kSummaryLabelWidth = 18;
+inline constexpr std::size_t kSummaryValueColumn = kSummaryLabelWidth + 3;
+void AddSummaryLine(std::string& text, std::string_view label, std::string_view value);
+void AddContinuedLine(std::string& text, std::string_view value);
+
+// An SWR as the summary writes it: two decimals, or "infinite".
+std::string SwrText(double swr);
 
 // An angle as the summary writes it: whole degrees when it is whole, else one decimal.
 std::string Degrees(double degrees);

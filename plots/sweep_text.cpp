@@ -7,13 +7,12 @@
 
 #include "console/number_output.h"
 #include "figures/measured.h"
+#include "plots/report.h"
 
 namespace plots {
 
 namespace {
 
-// As the summary's: the labels padded to one width, continued lines under the values.
-constexpr std::size_t kLabelWidth = 18;
 constexpr std::size_t kLineWidth = 80;
 constexpr std::size_t kTableRows = 11;
 
@@ -40,7 +39,7 @@ std::string SwrCell(double swr, int width) {
 // `value` after its label, broken between words so that no line passes 80 columns.
 std::string Labelled(std::string_view label, std::string_view value) {
   std::string text(1, ' ');
-  text.append(label).append(kLabelWidth - label.size(), ' ').append(": ");
+  text.append(label).append(kSummaryLabelWidth - label.size(), ' ').append(": ");
   std::size_t column = text.size();
   std::size_t at = 0;
   bool first = true;
@@ -49,8 +48,8 @@ std::string Labelled(std::string_view label, std::string_view value) {
     if (end == std::string_view::npos) end = value.size();
     const std::string_view word = value.substr(at, end - at);
     if (!first && column + 1 + word.size() > kLineWidth) {
-      text.append("\n").append(kLabelWidth + 3, ' ');
-      column = kLabelWidth + 3;
+      text.append("\n").append(kSummaryValueColumn, ' ');
+      column = kSummaryValueColumn;
     } else if (!first) {
       text += ' ';
       ++column;
@@ -149,10 +148,8 @@ std::string MeasuredText(const figures::MeasuredFigures& measured, const figures
   }
   if (summary.resonance) resonance += "; the model's at " + Mhz(summary.resonance->frequency_mhz);
   text += Labelled("  resonance", resonance);
-  text +=
-      Labelled("  lowest SWR", (std::isfinite(measured.lowest_swr) ? Fixed(measured.lowest_swr, 2)
-                                                                   : std::string("infinite")) +
-                                   " at " + Mhz(measured.lowest_swr_mhz));
+  text += Labelled("  lowest SWR",
+                   SwrText(measured.lowest_swr) + " at " + Mhz(measured.lowest_swr_mhz));
   std::string band = "nowhere between " + Span(measured);
   if (measured.swr_band) {
     const figures::SwrBand& b = *measured.swr_band;

@@ -8,6 +8,7 @@
 #include "console/number_output.h"
 #include "engine/process.h"
 #include "nec/deck.h"
+#include "plots/report.h"
 #include "shell/command_output.h"
 #include "shell/model_arguments.h"
 
@@ -15,7 +16,6 @@ namespace shell {
 
 namespace {
 
-constexpr std::size_t kLabelWidth = 18;  // as the summary's
 constexpr std::size_t kFormulaWidth = 24;
 
 double Trimmed(const antennas::ShownDimension& dimension, double factor) {
@@ -109,17 +109,17 @@ std::string TrimText(const TrimmedDesign& design) {
   std::string text = " Trimmed by nec2c: " + design.formula.cut.what + " times " +
                      Factor(trim.factor) + ", for X = 0 at " +
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
-  text += std::string(kLabelWidth + 3, ' ') + "(" + std::to_string(trim.runs) + " runs of nec2c; " +
-          "it now resonates within " + console::FormatFixed(trim.resonance_within * 100, 1, 3) +
-          " % of it)\n";
-  std::string heading = std::string(kLabelWidth + 3, ' ') + "the formula's";
-  heading.resize(kLabelWidth + 3 + kFormulaWidth, ' ');
+  text += std::string(plots::kSummaryValueColumn, ' ') + "(" + std::to_string(trim.runs) +
+          " runs of nec2c; " + "it now resonates within " +
+          console::FormatFixed(trim.resonance_within * 100, 1, 3) + " % of it)\n";
+  std::string heading = std::string(plots::kSummaryValueColumn, ' ') + "the formula's";
+  heading.resize(plots::kSummaryValueColumn + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
   for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {
     std::string line = " " + dimension.label;
-    line.resize(1 + kLabelWidth, ' ');
+    line.resize(1 + plots::kSummaryLabelWidth, ' ');
     line += ": " + console::FeetAndMetres(dimension.feet);
-    line.resize(std::max(line.size() + 2, 1 + kLabelWidth + 2 + kFormulaWidth), ' ');
+    line.resize(std::max(line.size() + 2, plots::kSummaryValueColumn + kFormulaWidth), ' ');
     line += console::FeetAndMetres(Trimmed(dimension, trim.factor));
     text += line + (dimension.cut ? "  (cut)" : "") + "\n";
   }
