@@ -13,21 +13,13 @@
 #include "nec/deck.h"
 #include "nec/geometry.h"
 #include "shell/model_arguments.h"
+#include "tests/support/design_model.h"
 #include "tests/support/nec_engine.h"
 #include "tests/support/nec_figures.h"
 
 namespace {
 
-nec::Model ModelOf(const std::vector<std::string>& arguments) {
-  std::vector<const char*> pointers;
-  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-  auto design = shell::DesignModelFromArguments(pointers);
-  if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&design)) {
-    ADD_FAILURE() << refusal->message;
-    return {};
-  }
-  return std::get<antennas::DesignModel>(design).model;
-}
+using testing_support::BuiltDesign;
 
 // The lengths of a wire's segments from its first end, as the engine cuts them: each taper's
 // shortest at its end of the wire.
@@ -168,7 +160,7 @@ TEST(NecConvergence, EveryModelConservesPowerAndHoldsItsFiguresWhenCutFiner) {
   std::vector<nec::Model> models;
   std::vector<std::string> decks;
   for (const Case& c : cases) {
-    nec::Model model = ModelOf(c.arguments);
+    nec::Model model = BuiltDesign(c.arguments).model;
     ForTheChecks(model, c.resonant);
     decks.push_back(nec::Deck(model));
     decks.push_back(nec::Deck(Tripled(model)));

@@ -22,10 +22,13 @@
 #include "nec/deck.h"
 #include "nec/geometry.h"
 #include "shell/model_arguments.h"
+#include "tests/support/design_model.h"
 #include "tests/support/nec_engine.h"
 #include "tests/support/nec_figures.h"
 
 namespace {
+
+using testing_support::BuiltDesign;
 
 using testing_support::GainAt;
 using testing_support::Length;
@@ -40,17 +43,6 @@ struct Modelled {
   nec::Output output;
   std::span<const nec::FeedPoint> sweep;  // the sweep's feeds, without the pattern's own
 };
-
-antennas::DesignModel DesignModel(const std::vector<std::string>& arguments) {
-  std::vector<const char*> pointers;
-  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-  auto design = shell::DesignModelFromArguments(pointers);
-  if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&design)) {
-    ADD_FAILURE() << refusal->message;
-    return {};
-  }
-  return std::get<antennas::DesignModel>(design);
-}
 
 // A pattern coarse enough to be quick: every 5 degrees from the zenith and every 15 around.
 void CoarsePattern(nec::Model& model) {
@@ -70,7 +62,7 @@ std::vector<Modelled> RunAll(const std::vector<std::vector<std::string>>& runs,
   std::vector<std::string> decks;
   for (const std::vector<std::string>& arguments : runs) {
     Modelled one{
-        .arguments = arguments, .design = DesignModel(arguments), .output = {}, .sweep = {}};
+        .arguments = arguments, .design = BuiltDesign(arguments), .output = {}, .sweep = {}};
     quicken(one.design.model);
     decks.push_back(nec::Deck(one.design.model));
     modelled.push_back(std::move(one));

@@ -18,10 +18,13 @@
 #include "nec/deck.h"
 #include "shell/model_arguments.h"
 #include "tests/support/command_run.h"
+#include "tests/support/design_model.h"
 #include "tests/support/engine_support.h"
 #include "tests/support/nec2c_tables.h"
 
 namespace {
+
+using testing_support::BuiltDesign;
 
 using testing_support::NewFolder;
 using testing_support::ReadFile;
@@ -184,13 +187,6 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
   }
 }
 
-nec::Model DesignModel(const std::vector<const char*>& arguments) {
-  const auto built = shell::DesignModelFromArguments(arguments);
-  EXPECT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
-  if (!std::holds_alternative<antennas::DesignModel>(built)) return {};
-  return std::get<antennas::DesignModel>(built).model;
-}
-
 engine::EngineSettings Installed(int processes) {
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
@@ -216,11 +212,11 @@ void ExpectSameOutput(const nec::Output& a, const nec::Output& b) {
 // the pattern give exactly what one nec2c run of the whole deck gives, frequency by frequency.
 TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
   ZEFNA_NEED_NEC2C();
-  const std::vector<std::vector<const char*>> kDesigns = {
+  const std::vector<std::vector<std::string>> kDesigns = {
       {"9", "14", "21.5"}, {"10", "14.2"}, {"13", "7.1", "--ground", "perfect"}};
-  for (const std::vector<const char*>& design : kDesigns) {
+  for (const std::vector<std::string>& design : kDesigns) {
     SCOPED_TRACE(design[0]);
-    const nec::Model model = DesignModel(design);
+    const nec::Model model = BuiltDesign(design).model;
     const engine::EngineRun one =
         engine::RunDecks({nec::Deck(model)}, engine::FrequencyCount(model), Installed(1));
     ASSERT_EQ(one.kind, engine::EngineRun::Kind::kDone) << one.message;
@@ -241,7 +237,7 @@ TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
 // processes.
 TEST(ModelFigures, OverARealGroundEachFrequencyIsRunAloneOnAnyNumberOfProcesses) {
   ZEFNA_NEED_NEC2C();
-  const nec::Model model = DesignModel({"2", "10.1", "--ground", "average"});
+  const nec::Model model = BuiltDesign({"2", "10.1", "--ground", "average"}).model;
   ASSERT_TRUE(model.sweep && model.pattern);
   const nec::Sweep& sweep = *model.sweep;
   // Each frequency's own deck, and the pattern's.

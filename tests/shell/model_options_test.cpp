@@ -8,19 +8,11 @@
 
 #include "nec/deck.h"
 #include "shell/model_arguments.h"
+#include "tests/support/design_model.h"
 
 namespace {
 
-antennas::DesignModel Built(const std::vector<std::string>& arguments) {
-  std::vector<const char*> pointers;
-  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-  auto design = shell::DesignModelFromArguments(pointers);
-  if (const shell::Refusal* refusal = std::get_if<shell::Refusal>(&design)) {
-    ADD_FAILURE() << refusal->message;
-    return {};
-  }
-  return std::get<antennas::DesignModel>(design);
-}
+using testing_support::BuiltDesign;
 
 // Every deck card after the comments, as the engine reads it.
 std::vector<std::string> Cards(const std::string& deck, std::string_view name) {
@@ -77,7 +69,7 @@ TEST(ModelOptions, TheWireAndTheGroundReachTheDecksGwAndGnCards) {
     for (const char* option : {"--wire", "3mm", "--ground", "sea-water"}) {
       arguments.push_back(option);
     }
-    const nec::Model model = Built(arguments).model;
+    const nec::Model model = BuiltDesign(arguments).model;
     std::size_t fixed = 0;
     for (const nec::Wire& wire : model.wires) {
       if (wire.radius_m == 0.0015) continue;
@@ -102,7 +94,7 @@ TEST(ModelOptions, TheWireAndTheGroundReachTheDecksGwAndGnCards) {
   }
   // A gauge, and a ground of one's own.
   const std::string deck =
-      nec::Deck(Built({"10", "14.2", "--wire", "10awg", "--ground", "20,0.02"}).model);
+      nec::Deck(BuiltDesign({"10", "14.2", "--wire", "10awg", "--ground", "20,0.02"}).model);
   for (const std::string& radius : Radii(deck)) {
     EXPECT_EQ(radius, "0.001294093");  // 0.10189 in across
   }
