@@ -21,20 +21,13 @@ using testing_support::CommandEnvironment;
 using testing_support::NewFolder;
 using testing_support::StartedCommand;
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
 // Runs the program to its end with its temporary files in a folder of the test's own, which
 // must be empty again afterwards.
 Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
-  const std::filesystem::path folder = NewFolder("zefna-model-command-" + arguments.front());
-  const std::filesystem::path temporary = NewFolder("zefna-model-command-tmp-" + arguments.front());
-  StartedCommand command(arguments, CommandEnvironment(path, temporary), folder);
-  const int status = command.Wait();
-  EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "left in " << temporary;
-  return {status, command.Out(), command.Err()};
+  return testing_support::RunToEnd(arguments, NewFolder("zefna-model-command-" + arguments.front()),
+                                   path);
 }
 
 TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {

@@ -15,26 +15,15 @@
 
 namespace {
 
-using testing_support::CommandEnvironment;
 using testing_support::JsonReader;
 using testing_support::JsonValue;
 using testing_support::NewFolder;
-using testing_support::StartedCommand;
 using Complex = std::complex<double>;
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
 Ran RunZefna(const std::vector<std::string>& arguments) {
-  const std::filesystem::path folder = NewFolder("zefna-model-json");
-  StartedCommand command(
-      arguments,
-      CommandEnvironment(testing_support::InstalledPath(), NewFolder("zefna-model-json-tmp")),
-      folder);
-  const int status = command.Wait();
-  return {status, command.Out(), command.Err()};
+  return testing_support::RunToEnd(arguments, NewFolder("zefna-model-json"));
 }
 
 // The text after `label` and its colon on the summary's line that starts with it.

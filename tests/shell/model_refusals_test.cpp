@@ -9,21 +9,12 @@
 
 namespace {
 
-using testing_support::CommandEnvironment;
 using testing_support::NewFolder;
-using testing_support::StartedCommand;
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
 Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
-  const std::filesystem::path folder = NewFolder("zefna-model-options");
-  StartedCommand command(arguments, CommandEnvironment(path, NewFolder("zefna-model-options-tmp")),
-                         folder);
-  const int status = command.Wait();
-  return {status, command.Out(), command.Err()};
+  return testing_support::RunToEnd(arguments, NewFolder("zefna-model-options"), path);
 }
 
 constexpr const char* kWireUsage =

@@ -22,20 +22,10 @@ namespace {
 
 using testing_support::NewFolder;
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
-Ran RunZefna(std::vector<std::string> arguments, const std::string& name) {
-  const std::filesystem::path folder = NewFolder("zefna-refined-" + name);
-  const std::filesystem::path temporary = NewFolder("zefna-refined-tmp-" + name);
-  testing_support::StartedCommand command(
-      arguments, testing_support::CommandEnvironment(testing_support::InstalledPath(), temporary),
-      folder);
-  const int status = command.Wait();
-  EXPECT_TRUE(std::filesystem::is_empty(temporary));
-  return {status, command.Out(), command.Err()};
+Ran RunZefna(const std::vector<std::string>& arguments, const std::string& name) {
+  return testing_support::RunToEnd(arguments, NewFolder("zefna-refined-" + name));
 }
 
 // The words of `line` that are numbers, in order (a reactance's "j" dropped, a comma after one

@@ -26,18 +26,10 @@ using testing_support::NewFolder;
 using testing_support::NumbersOf;
 using testing_support::ReadFile;
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
 Ran RunZefna(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
-  const std::filesystem::path temporary = NewFolder(folder.filename().string() + "-tmp");
-  testing_support::StartedCommand command(
-      arguments, testing_support::CommandEnvironment(testing_support::InstalledPath(), temporary),
-      folder);
-  const int status = command.Wait();
-  return {status, command.Out(), command.Err()};
+  return testing_support::RunToEnd(arguments, folder);
 }
 
 // The number after `label` in `text`, on the same line.

@@ -181,20 +181,10 @@ TEST(TrimmedDeck, ResonatesWithinATwentiethOfAPerCentOfTheDesignFrequency) {
   EXPECT_TRUE(temporary.Empty());
 }
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
+using Ran = testing_support::CommandResult;
 
 Ran RunZefna(const std::vector<std::string>& arguments) {
-  const std::filesystem::path folder = testing_support::NewFolder("zefna-trim-command");
-  testing_support::StartedCommand command(
-      arguments,
-      testing_support::CommandEnvironment(testing_support::InstalledPath(),
-                                          testing_support::NewFolder("zefna-trim-command-tmp")),
-      folder);
-  const int status = command.Wait();
-  return {status, command.Out(), command.Err()};
+  return testing_support::RunToEnd(arguments, testing_support::NewFolder("zefna-trim-command"));
 }
 
 // --nec --trim writes the deck the search found; --model --trim shows the screen's dimensions,

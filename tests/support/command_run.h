@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/engine_support.h"
 #include "tests/support/session_runner.h"
 
 namespace testing_support {
@@ -80,6 +81,25 @@ inline std::vector<std::string> CommandEnvironment(const std::string& path,
 inline std::string InstalledPath() {
   const char* path = std::getenv("PATH");
   return path != nullptr ? path : "/usr/bin:/bin";
+}
+
+// What a run of the program to its end gave.
+struct CommandResult {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program to its end in `folder`, with `path` as its search path and its temporary
+// files in a folder of their own, which must be empty again afterwards: a run removes what it
+// made however it ends.
+inline CommandResult RunToEnd(const std::vector<std::string>& arguments,
+                              const std::filesystem::path& folder,
+                              const std::string& path = InstalledPath()) {
+  const std::filesystem::path temporary = NewFolder(folder.filename().string() + "-tmp");
+  StartedCommand command(arguments, CommandEnvironment(path, temporary), folder);
+  const int status = command.Wait();
+  EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "left in " << temporary;
+  return {status, command.Out(), command.Err()};
 }
 
 }  // namespace testing_support
