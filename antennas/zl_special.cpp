@@ -49,6 +49,7 @@ constexpr FrequencyDesign<ZLSpecialResult> kDesign = {
     .results = ZLSpecial,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 3,
 };
 
 }  // namespace
@@ -60,8 +61,7 @@ ZLSpecialResult ZLSpecial(double frequency_mhz) {
 }
 
 console::Step ZLSpecialDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

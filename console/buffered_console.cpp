@@ -171,7 +171,17 @@ std::string BufferedConsole::FinishedLine() {
   return line;
 }
 
-std::string BufferedConsole::ReadLine() {
+std::string BufferedConsole::ReadLine() { return Read(false).line; }
+
+Answer BufferedConsole::ReadLineOrKey() { return Read(style_.live_keys); }
+
+Answer BufferedConsole::KeyPressed(Key key) {
+  for (std::size_t left = discipline_.Clusters().size(); left > 0; --left) EraseOne();
+  discipline_.TakeLine();
+  return {"", key};
+}
+
+Answer BufferedConsole::Read(bool keys) {
   for (;;) {
     while (in_next_ < in_.size()) {
       const char byte = in_[in_next_++];
@@ -181,20 +191,24 @@ std::string BufferedConsole::ReadLine() {
       }
       const LineDiscipline::Edit edit = discipline_.Feed(static_cast<unsigned char>(byte));
       if (style_.live_keys) Echo(edit);
-      if (edit.line_end) return FinishedLine();
+      if (keys && edit.key != Key::kNone) return KeyPressed(edit.key);
+      if (edit.line_end) return {FinishedLine()};
     }
     Flush();
     in_next_ = 0;
     switch (ReadInput(in_, style_.live_keys && discipline_.EscPending())) {
       case Got::kInput:
         break;
-      case Got::kNothingInTime:
+      case Got::kNothingInTime: {
         in_.clear();
-        Echo(discipline_.EscTimeout());
+        const LineDiscipline::Edit edit = discipline_.EscTimeout();
+        Echo(edit);
+        if (keys && edit.key != Key::kNone) return KeyPressed(edit.key);
         break;
+      }
       case Got::kEnd:
         in_.clear();
-        return EndOfInput();
+        return {EndOfInput()};
     }
   }
 }

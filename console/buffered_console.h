@@ -33,6 +33,10 @@ class BufferedConsole : public StandardConsole {
   void NewScreen(Background colour) override;
   void Beep() override;
   std::string ReadLine() final;
+  // With live keys, F5 or Ctrl-N and a lone Esc end the wait as well, the line typed so far
+  // taken back from the screen.
+  Answer ReadLineOrKey() final;
+  void Show() final { Flush(); }
 
  protected:
   enum class Screen {
@@ -91,6 +95,8 @@ class BufferedConsole : public StandardConsole {
   void EchoTyped(std::string_view text, bool joins);
   void Record(std::string_view text);
   std::string FinishedLine();
+  Answer Read(bool keys);
+  Answer KeyPressed(Key key);
   std::string EndOfInput();
 
   Style style_;

@@ -65,6 +65,14 @@ bool TypesText(const KEY_EVENT_RECORD& key) {
   return (key.dwControlKeyState & kAlt) == 0 || (key.dwControlKeyState & kCtrl) != 0;
 }
 
+// F5 pressed on its own, which the line discipline takes as a terminal sends it.
+constexpr std::string_view kF5Sequence = "\x1b[15~";
+bool IsModelKey(const KEY_EVENT_RECORD& key) {
+  constexpr DWORD kModifiers = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED |
+                               RIGHT_CTRL_PRESSED | SHIFT_PRESSED;
+  return key.bKeyDown && key.wVirtualKeyCode == VK_F5 && (key.dwControlKeyState & kModifiers) == 0;
+}
+
 }  // namespace
 
 WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
@@ -282,6 +290,10 @@ bool WindowsConsole::ReadKey(std::string& into) {
     }
     if (record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    if (IsModelKey(key)) {
+      into = kF5Sequence;
+      return true;
+    }
     if (!TypesText(key)) continue;
     const WORD repeats = std::max<WORD>(key.wRepeatCount, 1);
     for (WORD i = 0; i < repeats; ++i) {

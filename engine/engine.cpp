@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "engine/files.h"
@@ -61,21 +63,31 @@ struct Files {
 // Writes progress to standard error as the runs' output files fill.
 class Progress {
  public:
-  Progress(const std::vector<Files>& files, int total, bool shown)
-      : total_(total), shown_(shown), start_(std::chrono::steady_clock::now()) {
+  Progress(const std::vector<Files>& files, int total, const EngineSettings& settings)
+      : total_(total),
+        shown_(settings.show_progress),
+        told_(settings.on_progress),
+        start_(std::chrono::steady_clock::now()) {
     for (const Files& file : files) counters_.emplace_back(file.output);
+    if (told_) told_(0, total_);
   }
   ~Progress() { Write(line_.Clear()); }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
   void Tick() {
-    if (!shown_) return;
+    if (!shown_ && !told_) return;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start_);
     int done = 0;
     for (FeedCounter& counter : counters_) done += counter.Count();
-    Write(line_.Update(std::min(done, total_), total_, elapsed));
+    done = std::min(done, total_);
+    if (told_) {
+      if (done != told_done_) told_(done, total_);
+      told_done_ = done;
+      return;
+    }
+    Write(line_.Update(done, total_, elapsed));
   }
 
  private:
@@ -87,6 +99,8 @@ class Progress {
 
   int total_;
   bool shown_;
+  const std::function<void(int, int)>& told_;
+  int told_done_ = 0;
   std::chrono::steady_clock::time_point start_;
   std::vector<FeedCounter> counters_;
   ProgressLine line_;
@@ -139,7 +153,7 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
   }
   ProcessesResult processes;
   {
-    Progress progress(files, frequencies, settings.show_progress);
+    Progress progress(files, frequencies, settings);
     processes =
         RunProcesses(*program, jobs, settings.processes, hold, [&progress] { progress.Tick(); });
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct EngineSettings {
   std::string search_path;     // in the form of PATH
   int processes = 1;           // the most runs of the engine at once
   bool show_progress = false;  // on standard error, once a run takes longer than half a second
+  // Where set, told of the progress in place of standard error: the frequencies reported so far
+  // and all of them, at the start of each run and whenever the count changes.
+  std::function<void(int done, int total)> on_progress;
 };
 
 // What became of a run of the engine. kDone: `outputs` holds what each deck's run wrote, in

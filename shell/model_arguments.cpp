@@ -405,6 +405,13 @@ std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values) {
                  std::string(entry->no_trim)};
 }
 
+bool EntryFedAgainstGround(int entry) {
+  for (const ModelEntry& model_entry : kModelEntries) {
+    if (model_entry.entry == entry) return FedAgainstGround(model_entry);
+  }
+  return false;
+}
+
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
     std::span<const char* const> arguments) {
   auto parsed = ParseArguments(Command::kNec, arguments);

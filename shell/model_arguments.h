@@ -24,6 +24,9 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
 // or nullopt: also when ENTRY names no design, which DesignModelFromValues refuses.
 std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values);
 
+// Whether the design of main menu entry `entry` is fed against ground, and so takes --radials.
+bool EntryFedAgainstGround(int entry);
+
 // The design model of the arguments after --nec: ENTRY VALUE... with the options of --nec
 // anywhere among them.
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(

@@ -106,25 +106,46 @@ bool WriteOrSay(const std::string& file, const std::string& text) {
   return !failure;
 }
 
-// The status of a run of the engine that did not finish, or nullopt when it did; an interrupt
-// ends the program here.
-std::optional<int> Stopped(const engine::EngineRun& run) {
+// The status of a request that was not done; an interrupt ends the program here.
+int Stopped(const ModelOutcome& outcome) {
+  if (outcome.kind == ModelOutcome::Kind::kInterrupted) {
+    if (outcome.status != 0) return outcome.status;
+    engine::EndByInterrupt(outcome.signal_number);
+  }
+  return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
+}
+
+ModelOutcome Refused(std::string message, int status) {
+  ModelOutcome outcome;
+  outcome.status = status;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+// The outcome of a run of the engine that did not finish, or nullopt when it did.
+std::optional<ModelOutcome> Unfinished(const engine::EngineRun& run) {
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
-      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
+      return Refused("--model needs nec2c (Debian package nec2c)", 2);
     case engine::EngineRun::Kind::kFailed:
-      return Refuse(run.message, 1);
-    case engine::EngineRun::Kind::kInterrupted:
-      engine::EndByInterrupt(run.signal_number);
+      return Refused(run.message, 1);
+    case engine::EngineRun::Kind::kInterrupted: {
+      ModelOutcome outcome;
+      outcome.kind = ModelOutcome::Kind::kInterrupted;
+      outcome.signal_number = run.signal_number;
+      return outcome;
+    }
     case engine::EngineRun::Kind::kDone:
       break;
   }
   return std::nullopt;
 }
 
-int Report(const antennas::DesignModel& design, const figures::Summary& summary,
-           const CommandOptions& options, const TrimmedDesign* trimmed,
-           const Measurement* measurement) {
+int Report(const ModelOutcome& outcome, const CommandOptions& options) {
+  const antennas::DesignModel& design = *outcome.design;
+  const figures::Summary& summary = *outcome.summary;
+  const TrimmedDesign* trimmed = outcome.trimmed ? &*outcome.trimmed : nullptr;
+  const Measurement* measurement = outcome.measurement ? &*outcome.measurement : nullptr;
   const std::vector<std::string> heading = ModelHeading(design);
   std::string text;
   if (options.json) {
@@ -132,13 +153,7 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     if (measurement) measured = figures::CompareMeasured(measurement->within_sweep, summary);
     text = ModelJson(design, summary, options, trimmed, measured ? &*measured : nullptr).Text();
   } else {
-    for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-    if (trimmed) text.append("\n").append(TrimText(*trimmed));
-    text.append("\n").append(plots::SummaryText(summary)).append("\n");
-    if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-    if (options.match) text.append(MatchText(summary)).append("\n");
-    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
-    text += plots::PatternText(summary);
+    text = ModelReportText(outcome, options);
   }
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
@@ -170,51 +185,80 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
   return heading;
 }
 
+std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& options) {
+  const antennas::DesignModel& design = *outcome.design;
+  const figures::Summary& summary = *outcome.summary;
+  std::string text;
+  for (const std::string& line : ModelHeading(design)) text.append(" ").append(line).append("\n");
+  if (outcome.trimmed) text.append("\n").append(TrimText(*outcome.trimmed));
+  text.append("\n").append(plots::SummaryText(summary)).append("\n");
+  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  if (options.match) text.append(MatchText(summary)).append("\n");
+  text += SweepReport(summary, outcome.measurement ? &*outcome.measurement : nullptr,
+                      design.cut_length_m, OutputTextMode());
+  text += plots::PatternText(summary);
+  return text;
+}
+
+ModelOutcome RunModelRequest(const ModelRequest& request, const engine::EngineSettings& settings) {
+  const std::vector<std::string_view> values(request.values.begin(), request.values.end());
+  const CommandOptions& options = request.options;
+  auto built = DesignModelFromValues(Command::kModel, values, options.model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refused(refusal->message, 2);
+  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
+    return Refused("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
+  }
+  if (const std::optional<Refusal> refusal = options.trim ? TrimRefusal(values) : std::nullopt) {
+    return Refused(refusal->message, 2);
+  }
+  ModelOutcome outcome;
+  if (!options.measured_file.empty()) {
+    auto read =
+        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
+    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
+      return Refused(fault->message, fault->status);
+    }
+    outcome.measurement = std::move(std::get<Measurement>(read));
+  }
+  if (options.trim) {
+    TrimOutcome trim = TrimDesign(Command::kModel, values, options.model,
+                                  std::get<antennas::DesignModel>(built), settings);
+    if (!trim.design) {
+      ModelOutcome stopped = Refused(trim.message, trim.status);
+      if (trim.message.empty() && trim.status > 128) {
+        stopped.kind = ModelOutcome::Kind::kInterrupted;
+        stopped.signal_number = trim.status - 128;
+      }
+      return stopped;
+    }
+    outcome.trimmed = std::move(trim.design);
+  }
+  const antennas::DesignModel& design =
+      outcome.trimmed ? outcome.trimmed->trimmed : std::get<antennas::DesignModel>(built);
+  const figures::ModelFigures figures = figures::RunModelFigures(
+      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
+  if (std::optional<ModelOutcome> unfinished = Unfinished(figures.run)) return *unfinished;
+  if (!figures.summary.summary) return Refused("nec2c: " + figures.summary.error, 1);
+  outcome.kind = ModelOutcome::Kind::kDone;
+  outcome.design = design;
+  outcome.summary = *figures.summary.summary;
+  return outcome;
+}
+
 int RunModelCommand(std::span<const char* const> arguments) {
   engine::TakeQuit();
   auto parsed = ParseArguments(Command::kModel, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
-  const CommandOptions& options = split.options;
-  auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
-  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
-    return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
-  }
-  if (const std::optional<Refusal> refusal =
-          options.trim ? TrimRefusal(split.values) : std::nullopt) {
-    return Refuse(refusal->message, 2);
-  }
-  std::optional<Measurement> measurement;
-  if (!options.measured_file.empty()) {
-    auto read =
-        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
-    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
-      return Refuse(fault->message, fault->status);
-    }
-    measurement = std::move(std::get<Measurement>(read));
-  }
+  const ModelRequest request{std::vector<std::string>(split.values.begin(), split.values.end()),
+                             split.options};
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
   settings.show_progress = engine::ErrorStreamIsTerminal();
-  std::optional<TrimmedDesign> trimmed;
-  if (options.trim) {
-    TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,
-                                     std::get<antennas::DesignModel>(built), settings);
-    if (!outcome.design) {
-      return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
-    }
-    trimmed = std::move(outcome.design);
-  }
-  const antennas::DesignModel& design =
-      trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
-  const figures::ModelFigures figures = figures::RunModelFigures(
-      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
-  if (const std::optional<int> status = Stopped(figures.run)) return *status;
-  if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
-  return Report(design, *figures.summary.summary, options, trimmed ? &*trimmed : nullptr,
-                measurement ? &*measurement : nullptr);
+  const ModelOutcome outcome = RunModelRequest(request, settings);
+  if (outcome.kind != ModelOutcome::Kind::kDone) return Stopped(outcome);
+  return Report(outcome, request.options);
 }
 
 }  // namespace shell

@@ -1,0 +1,414 @@
+#include "shell/model_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "antennas/ground_feed.h"
+#include "console/number_entry.h"
+#include "console/number_output.h"
+#include "console/operations.h"
+#include "engine/process.h"
+#include "nec/deck.h"
+#include "nec/grounds.h"
+#include "plots/svg.h"
+#include "shell/model_arguments.h"
+#include "shell/options.h"
+#include "shell/sweep_files.h"
+
+namespace shell {
+
+namespace {
+
+// A page of text, an empty line and the page's prompt fill 24 of the screen's 25 rows; the line
+// end of the answer takes the cursor to the last.
+constexpr std::size_t kPageLines = 22;
+// SIGINT, on every system: Ctrl-C, which stops the run and no more.
+constexpr int kCtrlC = 2;
+
+// clang-format off
+constexpr std::string_view kPagePrompt =
+    " <enter> more  B back  T trim  M match  D deck  S svg  P s1p  <Esc> design: ";
+constexpr std::string_view kLastPagePrompt =
+    " <enter> design  B back  T trim  M match  D deck  S svg  P s1p: ";
+// clang-format on
+
+std::string Shortest(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// The design's own ground as --ground names it: "average", "perfect", "13,0.005".
+std::string GroundName(const nec::Ground& ground) {
+  switch (ground.kind) {
+    case nec::GroundKind::kFree:
+      return "free";
+    case nec::GroundKind::kPerfect:
+      return "perfect";
+    case nec::GroundKind::kReal:
+      break;
+  }
+  for (const nec::NamedGround& named : nec::NamedGrounds()) {
+    if (named.relative_permittivity == ground.relative_permittivity &&
+        named.conductivity_s_per_m == ground.conductivity_s_per_m) {
+      return std::string(named.key);
+    }
+  }
+  return Shortest(ground.relative_permittivity) + "," + Shortest(ground.conductivity_s_per_m);
+}
+
+// The named grounds, wrapped within 80 columns under their label.
+std::string GroundList() {
+  std::string text = " Grounds: free, perfect";
+  std::size_t line_start = 0;
+  for (const nec::NamedGround& ground : nec::NamedGrounds()) {
+    text += ",";
+    if (text.size() - line_start + ground.key.size() + 2 > 79) {
+      text += "\n         ";
+      line_start = text.size() - 9;
+    }
+    text.append(" ").append(ground.key);
+  }
+  return text + " or EPS,SIGMA\n";
+}
+
+// The options of --model that `arguments` give, or the refusal.
+std::variant<CommandOptions, std::string> OptionsOf(const std::vector<std::string>& arguments) {
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  auto parsed = ParseArguments(Command::kModel, words);
+  if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return refusal->message;
+  return std::get<ParsedArguments>(std::move(parsed)).options;
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& values) {
+  return {values.begin(), values.end()};
+}
+
+// Reads one answer: a typed line, or Esc (nullopt); the model key does nothing here.
+std::optional<std::string> ReadAnswer(console::Console& console) {
+  for (;;) {
+    console::Answer answer = console.ReadLineOrKey();
+    if (answer.key == console::Key::kEscape) return std::nullopt;
+    if (answer.key == console::Key::kNone) return std::move(answer.line);
+  }
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// A screen of one message, with the title above it, until Enter or Esc.
+void Notice(console::Console& console, std::span<const std::string> lines) {
+  console::NewScreen(console);
+  console::ShowTitle(console);
+  for (const std::string& line : lines) console::WriteLine(console, line);
+  console.Write("\n <enter> to go back...");
+  ReadAnswer(console);
+}
+
+void StartScreen(console::Console& console, const std::vector<std::string>& heading) {
+  console::NewScreen(console);
+  console::ShowTitle(console);
+  for (std::size_t i = 0; i < std::min<std::size_t>(2, heading.size()); ++i) {
+    console::WriteLine(console, " " + heading[i]);
+  }
+  console::WriteLine(console, "");
+}
+
+// The first of the pages of `after` that shows the first line in which it differs from
+// `before`: where what an option adds shows.
+std::size_t FirstChangedPage(const std::string& before, const std::string& after) {
+  const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+  const std::size_t at = static_cast<std::size_t>(differ.second - after.begin());
+  const std::size_t start = after.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t line_start = start == std::string::npos || at == 0 ? 0 : start + 1;
+  const std::string line = after.substr(line_start, after.find('\n', line_start) - line_start);
+  const std::vector<std::string> pages = TextPages(after, kPageLines);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (!line.empty() && pages[page].find(line) != std::string::npos) return page;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> TextPages(const std::string& text, std::size_t lines) {
+  // The text's paragraphs, each with the empty line before it.
+  std::vector<std::vector<std::string>> paragraphs(1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line.empty() && !paragraphs.back().empty()) paragraphs.emplace_back();
+    paragraphs.back().push_back(std::move(line));
+    start = end + 1;
+  }
+  std::vector<std::string> pages(1);
+  std::size_t on_page = 0;
+  for (const std::vector<std::string>& paragraph : paragraphs) {
+    // A paragraph that fits on a page of its own starts one rather than be cut, its empty line
+    // dropped at the top of the page.
+    std::size_t first = 0;
+    if (on_page > 0 && on_page + paragraph.size() > lines && paragraph.size() <= lines + 1) {
+      pages.emplace_back();
+      on_page = 0;
+    }
+    if (on_page == 0 && !paragraph.empty() && paragraph[0].empty()) first = 1;
+    for (std::size_t i = first; i < paragraph.size(); ++i) {
+      if (on_page == lines) {
+        pages.emplace_back();
+        on_page = 0;
+      }
+      pages.back().append(paragraph[i]).append("\n");
+      ++on_page;
+    }
+  }
+  return pages;
+}
+
+ModelScreen::ModelScreen(console::ModelAsked asked) : asked_(std::move(asked)) {
+  request_.values.push_back(std::to_string(asked_.entry));
+  for (const double value : asked_.values) request_.values.push_back(Shortest(value));
+}
+
+std::unique_ptr<console::Screen> MakeModelScreen(const console::ModelAsked& asked) {
+  return std::make_unique<ModelScreen>(asked);
+}
+
+console::Step ModelScreen::Resume(console::Console& console) {
+  if (!engine::FindProgram(engine::kEngineProgram, engine::PathVariable())) {
+    console::Beep(console);
+    const std::string lines[] = {" The model needs nec2c, which is not installed here:",
+                                 " it is in the Debian package nec2c (apt install nec2c)."};
+    Notice(console, lines);
+    return {console::Step::Kind::kEnd};
+  }
+  Next next = Next::kAsk;
+  while (next != Next::kEnd) {
+    switch (next) {
+      case Next::kAsk:
+        next = Ask(console);
+        break;
+      case Next::kRun:
+        next = Run(console);
+        break;
+      case Next::kPages:
+        next = Pages(console);
+        break;
+      case Next::kEnd:
+        break;
+    }
+  }
+  return {console::Step::Kind::kEnd};
+}
+
+bool ModelScreen::AskOption(console::Console& console, const std::string& prompt,
+                            const char* option, const std::string& default_text) {
+  const std::string full = prompt + " <" + default_text + ">: ";
+  for (;;) {
+    console.Write(full);
+    const std::optional<std::string> line = ReadAnswer(console);
+    if (!line) return false;
+    const std::string value(console::FirstToken(*line));
+    if (value.empty()) return true;  // the design's own
+    auto options = OptionsOf({option, value});
+    if (const std::string* refusal = std::get_if<std::string>(&options)) {
+      console::RefuseEntry(console, " " + *refusal);
+      continue;
+    }
+    arguments_.push_back(option);
+    arguments_.push_back(value);
+    return true;
+  }
+}
+
+ModelScreen::Next ModelScreen::Ask(console::Console& console) {
+  auto own = DesignModelFromValues(Command::kModel, Views(request_.values), {});
+  if (const Refusal* refusal = std::get_if<Refusal>(&own)) {
+    const std::string lines[] = {" " + refusal->message};
+    Notice(console, lines);
+    return Next::kEnd;
+  }
+  const nec::Model& model = std::get<antennas::DesignModel>(own).model;
+  StartScreen(console, ModelHeading(std::get<antennas::DesignModel>(own)));
+  if (!notice_.empty()) {
+    console::WriteLine(console, notice_);
+    console::WriteLine(console, "");
+    notice_.clear();
+  }
+  console::WriteLine(console, " Enter takes the design's own, between < and >; Esc goes back.");
+  console.Write(GroundList());
+  arguments_.clear();
+  if (!AskOption(console, " Ground", "--ground", GroundName(model.ground))) return Next::kEnd;
+  const std::string height =
+      model.height ? console::FormatFixed(model.height->metres, 1, 2) : std::string("its own");
+  if (!AskOption(console, " Height in metres", "--height", height)) return Next::kEnd;
+  const std::string wire = model.wire_name.empty() ? "its own" : model.wire_name;
+  if (!AskOption(console, " Wire, as 2mm, 0.08in or 12awg", "--wire", wire)) return Next::kEnd;
+  if (EntryFedAgainstGround(asked_.entry) &&
+      !AskOption(console, " Radials", "--radials", std::to_string(antennas::kDefaultRadials))) {
+    return Next::kEnd;
+  }
+  return Checked(console);
+}
+
+// The answers together, checked as --model checks them before it runs anything.
+ModelScreen::Next ModelScreen::Checked(console::Console& console) {
+  auto options = OptionsOf(arguments_);
+  if (const std::string* refusal = std::get_if<std::string>(&options)) {
+    notice_ = " " + *refusal;
+    console::Beep(console);
+    return Next::kAsk;
+  }
+  request_.options = std::get<CommandOptions>(std::move(options));
+  auto built = DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    notice_ = " " + refusal->message;
+    console::Beep(console);
+    return Next::kAsk;
+  }
+  return Next::kRun;
+}
+
+ModelScreen::Next ModelScreen::Run(console::Console& console) {
+  auto built = DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
+  StartScreen(console, ModelHeading(std::get<antennas::DesignModel>(built)));
+  console::WriteLine(console, request_.options.trim ? " Trimming with nec2c; Ctrl-C stops it."
+                                                    : " Running nec2c; Ctrl-C stops it.");
+  console::WriteLine(console, "");
+  engine::EngineSettings settings;
+  settings.search_path = engine::PathVariable();
+  settings.processes = engine::ProcessorCount();
+  std::size_t widest = 0;
+  settings.on_progress = [&console, &widest](int done, int total) {
+    std::string line =
+        " nec2c: " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
+    widest = std::max(widest, line.size());
+    line.resize(widest, ' ');
+    console.Write("\r" + line);
+    console.Show();
+  };
+  console.Show();
+  ModelOutcome outcome = RunModelRequest(request_, settings);
+  switch (outcome.kind) {
+    case ModelOutcome::Kind::kInterrupted:
+      if (outcome.signal_number != kCtrlC) throw console::Interrupted(outcome.signal_number);
+      return Stopped(console, " Stopped: no nec2c runs on, and nothing of its run is left.");
+    case ModelOutcome::Kind::kRefused:
+      console::Beep(console);
+      return Stopped(console, " " + outcome.message);
+    case ModelOutcome::Kind::kDone:
+      break;
+  }
+  outcome_ = std::move(outcome);
+  page_ = 0;
+  return Next::kPages;
+}
+
+// A run that did not finish: a trim asked on the pages goes back to them, the first run to the
+// questions, with `message` at the top.
+ModelScreen::Next ModelScreen::Stopped(console::Console& console, std::string message) {
+  if (outcome_ && request_.options.trim) {
+    request_.options.trim = false;
+    const std::string lines[] = {std::move(message)};
+    Notice(console, lines);
+    return Next::kPages;
+  }
+  notice_ = std::move(message);
+  return Next::kAsk;
+}
+
+ModelScreen::Next ModelScreen::Pages(console::Console& console) {
+  const std::vector<std::string> pages =
+      TextPages(ModelReportText(*outcome_, request_.options), kPageLines);
+  page_ = std::min(page_, pages.size() - 1);
+  const bool last = page_ + 1 == pages.size();
+  console::NewScreen(console);
+  console.Write(pages[page_]);
+  console.Write("\n");
+  console.Write(last ? kLastPagePrompt : kPagePrompt);
+  for (;;) {
+    const std::optional<std::string> line = ReadAnswer(console);
+    if (!line) return Next::kEnd;
+    const std::string_view token = console::FirstToken(*line);
+    if (token.empty()) {
+      if (last) return Next::kEnd;
+      ++page_;
+      return Next::kPages;
+    }
+    if (token.size() == 1) {
+      const Next next = Act(console, static_cast<char>(std::tolower(token[0])));
+      if (next != Next::kAsk) return next;
+    }
+    console::Beep(console);
+    console.Write(last ? kLastPagePrompt : kPagePrompt);
+  }
+}
+
+// What a key typed at a page does; kAsk for a key that does nothing.
+ModelScreen::Next ModelScreen::Act(console::Console& console, char key) {
+  switch (key) {
+    case 'b':
+      if (page_ == 0) return Next::kAsk;
+      --page_;
+      return Next::kPages;
+    case 't': {
+      if (request_.options.trim) return Next::kAsk;
+      if (const std::optional<Refusal> refusal = TrimRefusal(Views(request_.values))) {
+        const std::string lines[] = {" " + refusal->message};
+        Notice(console, lines);
+        return Next::kPages;
+      }
+      request_.options.trim = true;
+      return Next::kRun;
+    }
+    case 'm': {
+      if (request_.options.match) return Next::kAsk;
+      const std::string before = ModelReportText(*outcome_, request_.options);
+      request_.options.match = true;
+      page_ = FirstChangedPage(before, ModelReportText(*outcome_, request_.options));
+      return Next::kPages;
+    }
+    case 'd':
+    case 's':
+    case 'p':
+      WriteFile(console, key);
+      return Next::kPages;
+    default:
+      return Next::kAsk;
+  }
+}
+
+void ModelScreen::WriteFile(console::Console& console, char key) {
+  const antennas::DesignModel& design = *outcome_->design;
+  const figures::Summary& summary = *outcome_->summary;
+  const std::string what = key == 'd'   ? "NEC-2 deck"
+                           : key == 's' ? "SVG drawing of the patterns and the SWR"
+                                        : "Touchstone file of the sweep";
+  StartScreen(console, ModelHeading(design));
+  console::WriteLine(console, " Writes the " + what + ".");
+  console.Write(" File name: ");
+  const std::optional<std::string> line = ReadAnswer(console);
+  const std::string file = line ? Trimmed(*line) : "";
+  if (file.empty()) return;
+  const std::string text = key == 'd'   ? nec::Deck(design.model)
+                           : key == 's' ? plots::ModelSvg(summary, ModelHeading(design), {})
+                                        : SweepTouchstone(summary, ModelHeading(design));
+  const std::optional<std::string> failure = WriteTextFile(file, text);
+  if (failure) console::Beep(console);
+  console::WriteLine(console, failure ? " " + *failure : " Written to " + file + ".");
+  console.Write("\n <enter> to go back...");
+  ReadAnswer(console);
+}
+
+}  // namespace shell
