@@ -271,7 +271,8 @@ ModelScreen::Next ModelScreen::Checked(console::Console& console) {
     return Next::kAsk;
   }
   request_.options = std::get<CommandOptions>(std::move(options));
-  auto built = DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
+  auto built =
+      DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
     notice_ = " " + refusal->message;
     console::Beep(console);
@@ -281,7 +282,8 @@ ModelScreen::Next ModelScreen::Checked(console::Console& console) {
 }
 
 ModelScreen::Next ModelScreen::Run(console::Console& console) {
-  auto built = DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
+  auto built =
+      DesignModelFromValues(Command::kModel, Views(request_.values), request_.options.model);
   StartScreen(console, ModelHeading(std::get<antennas::DesignModel>(built)));
   console::WriteLine(console, request_.options.trim ? " Trimming with nec2c; Ctrl-C stops it."
                                                     : " Running nec2c; Ctrl-C stops it.");

@@ -263,16 +263,17 @@ TEST(LineDiscipline, HandsOutTheModelKeyAndALoneEsc) {
       {"1\x0e"
        "2",
        {Key::kModel},
-       "12"},                             // Ctrl-N, for a terminal without function keys
-      {"\x1b[15;2~", {}, ""},             // Shift-F5 is another key
+       "12"},                              // Ctrl-N, for a terminal without function keys
+      {"\x1b[15;2~", {}, ""},              // Shift-F5 is another key
       {"\x1b[17~\x1b[5~\x1b[1~", {}, ""},  // F6, Page Up and Home are not F5
-      {"\x1b[150~", {}, ""},              // nor is a longer number that starts the same
-      {"\x1b[[A\x1bOT", {}, ""},          // the Linux console's F1; ESC O T
-      {"\x1b[151~", {}, ""},              //
-      {"12\x1b", {Key::kEscape}, ""},     // Esc on its own wipes the line and says so
+      {"\x1b[150~", {}, ""},               // nor is a longer number that starts the same
+      {"\x1b[[A\x1bOT", {}, ""},           // the Linux console's F1; ESC O T
+      {"\x1b[151~", {}, ""},               //
+      {"12\x1b", {Key::kEscape}, ""},      // Esc on its own wipes the line and says so
       {"12\x1b"
        "a",
-       {}, "12"},  // Alt-a is no Esc
+       {},
+       "12"},  // Alt-a is no Esc
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.bytes);

@@ -118,8 +118,9 @@ TEST(TerminalModelKey, AsksWithTheDesignsOwnAndCtrlCStopsTheRunWithoutEndingTheP
 TEST(TerminalModelKey, SaysSoWhereNec2cIsNotInstalled) {
   ModelTerminal model(false);
   model.KeyOnTheQuad();
-  model.WaitFor(" The model needs nec2c, which is not installed here:\r\n"
-                " it is in the Debian package nec2c (apt install nec2c).\r\n");
+  model.WaitFor(
+      " The model needs nec2c, which is not installed here:\r\n"
+      " it is in the Debian package nec2c (apt install nec2c).\r\n");
   model.WaitFor("<enter> to go back...");
   model.terminal.Type("\r");
   model.WaitFor(" Dimensions : A = 17.61 ft per side  <5.37 m>");

@@ -38,7 +38,8 @@ TEST(ModelScreen, RunsTheQuadOverTheGroundTypedAndShowsItsTrim) {
   Expect(terminal, from, " Average ground: relative permittivity 13, conductivity 0.005 S/m\r\n");
   Expect(terminal, from, " Height: the loops' centres at 12.00 m\r\n");
   Expect(terminal, from, " Feed impedance    : ");
-  Expect(terminal, from, " <enter> more  B back  T trim  M match  D deck  S svg  P s1p  <Esc> design: ");
+  Expect(terminal, from,
+         " <enter> more  B back  T trim  M match  D deck  S svg  P s1p  <Esc> design: ");
   terminal.Type("t\r");
   Expect(terminal, from, " Trimming with nec2c; Ctrl-C stops it.");
   Expect(terminal, from, " Trimmed by nec2c: the driven loop A times ");
