@@ -32,6 +32,7 @@ void StartResultScreen(console::Console& console, std::string_view heading, doub
 }
 
 bool WaitOnResult(console::Console& console, bool more) {
+  console.Hint(" F5 or Ctrl-N: this design's model, run by nec2c over a ground of your choice");
   console.Write(more ? "\n <enter> for more data..." : "\n <enter> for Main Menu...");
   for (;;) {
     const console::Answer answer = console.ReadLineOrKey();

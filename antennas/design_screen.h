@@ -79,7 +79,8 @@ console::Step RunFrequencyDesign(console::Console& console, const FrequencyDesig
   const Result result = design.results(*frequency_mhz);
   StartResultScreen(console, design.heading, *frequency_mhz);
   design.write(console, result);
-  if (WaitOnResult(console, !design.notes.empty())) return ModelStep(design.entry, {*frequency_mhz});
+  if (WaitOnResult(console, !design.notes.empty()))
+    return ModelStep(design.entry, {*frequency_mhz});
   ShowNotes(console, design.notes);
   return {console::Step::Kind::kEnd};
 }

@@ -37,6 +37,9 @@ class BufferedConsole : public StandardConsole {
   // taken back from the screen.
   Answer ReadLineOrKey() final;
   void Show() final { Flush(); }
+  // On a terminal of more than kScreenRows rows: ESC 7, ESC [26;1H, the text, ESC 8.
+  void Hint(std::string_view text) final;
+  static constexpr int kScreenRows = 25;
 
  protected:
   enum class Screen {
@@ -89,11 +92,14 @@ class BufferedConsole : public StandardConsole {
   void Finish() noexcept;
   bool AtLineStart() const { return at_line_start_; }
   EchoCursor& Cursor() { return cursor_; }
+  // The terminal is this many rows high from now on (0: not known).
+  void SetRows(int rows) { rows_ = rows; }
 
  private:
   void Echo(const LineDiscipline::Edit& edit);
   void EchoTyped(std::string_view text, bool joins);
   void Record(std::string_view text);
+  void WriteHint();
   std::string FinishedLine();
   Answer Read(bool keys);
   Answer KeyPressed(Key key);
@@ -108,6 +114,8 @@ class BufferedConsole : public StandardConsole {
   LineDiscipline discipline_;
   std::string in_;
   std::size_t in_next_ = 0;
+  int rows_ = 0;
+  std::string hint_;  // the screen's hint, written again with it
   Background record_colour_ = Background::kBlue;
   std::string record_;
   std::optional<std::chrono::steady_clock::time_point> last_bell_;

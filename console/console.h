@@ -63,6 +63,10 @@ class Console {
   // Writes out at once what waits to be written, for a screen that shows progress while it waits
   // for no input.
   virtual void Show() {}
+  // Where keys are read one by one and the terminal is taller than the screens' 25 rows, writes
+  // `text` on the row below them, until the next clear; the cursor stays where it was. A hint of
+  // what a key does where the screen itself has no room to say it; elsewhere nothing.
+  virtual void Hint(std::string_view /*text*/) {}
 };
 
 }  // namespace console

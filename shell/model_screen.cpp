@@ -17,6 +17,7 @@
 #include "nec/grounds.h"
 #include "plots/svg.h"
 #include "shell/model_arguments.h"
+#include "shell/model_pages.h"
 #include "shell/options.h"
 #include "shell/sweep_files.h"
 
@@ -24,9 +25,6 @@ namespace shell {
 
 namespace {
 
-// A page of text, an empty line and the page's prompt fill 24 of the screen's 25 rows; the line
-// end of the answer takes the cursor to the last.
-constexpr std::size_t kPageLines = 22;
 // SIGINT, on every system: Ctrl-C, which stops the run and no more.
 constexpr int kCtrlC = 2;
 
@@ -80,6 +78,7 @@ std::string GroundList() {
 // The options of --model that `arguments` give, or the refusal.
 std::variant<CommandOptions, std::string> OptionsOf(const std::vector<std::string>& arguments) {
   std::vector<const char*> words;
+  words.reserve(arguments.size());
   for (const std::string& argument : arguments) words.push_back(argument.c_str());
   auto parsed = ParseArguments(Command::kModel, words);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return refusal->message;
@@ -124,57 +123,7 @@ void StartScreen(console::Console& console, const std::vector<std::string>& head
   console::WriteLine(console, "");
 }
 
-// The first of the pages of `after` that shows the first line in which it differs from
-// `before`: where what an option adds shows.
-std::size_t FirstChangedPage(const std::string& before, const std::string& after) {
-  const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-  const std::size_t at = static_cast<std::size_t>(differ.second - after.begin());
-  const std::size_t start = after.rfind('\n', at == 0 ? 0 : at - 1);
-  const std::size_t line_start = start == std::string::npos || at == 0 ? 0 : start + 1;
-  const std::string line = after.substr(line_start, after.find('\n', line_start) - line_start);
-  const std::vector<std::string> pages = TextPages(after, kPageLines);
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (!line.empty() && pages[page].find(line) != std::string::npos) return page;
-  }
-  return 0;
-}
-
 }  // namespace
-
-std::vector<std::string> TextPages(const std::string& text, std::size_t lines) {
-  // The text's paragraphs, each with the empty line before it.
-  std::vector<std::vector<std::string>> paragraphs(1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (line.empty() && !paragraphs.back().empty()) paragraphs.emplace_back();
-    paragraphs.back().push_back(std::move(line));
-    start = end + 1;
-  }
-  std::vector<std::string> pages(1);
-  std::size_t on_page = 0;
-  for (const std::vector<std::string>& paragraph : paragraphs) {
-    // A paragraph that fits on a page of its own starts one rather than be cut, its empty line
-    // dropped at the top of the page.
-    std::size_t first = 0;
-    if (on_page > 0 && on_page + paragraph.size() > lines && paragraph.size() <= lines + 1) {
-      pages.emplace_back();
-      on_page = 0;
-    }
-    if (on_page == 0 && !paragraph.empty() && paragraph[0].empty()) first = 1;
-    for (std::size_t i = first; i < paragraph.size(); ++i) {
-      if (on_page == lines) {
-        pages.emplace_back();
-        on_page = 0;
-      }
-      pages.back().append(paragraph[i]).append("\n");
-      ++on_page;
-    }
-  }
-  return pages;
-}
 
 ModelScreen::ModelScreen(console::ModelAsked asked) : asked_(std::move(asked)) {
   request_.values.push_back(std::to_string(asked_.entry));
@@ -378,7 +327,7 @@ ModelScreen::Next ModelScreen::Act(console::Console& console, char key) {
       if (request_.options.match) return Next::kAsk;
       const std::string before = ModelReportText(*outcome_, request_.options);
       request_.options.match = true;
-      page_ = FirstChangedPage(before, ModelReportText(*outcome_, request_.options));
+      page_ = FirstChangedPage(before, ModelReportText(*outcome_, request_.options), kPageLines);
       return Next::kPages;
     }
     case 'd':

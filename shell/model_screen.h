@@ -46,10 +46,4 @@ class ModelScreen final : public console::Screen {
 
 std::unique_ptr<console::Screen> MakeModelScreen(const console::ModelAsked& asked);
 
-// The lines of `text` cut into pages of at most `lines` lines each. A paragraph (the lines after
-// an empty one) that does not fit in what is left of a page starts the next one, unless it is
-// longer than a page; an empty line that would open a page is dropped. A text without lines is
-// one empty page.
-std::vector<std::string> TextPages(const std::string& text, std::size_t lines);
-
 }  // namespace shell

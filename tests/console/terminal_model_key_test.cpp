@@ -143,6 +143,31 @@ TEST(TerminalModelKey, AResizeDrawsTheModelScreenAgain) {
   model.LeaveFromTheResultScreen();
 }
 
+TEST(TerminalModelKey, ATallerTerminalShowsTheKeyBelowTheResultScreen) {
+  constexpr std::string_view kHint =
+      "\x1b"
+      "7\x1b[26;1H F5 or Ctrl-N: this design's model, run by nec2c over a ground of your "
+      "choice\x1b"
+      "8";
+  ModelTerminal model(true);
+  model.terminal.WaitFor("<enter> to continue...");
+  model.terminal.Type("\r8\r14.2\r");
+  model.WaitFor("<enter> for Main Menu...");
+  // On the 25 rows the screens take there is no room for it.
+  EXPECT_EQ(model.terminal.Output().find(kHint), std::string::npos);
+  // Drawn again on 30 rows, the screen has it on the row below its own, the cursor left at the
+  // prompt.
+  model.terminal.Resize(30, 80);
+  model.WaitFor(" <enter> for Main Menu...");
+  model.WaitFor(kHint);
+  model.terminal.Type("\r");
+  model.WaitFor("Selection: ");
+  model.terminal.Type("99\r");
+  EXPECT_EQ(model.terminal.Status(), 0);
+  // The main menu says nothing of it.
+  EXPECT_EQ(model.terminal.Output().find(kHint, model.from), std::string::npos);
+}
+
 TEST(TerminalModelKey, PlainInputNeverSeesTheKey) {
   // The quad's session with F5 and Ctrl-N typed at its result screen's wait: through a pipe they
   // are dropped, and the output is the one without them, byte for byte.
