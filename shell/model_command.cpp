@@ -19,6 +19,7 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -200,7 +201,8 @@ std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& o
   return text;
 }
 
-ModelOutcome RunModelRequest(const ModelRequest& request, const engine::EngineSettings& settings) {
+ModelOutcome RunModelRequest(const ModelRequest& request,
+                             const std::function<void(int done, int total)>& on_progress) {
   const std::vector<std::string_view> values(request.values.begin(), request.values.end());
   const CommandOptions& options = request.options;
   auto built = DesignModelFromValues(Command::kModel, values, options.model);
@@ -219,6 +221,13 @@ ModelOutcome RunModelRequest(const ModelRequest& request, const engine::EngineSe
       return Refused(fault->message, fault->status);
     }
     outcome.measurement = std::move(std::get<Measurement>(read));
+  }
+  auto chosen = EngineSettingsFor(options, Command::kModel);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refused(refusal->message, 2);
+  engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
+  if (on_progress) {
+    settings.show_progress = false;
+    settings.on_progress = on_progress;
   }
   if (options.trim) {
     TrimOutcome trim = TrimDesign(Command::kModel, values, options.model,
@@ -252,11 +261,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
   const ModelRequest request{std::vector<std::string>(split.values.begin(), split.values.end()),
                              split.options};
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
-  const ModelOutcome outcome = RunModelRequest(request, settings);
+  const ModelOutcome outcome = RunModelRequest(request);
   if (outcome.kind != ModelOutcome::Kind::kDone) return Stopped(outcome);
   return Report(outcome, request.options);
 }

@@ -12,7 +12,7 @@
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "console/operations.h"
-#include "engine/process.h"
+#include "engine/engine_choice.h"
 #include "nec/deck.h"
 #include "nec/grounds.h"
 #include "plots/svg.h"
@@ -105,11 +105,41 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// `text` cut at blanks into lines within the screen's 79 columns, each but the first indented by
+// the blank that opens the first.
+std::vector<std::string> WrappedLines(const std::string& text) {
+  constexpr std::size_t kColumns = 79;
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (rest.size() > kColumns) {
+    std::size_t cut = rest.rfind(' ', kColumns);
+    if (cut == std::string::npos || cut == 0) cut = kColumns;
+    lines.push_back(rest.substr(0, cut));
+    const std::size_t next = rest.find_first_not_of(' ', cut);
+    // Built by appending: a literal before a temporary string draws a false overlap warning from
+    // g++ 12.
+    std::string continued = next == std::string::npos ? "" : " ";
+    if (next != std::string::npos) continued.append(rest, next);
+    rest = std::move(continued);
+  }
+  if (!rest.empty()) lines.push_back(rest);
+  return lines;
+}
+
+// A refused answer: the beep, its message within the screen's width and an empty line.
+void RefuseAnswer(console::Console& console, const std::string& message) {
+  console::Beep(console);
+  for (const std::string& line : WrappedLines(" " + message)) console::WriteLine(console, line);
+  console::WriteLine(console, "");
+}
+
 // A screen of one message, with the title above it, until Enter or Esc.
 void Notice(console::Console& console, std::span<const std::string> lines) {
   console::NewScreen(console);
   console::ShowTitle(console);
-  for (const std::string& line : lines) console::WriteLine(console, line);
+  for (const std::string& line : lines) {
+    for (const std::string& part : WrappedLines(line)) console::WriteLine(console, part);
+  }
   console.Write("\n <enter> to go back...");
   ReadAnswer(console);
 }
@@ -135,10 +165,10 @@ std::unique_ptr<console::Screen> MakeModelScreen(const console::ModelAsked& aske
 }
 
 console::Step ModelScreen::Resume(console::Console& console) {
-  if (!engine::FindProgram(engine::kEngineProgram, engine::PathVariable())) {
+  const engine::EngineChoice engine = engine::ChooseEngine("", "The model");
+  if (!engine.program) {
     console::Beep(console);
-    const std::string lines[] = {" The model needs nec2c, which is not installed here:",
-                                 " it is in the Debian package nec2c (apt install nec2c)."};
+    const std::string lines[] = {" " + engine.refusal + "."};
     Notice(console, lines);
     return {console::Step::Kind::kEnd};
   }
@@ -172,7 +202,7 @@ bool ModelScreen::AskOption(console::Console& console, const std::string& prompt
     if (value.empty()) return true;  // the design's own
     auto options = OptionsOf({option, value});
     if (const std::string* refusal = std::get_if<std::string>(&options)) {
-      console::RefuseEntry(console, " " + *refusal);
+      RefuseAnswer(console, *refusal);
       continue;
     }
     arguments_.push_back(option);
@@ -191,7 +221,7 @@ ModelScreen::Next ModelScreen::Ask(console::Console& console) {
   const nec::Model& model = std::get<antennas::DesignModel>(own).model;
   StartScreen(console, ModelHeading(std::get<antennas::DesignModel>(own)));
   if (!notice_.empty()) {
-    console::WriteLine(console, notice_);
+    for (const std::string& line : WrappedLines(notice_)) console::WriteLine(console, line);
     console::WriteLine(console, "");
     notice_.clear();
   }
@@ -237,11 +267,8 @@ ModelScreen::Next ModelScreen::Run(console::Console& console) {
   console::WriteLine(console, request_.options.trim ? " Trimming with nec2c; Ctrl-C stops it."
                                                     : " Running nec2c; Ctrl-C stops it.");
   console::WriteLine(console, "");
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
   std::size_t widest = 0;
-  settings.on_progress = [&console, &widest](int done, int total) {
+  const auto progress = [&console, &widest](int done, int total) {
     std::string line =
         " nec2c: " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
     widest = std::max(widest, line.size());
@@ -250,7 +277,7 @@ ModelScreen::Next ModelScreen::Run(console::Console& console) {
     console.Show();
   };
   console.Show();
-  ModelOutcome outcome = RunModelRequest(request_, settings);
+  ModelOutcome outcome = RunModelRequest(request_, progress);
   switch (outcome.kind) {
     case ModelOutcome::Kind::kInterrupted:
       if (outcome.signal_number != kCtrlC) throw console::Interrupted(outcome.signal_number);
@@ -357,7 +384,10 @@ void ModelScreen::WriteFile(console::Console& console, char key) {
                                         : SweepTouchstone(summary, ModelHeading(design));
   const std::optional<std::string> failure = WriteTextFile(file, text);
   if (failure) console::Beep(console);
-  console::WriteLine(console, failure ? " " + *failure : " Written to " + file + ".");
+  for (const std::string& line :
+       WrappedLines(failure ? " " + *failure : " Written to " + file + ".")) {
+    console::WriteLine(console, line);
+  }
   console.Write("\n <enter> to go back...");
   ReadAnswer(console);
 }

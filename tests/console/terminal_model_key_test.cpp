@@ -31,19 +31,34 @@ bool Alive(long id) {
          line[close + 2] != 'X';
 }
 
-// The program on a terminal with the waiting stand-in as its nec2c (or, with `engine` false,
-// no nec2c at all), its temporary files in a folder of the test's own.
+// The program on a terminal with the waiting stand-in as its engine (ZEFNA_NEC2C names it), its
+// temporary files in a folder of the test's own; or, with `engine` false, a copy of the program
+// alone in a folder, with no engine installed beside it, none named and none on the search path.
+std::filesystem::path ProgramAlone() {
+  const std::filesystem::path folder = testing_support::NewFolder("zefna-alone");
+  std::filesystem::copy_file(ZEFNA_BINARY, folder / "zefna");
+  return folder / "zefna";
+}
+
 struct ModelTerminal {
   explicit ModelTerminal(bool engine)
       : temporary(testing_support::NewFolder("zefna-model-key-tmp")),
         markers(testing_support::NewFolder("zefna-model-key-markers")),
-        terminal(PseudoTerminal::Options{
-            .environment = {"TERM=xterm",
-                            "PATH=" + (engine ? testing_support::StandInFolder()
-                                              : testing_support::NewFolder("zefna-no-engine"))
-                                          .string(),
-                            "TMPDIR=" + temporary.string(),
-                            "ZEFNA_STAND_IN_WAIT=" + markers.string()}}) {}
+        terminal(
+            engine
+                ? PseudoTerminal::Options{.environment =
+                                              {"TERM=xterm",
+                                               "PATH=" + testing_support::StandInFolder().string(),
+                                               "ZEFNA_NEC2C=" +
+                                                   (testing_support::StandInFolder() / "nec2c")
+                                                       .string(),
+                                               "TMPDIR=" + temporary.string(),
+                                               "ZEFNA_STAND_IN_WAIT=" + markers.string()}}
+                : PseudoTerminal::Options{
+                      .environment = {"TERM=xterm",
+                                      "PATH=" +
+                                          testing_support::NewFolder("zefna-no-engine").string()},
+                      .program = ProgramAlone().string()}) {}
 
   // From the title screen to the quad's result screen at 14.2 MHz, and the key pressed there.
   void KeyOnTheQuad(std::string_view key = kF5) {
@@ -118,9 +133,10 @@ TEST(TerminalModelKey, AsksWithTheDesignsOwnAndCtrlCStopsTheRunWithoutEndingTheP
 TEST(TerminalModelKey, SaysSoWhereNec2cIsNotInstalled) {
   ModelTerminal model(false);
   model.KeyOnTheQuad();
+  // The engine's refusal, cut at the last blank within 79 columns.
   model.WaitFor(
-      " The model needs nec2c, which is not installed here:\r\n"
-      " it is in the Debian package nec2c (apt install nec2c).\r\n");
+      " The model needs its engine zefna-nec2c, installed with zefna, or nec2c (Debian\r\n"
+      " package nec2c).\r\n");
   model.WaitFor("<enter> to go back...");
   model.terminal.Type("\r");
   model.WaitFor(" Dimensions : A = 17.61 ft per side  <5.37 m>");

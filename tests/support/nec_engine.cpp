@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "tests/support/session_runner.h"
@@ -26,7 +25,7 @@ struct Started {
   std::string error;
 };
 
-Started Start(const std::string& deck) {
+Started Start(const std::string& program, const std::string& deck) {
   Started started;
   char directory[] = "/tmp/zefna-nec-XXXXXX";
   if (mkdtemp(directory) == nullptr) {
@@ -39,15 +38,15 @@ Started Start(const std::string& deck) {
   std::ofstream(input, std::ios::binary) << deck;
   const std::string input_option = "-i" + input;
   const std::string output_option = "-o" + output;
-  char* argv[] = {const_cast<char*>("nec2c"), const_cast<char*>(input_option.c_str()),
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(input_option.c_str()),
                   const_cast<char*>(output_option.c_str()), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The engine's progress notes on its standard output are of no use here.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (posix_spawnp(&started.pid, "nec2c", &actions, nullptr, argv, environ) != 0) {
+  if (posix_spawn(&started.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
     started.pid = -1;
-    started.error = "nec2c could not be started";
+    started.error = program + " could not be started";
   }
   posix_spawn_file_actions_destroy(&actions);
   return started;
@@ -73,20 +72,12 @@ nec::ReadResult Finish(const Started& started) {
 
 }  // namespace
 
-bool EngineInstalled() {
-  const char* path = std::getenv("PATH");
-  std::stringstream directories(path == nullptr ? "" : path);
-  std::string directory;
-  while (std::getline(directories, directory, ':')) {
-    if (directory.empty()) continue;
-    if (access((directory + "/nec2c").c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
+bool EngineInstalled() { return access(ZEFNA_ENGINE, X_OK) == 0; }
 
-std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks) {
+std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks,
+                                       const std::string& program) {
   std::vector<Started> runs;
-  for (const std::string& deck : decks) runs.push_back(Start(deck));
+  for (const std::string& deck : decks) runs.push_back(Start(program, deck));
   std::vector<nec::ReadResult> results;
   for (const Started& run : runs) results.push_back(Finish(run));
   return results;
