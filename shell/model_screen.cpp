@@ -89,6 +89,16 @@ std::vector<std::string_view> Views(const std::vector<std::string>& values) {
   return {values.begin(), values.end()};
 }
 
+// Whether --wire changes any wire of the design's model: not where every wire is hardware of a
+// size the design fixes (the ZL-Special's twinlead), where the question is not asked. A thin
+// wire tells, which no segment is too short for.
+bool WireApplies(const std::vector<std::string>& values) {
+  antennas::ModelOptions options;
+  options.wire = antennas::WireSize{.name = "0.2 mm", .radius_m = 0.1e-3};
+  return std::holds_alternative<antennas::DesignModel>(
+      DesignModelFromValues(Command::kModel, Views(values), options));
+}
+
 // Reads one answer: a typed line, or Esc (nullopt); the model key does nothing here.
 std::optional<std::string> ReadAnswer(console::Console& console) {
   for (;;) {
@@ -233,7 +243,10 @@ ModelScreen::Next ModelScreen::Ask(console::Console& console) {
       model.height ? console::FormatFixed(model.height->metres, 1, 2) : std::string("its own");
   if (!AskOption(console, " Height in metres", "--height", height)) return Next::kEnd;
   const std::string wire = model.wire_name.empty() ? "its own" : model.wire_name;
-  if (!AskOption(console, " Wire, as 2mm, 0.08in or 12awg", "--wire", wire)) return Next::kEnd;
+  if (WireApplies(request_.values) &&
+      !AskOption(console, " Wire, as 2mm, 0.08in or 12awg", "--wire", wire)) {
+    return Next::kEnd;
+  }
   if (EntryFedAgainstGround(asked_.entry) &&
       !AskOption(console, " Radials", "--radials", std::to_string(antennas::kDefaultRadials))) {
     return Next::kEnd;

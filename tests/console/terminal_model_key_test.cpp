@@ -130,6 +130,47 @@ TEST(TerminalModelKey, AsksWithTheDesignsOwnAndCtrlCStopsTheRunWithoutEndingTheP
   }
 }
 
+TEST(TerminalModelKey, AsksWhatTheDesignTakes) {
+  struct Case {
+    std::string_view typed;                   // from the main menu to the result screen
+    std::vector<std::string_view> questions;  // each answered with Enter
+  };
+  const Case kCases[] = {
+      // The ZL-Special's wires are all its twinlead: no wire to ask for. In free space at half a
+      // wavelength, 21.127 / 2 m.
+      {"3\r14.2\r", {" Ground <free>: ", " Height in metres <10.56>: "}},
+      // Fed against ground: over average ground, with the 16 radials a builder lays.
+      {"4\r7.1\r",
+       {" Ground <average>: ", " Height in metres <",
+        " Wire, as 2mm, 0.08in or 12awg <#12>: ", " Radials <16>: "}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    ModelTerminal model(true);
+    model.terminal.WaitFor("<enter> to continue...");
+    model.terminal.Type("\r");
+    model.terminal.Type(c.typed);
+    // Both have notes after their result screens.
+    model.WaitFor("<enter> for more data...");
+    model.terminal.Type(kF5);
+    for (const std::string_view question : c.questions) {
+      model.WaitFor(question);
+      model.terminal.Type("\r");
+    }
+    const std::size_t asked = model.from;
+    model.WaitFor(" Running nec2c; Ctrl-C stops it.");
+    EXPECT_EQ(model.terminal.Output().find(" Wire", asked), std::string::npos);
+    EXPECT_EQ(model.terminal.Output().substr(asked).find(" Radials"), std::string::npos);
+    ASSERT_FALSE(model.WaitForRuns().empty());
+    model.terminal.Type("\x03");
+    model.WaitFor(" Ground <");
+    model.terminal.Type("\x1b");
+    model.WaitFor("<enter> for more data...");
+    model.terminal.Type("\x04");  // Ctrl-D on the empty line ends the input
+    EXPECT_EQ(model.terminal.Status(), 0);
+  }
+}
+
 TEST(TerminalModelKey, SaysSoWhereNec2cIsNotInstalled) {
   ModelTerminal model(false);
   model.KeyOnTheQuad();

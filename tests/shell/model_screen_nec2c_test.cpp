@@ -1,5 +1,5 @@
-// The model screen with the real nec2c: the quad from its result screen, over a ground and at a
-// height typed there, and trimmed.
+// The model screen with the real engine: the quad from its result screen, over a ground typed
+// there and at its own height, and trimmed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,13 +30,14 @@ TEST(ModelScreen, RunsTheQuadOverTheGroundTypedAndShowsItsTrim) {
   terminal.Type("\x1b[15~");
   Expect(terminal, from, " Ground <free>: ");
   terminal.Type("average\r");
+  // Half a wavelength, 21.127 / 2 m: Enter takes it.
   Expect(terminal, from, " Height in metres <10.56>: ");
-  terminal.Type("12\r");
+  terminal.Type("\r");
   Expect(terminal, from, "<#12>: ");
   terminal.Type("\r");
-  // The heading of --model: the ground and the height typed.
+  // The heading of --model: the ground typed and the design's own height.
   Expect(terminal, from, " Average ground: relative permittivity 13, conductivity 0.005 S/m\r\n");
-  Expect(terminal, from, " Height: the loops' centres at 12.00 m\r\n");
+  Expect(terminal, from, " Height: the loops' centres at 10.56 m\r\n");
   Expect(terminal, from, " Feed impedance    : ");
   Expect(terminal, from,
          " <enter> more  B back  T trim  M match  D deck  S svg  P s1p  <Esc> design: ");
