@@ -99,6 +99,16 @@ bool WireApplies(const std::vector<std::string>& values) {
       DesignModelFromValues(Command::kModel, Views(values), options));
 }
 
+// The radials a design fed against ground has with the answers so far: none over a perfect
+// ground, which needs none, unless raised by a height; else those a builder lays.
+int DefaultRadials(const std::vector<std::string>& arguments) {
+  const auto options = OptionsOf(arguments);
+  const CommandOptions* given = std::get_if<CommandOptions>(&options);
+  const bool perfect =
+      given && given->model.ground && given->model.ground->kind == nec::GroundKind::kPerfect;
+  return perfect && !given->model.height_m ? 0 : antennas::kDefaultRadials;
+}
+
 // Reads one answer: a typed line, or Esc (nullopt); the model key does nothing here.
 std::optional<std::string> ReadAnswer(console::Console& console) {
   for (;;) {
@@ -248,7 +258,7 @@ ModelScreen::Next ModelScreen::Ask(console::Console& console) {
     return Next::kEnd;
   }
   if (EntryFedAgainstGround(asked_.entry) &&
-      !AskOption(console, " Radials", "--radials", std::to_string(antennas::kDefaultRadials))) {
+      !AskOption(console, " Radials", "--radials", std::to_string(DefaultRadials(arguments_)))) {
     return Next::kEnd;
   }
   return Checked(console);

@@ -131,18 +131,29 @@ TEST(TerminalModelKey, AsksWithTheDesignsOwnAndCtrlCStopsTheRunWithoutEndingTheP
 }
 
 TEST(TerminalModelKey, AsksWhatTheDesignTakes) {
+  struct Question {
+    std::string_view asked, answer;
+  };
   struct Case {
-    std::string_view typed;                   // from the main menu to the result screen
-    std::vector<std::string_view> questions;  // each answered with Enter
+    std::string_view typed;  // from the main menu to the result screen
+    std::vector<Question> questions;
   };
   const Case kCases[] = {
       // The ZL-Special's wires are all its twinlead: no wire to ask for. In free space at half a
       // wavelength, 21.127 / 2 m.
-      {"3\r14.2\r", {" Ground <free>: ", " Height in metres <10.56>: "}},
+      {"3\r14.2\r", {{" Ground <free>: ", ""}, {" Height in metres <10.56>: ", ""}}},
       // Fed against ground: over average ground, with the 16 radials a builder lays.
       {"4\r7.1\r",
-       {" Ground <average>: ", " Height in metres <",
-        " Wire, as 2mm, 0.08in or 12awg <#12>: ", " Radials <16>: "}},
+       {{" Ground <average>: ", ""},
+        {" Height in metres <", ""},
+        {" Wire, as 2mm, 0.08in or 12awg <#12>: ", ""},
+        {" Radials <16>: ", ""}}},
+      // Over a perfect ground it needs none.
+      {"13\r3.6\r",
+       {{" Ground <average>: ", "perfect"},
+        {" Height in metres <", ""},
+        {" Wire, as 2mm, 0.08in or 12awg <#14>: ", ""},
+        {" Radials <0>: ", ""}}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
@@ -150,11 +161,12 @@ TEST(TerminalModelKey, AsksWhatTheDesignTakes) {
     model.terminal.WaitFor("<enter> to continue...");
     model.terminal.Type("\r");
     model.terminal.Type(c.typed);
-    // Both have notes after their result screens.
+    // Each has notes after its result screen.
     model.WaitFor("<enter> for more data...");
     model.terminal.Type(kF5);
-    for (const std::string_view question : c.questions) {
-      model.WaitFor(question);
+    for (const Question& question : c.questions) {
+      model.WaitFor(question.asked);
+      model.terminal.Type(question.answer);
       model.terminal.Type("\r");
     }
     const std::size_t asked = model.from;
