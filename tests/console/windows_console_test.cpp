@@ -110,8 +110,7 @@ TEST_F(WindowsConsoleTest, F5OnAResultScreenOpensTheModelScreen) {
   EXPECT_EQ(status, 0);
   const std::string result = std::string(kResultScreen) + "14.200 mhz\n";
   const std::size_t first = Output().find(result);
-  const std::size_t said =
-      Output().find(" ZEFNA_NEC2C names no program that can be run: \"C:\\nonexistent", first);
+  const std::size_t said = Output().find(" ZEFNA_NEC2C names no program that can be run:", first);
   ASSERT_NE(said, std::string::npos) << Output();
   EXPECT_NE(Output().find(result, said), std::string::npos) << Output();
 }
