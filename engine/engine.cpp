@@ -60,7 +60,8 @@ struct Files {
   ProcessJob job;
 };
 
-// Writes progress to standard error as the runs' output files fill.
+// Writes progress to standard error as the runs' output files fill, or tells it to the settings'
+// on_progress.
 class Progress {
  public:
   Progress(const std::vector<Files>& files, int total, const EngineSettings& settings)
