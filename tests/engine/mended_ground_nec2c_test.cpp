@@ -66,8 +66,12 @@ TEST(MendedGround, AZeppChangesSmoothlyWithHeightAndMeetsTheReflectionGroundHigh
     const Impedance approximation = Feeds(*reflection).at(0);
     EXPECT_GT(z.real(), 0);
     // A fifth of a wave is 16.7 m: from there on the two grounds agree within 2 %.
-    if (height_m >= 16) EXPECT_LE(std::abs(z - approximation), 0.02 * std::abs(approximation));
-    if (!mended.empty()) EXPECT_LT(std::abs(z - mended.back()), 60) << "a step in height";
+    if (height_m >= 16) {
+      EXPECT_LE(std::abs(z - approximation), 0.02 * std::abs(approximation));
+    }
+    if (!mended.empty()) {
+      EXPECT_LT(std::abs(z - mended.back()), 60) << "a step in height";
+    }
     mended.push_back(z);
     if (stock && height_m <= 12) {
       const auto old = Ran(ZeppDeck(height_m, true), *stock);
@@ -78,7 +82,9 @@ TEST(MendedGround, AZeppChangesSmoothlyWithHeightAndMeetsTheReflectionGroundHigh
   // 8 m up: 110 - j770 ohm, the figure of nec2c 1.3 with the same four faults mended elsewhere.
   EXPECT_NEAR(mended[2].real(), 110, 1);
   EXPECT_NEAR(mended[2].imag(), -770, 1);
-  if (stock) EXPECT_TRUE(stock_negative) << "Debian's nec2c no longer shows the fault";
+  if (stock) {
+    EXPECT_TRUE(stock_negative) << "Debian's nec2c no longer shows the fault";
+  }
 }
 
 // The bobtail curtain of 3.6 MHz over average ground on its 16 radials, swept every 5 kHz from
