@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "tests/support/session_runner.h"
@@ -52,22 +53,21 @@ Started Start(const std::string& program, const std::string& deck) {
   return started;
 }
 
-nec::ReadResult Finish(const Started& started) {
-  nec::ReadResult result;
+// What the run wrote, once it has ended; nullopt, with `error` said, when it failed.
+std::optional<std::string> Finish(const Started& started, std::string& error) {
+  std::optional<std::string> text;
   if (started.pid < 0) {
-    result.error = started.error;
+    error = started.error;
   } else {
     int status = 0;
     waitpid(started.pid, &status, 0);
-    result = nec::ReadOutput(ReadFile(started.directory + "/deck.out"));
-    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!clean && result.output) {
-      result.output.reset();
-      result.error = "nec2c ended with status " + std::to_string(WEXITSTATUS(status));
+    text = ReadFile(started.directory + "/deck.out");
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+      error = "nec2c ended with status " + std::to_string(WEXITSTATUS(status));
     }
   }
   if (!started.directory.empty()) std::filesystem::remove_all(started.directory);
-  return result;
+  return text;
 }
 
 }  // namespace
@@ -76,11 +76,30 @@ bool EngineInstalled() { return access(ZEFNA_ENGINE, X_OK) == 0; }
 
 std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks,
                                        const std::string& program) {
+  std::vector<nec::ReadResult> results;
+  for (const EngineText& run : RunEngineText(decks, program)) {
+    nec::ReadResult result;
+    if (run.text) result = nec::ReadOutput(*run.text);
+    if (!run.error.empty() && (result.output || !run.text)) {
+      result.output.reset();
+      result.error = run.error;
+    }
+    results.push_back(std::move(result));
+  }
+  return results;
+}
+
+std::vector<EngineText> RunEngineText(const std::vector<std::string>& decks,
+                                      const std::string& program) {
   std::vector<Started> runs;
   for (const std::string& deck : decks) runs.push_back(Start(program, deck));
-  std::vector<nec::ReadResult> results;
-  for (const Started& run : runs) results.push_back(Finish(run));
-  return results;
+  std::vector<EngineText> texts;
+  for (const Started& run : runs) {
+    EngineText text;
+    text.text = Finish(run, text.error);
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 }  // namespace testing_support

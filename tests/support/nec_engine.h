@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ bool EngineInstalled();
 // complaint into its output file) or a sentence of its own.
 std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks,
                                        const std::string& program = ZEFNA_ENGINE);
+
+// What a run of RunEngineText wrote, or, where it ended with a status other than 0 or could not
+// start, why (with what it wrote, where it wrote anything).
+struct EngineText {
+  std::optional<std::string> text;
+  std::string error;
+};
+
+// Runs the engine as RunEngine does, and gives what each run wrote as it stands, for a reader of
+// the test's own.
+std::vector<EngineText> RunEngineText(const std::vector<std::string>& decks,
+                                      const std::string& program = ZEFNA_ENGINE);
 
 }  // namespace testing_support
 
