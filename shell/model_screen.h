@@ -18,7 +18,7 @@ namespace shell {
 // run and asks again); then shows --model's text in pages of 80 by 25, with keys for the trim,
 // the matching networks and the deck, the SVG drawing and the Touchstone file written to a file
 // named there. Esc, or Enter on the last page, ends it: the design's result screen shows again.
-// Without nec2c it says so and ends.
+// Without an engine to run (chosen as --model chooses one without --engine) it says so and ends.
 class ModelScreen final : public console::Screen {
  public:
   explicit ModelScreen(console::ModelAsked asked);
