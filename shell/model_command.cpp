@@ -18,6 +18,7 @@
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
+#include "shell/command_engine.h"
 #include "shell/command_output.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
@@ -194,10 +195,9 @@ int RunModelCommand(std::span<const char* const> arguments) {
     }
     measurement = std::move(std::get<Measurement>(read));
   }
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
+  // What would stop the command after its runs stops it before them.
+  if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
+  const engine::EngineSettings settings = CommandEngineSettings();
   std::optional<TrimmedDesign> trimmed;
   if (options.trim) {
     TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,

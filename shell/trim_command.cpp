@@ -9,6 +9,7 @@
 #include "engine/process.h"
 #include "nec/deck.h"
 #include "plots/report.h"
+#include "shell/command_engine.h"
 #include "shell/command_output.h"
 #include "shell/model_arguments.h"
 
@@ -160,12 +161,9 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
     return Refuse(refusal->message, 2);
   }
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
-  const TrimOutcome outcome =
-      TrimDesign(Command::kNec, split.values, split.options.model, formula, settings);
+  if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);
+  const TrimOutcome outcome = TrimDesign(Command::kNec, split.values, split.options.model, formula,
+                                         CommandEngineSettings());
   if (!outcome.design) {
     return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
   }
