@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/process.h"
 
@@ -21,14 +19,26 @@ engine::EngineSettings CommandEngineSettings() {
 }
 
 std::optional<std::string> OutputFault(const std::string& file) {
-  std::error_code error;
-  const bool there = std::filesystem::exists(std::filesystem::path(file), error);
+  const auto fault = [&file] { return "cannot write " + file + ": " + std::strerror(errno); };
   errno = 0;
-  // Opened to append, a file that is there keeps what it holds until the report is written.
-  std::FILE* stream = std::fopen(file.c_str(), there ? "ab" : "wb");
-  if (stream == nullptr) return "cannot write " + file + ": " + std::strerror(errno);
+  // A file that is there is opened to change in place, which changes nothing of it yet.
+  if (std::FILE* stream = std::fopen(file.c_str(), "r+b")) {
+    std::fclose(stream);
+    return std::nullopt;
+  }
+  if (errno != ENOENT) {
+    // There but not to be read: appending to it makes nothing and says whether it may be written.
+    errno = 0;
+    std::FILE* stream = std::fopen(file.c_str(), "ab");
+    if (stream == nullptr) return fault();
+    std::fclose(stream);
+    return std::nullopt;
+  }
+  errno = 0;
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (stream == nullptr) return fault();
   std::fclose(stream);
-  if (!there) std::remove(file.c_str());
+  std::remove(file.c_str());
   return std::nullopt;
 }
 

@@ -142,21 +142,21 @@ TEST(ModelCommand, WritesTheSvgAndTouchstoneFilesOrSaysWhyNot) {
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n! Two Element Quad: NEC-2 model by nec2c\n"),
             std::string::npos);
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n# MHz S RI R 50\n"), std::string::npos);
-  // The summary still comes; each file that could not be written is said, with the system's
-  // reason and status 1, and the other is written all the same.
+  // A file that cannot be written is said before any run, with the system's reason and status
+  // 1: no summary, and the other file is not written either.
   const std::string bad = (folder / "no-such-folder" / "quad").string();
   std::filesystem::remove(svg);
   const Ran refused =
       RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", svg}, "/usr/bin:/bin");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out, written.out);
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "zefna: cannot write " + bad + ": No such file or directory\n");
-  EXPECT_TRUE(std::filesystem::exists(svg));
+  EXPECT_FALSE(std::filesystem::exists(svg));
+  // Two that cannot be written: the first stops the command, once.
   const Ran both = RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", bad}, "/usr/bin:/bin");
   EXPECT_EQ(both.status, 1);
-  EXPECT_EQ(both.err, "zefna: cannot write " + bad +
-                          ": No such file or directory\nzefna: cannot write " + bad +
-                          ": No such file or directory\n");
+  EXPECT_EQ(both.out, "");
+  EXPECT_EQ(both.err, "zefna: cannot write " + bad + ": No such file or directory\n");
 }
 
 // A measurement that cannot be used is refused before nec2c is looked for: a search path without
