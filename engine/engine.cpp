@@ -37,18 +37,19 @@ int Largest(const std::vector<std::string>& decks) {
 double time_scale = 1;
 constexpr double kLongEnoughToScale = 2;  // seconds; a shorter run is mostly starting up
 
+// The memory free that the settings give, or else the system's figure now.
+std::optional<double> FreeMemory(const EngineSettings& settings) {
+  return settings.free_memory_bytes ? settings.free_memory_bytes : FreeMemoryBytes();
+}
+
 StageCost CostOf(const std::vector<std::string>& decks, int frequencies,
                  const EngineSettings& settings, std::string_view stage, int rounds) {
   const int segments = Largest(decks);
-  const MemoryPlan plan = PlanMemory(segments, settings.processes, settings.free_memory_bytes);
-  return {stage,
-          segments,
-          frequencies,
-          static_cast<int>(decks.size()),
-          std::max(plan.at_once, 1),
-          rounds,
-          settings.free_memory_bytes,
-          time_scale};
+  const std::optional<double> free_bytes = FreeMemory(settings);
+  const MemoryPlan plan = PlanMemory(segments, settings.processes, free_bytes);
+  return {
+      stage,  segments,   frequencies, static_cast<int>(decks.size()), std::max(plan.at_once, 1),
+      rounds, free_bytes, time_scale};
 }
 
 std::string StageName(const EngineSettings& settings) {
@@ -164,8 +165,7 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
   const std::optional<FileName> program = FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
-  const MemoryPlan plan =
-      PlanMemory(Largest(decks), settings.processes, settings.free_memory_bytes);
+  const MemoryPlan plan = PlanMemory(Largest(decks), settings.processes, FreeMemory(settings));
   if (!plan.refusal.empty()) return Failed(plan.refusal);
   if (settings.show_cost) SayCost(decks, frequencies, settings, StageName(settings), 1);
   InterruptHold hold;

@@ -17,7 +17,7 @@ struct EngineSettings {
   int processes = 1;           // the most runs of the engine at once
   bool show_progress = false;  // on standard error, once a run takes longer than half a second
   // The memory free when the command started, which the runs at once keep within half of
-  // (PlanMemory); nullopt where it is not known, and the runs are not held back.
+  // (PlanMemory); when unset, what the system says is free as each RunDecks starts.
   std::optional<double> free_memory_bytes;
   // What the runs are for, in the progress line ("main sweep"); "nec2c" when empty.
   std::string stage;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,13 +158,13 @@ std::string Heavy(const std::string& action) {
 
 TEST(RunDecks, RunsNoMoreAtOnceThanHalfTheFreeMemoryHoldsAndTheFiguresStayTheSame) {
   constexpr int kDecks = 5;
-  // Half of the free memory holds one run or two (5.6e9 and 11.2e9 bytes free); unknown, the
-  // processes alone.
+  // Half of the free memory holds one run or two (5.6e9 and 11.2e9 bytes free); with plenty,
+  // the processes alone limit them.
   struct Case {
-    std::optional<double> free_bytes;
+    double free_bytes;
     int want_at_once;
   };
-  const Case kCases[] = {{5.6e9, 1}, {11.2e9, 2}, {std::nullopt, 4}};
+  const Case kCases[] = {{5.6e9, 1}, {11.2e9, 2}, {1e15, 4}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.want_at_once);
     const std::filesystem::path markers = testing_support::NewFolder("zefna-memory-markers");
