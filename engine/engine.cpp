@@ -163,7 +163,9 @@ void SayCost(const std::vector<std::string>& decks, int frequencies, const Engin
 
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
-  const std::optional<FileName> program = FindProgram(kEngineProgram, settings.search_path);
+  const std::optional<FileName> program = !settings.program.empty()
+                                              ? std::optional<FileName>(settings.program)
+                                              : FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
   const MemoryPlan plan = PlanMemory(Largest(decks), settings.processes, FreeMemory(settings));
   if (!plan.refusal.empty()) return Failed(plan.refusal);

@@ -18,8 +18,9 @@
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
-#include "shell/command_engine.h"
 #include "shell/command_output.h"
+#include "shell/early_faults.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -197,7 +198,9 @@ int RunModelCommand(std::span<const char* const> arguments) {
   }
   // What would stop the command after its runs stops it before them.
   if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
-  const engine::EngineSettings settings = CommandEngineSettings();
+  auto chosen = EngineSettingsFor(options, Command::kModel);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
+  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
   std::optional<TrimmedDesign> trimmed;
   if (options.trim) {
     TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,

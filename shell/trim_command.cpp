@@ -9,8 +9,9 @@
 #include "engine/process.h"
 #include "nec/deck.h"
 #include "plots/report.h"
-#include "shell/command_engine.h"
 #include "shell/command_output.h"
+#include "shell/early_faults.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 
 namespace shell {
@@ -162,8 +163,11 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
     return Refuse(refusal->message, 2);
   }
   if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);
-  const TrimOutcome outcome = TrimDesign(Command::kNec, split.values, split.options.model, formula,
-                                         CommandEngineSettings());
+  auto chosen = EngineSettingsFor(split.options, Command::kNec);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
+  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
+  const TrimOutcome outcome =
+      TrimDesign(Command::kNec, split.values, split.options.model, formula, settings);
   if (!outcome.design) {
     return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
   }

@@ -14,11 +14,19 @@ using testing_support::NewFolder;
 using testing_support::ReadFile;
 using testing_support::StandInFolder;
 
-// With the stand-in on the search path, a command that got as far as running its engine would
-// end otherwise: the stand-in takes no deck of a design ("nec2c ended with status 2").
+// With the stand-in as the engine, a command that got as far as running it would end otherwise:
+// the stand-in takes no deck of a design ("nec2c ended with status 2"), and never takes the
+// memory a real engine would.
+std::vector<std::string> WithStandIn(std::vector<std::string> arguments) {
+  arguments.push_back("--engine");
+  arguments.push_back(ZEFNA_STAND_IN_ENGINE);
+  return arguments;
+}
+
 testing_support::CommandResult RunWithStandIn(const std::vector<std::string>& arguments,
                                               const std::string& name) {
-  return testing_support::RunToEnd(arguments, NewFolder(name), StandInFolder().string());
+  return testing_support::RunToEnd(WithStandIn(arguments), NewFolder(name),
+                                   StandInFolder().string());
 }
 
 TEST(ModelCommandEarly, RefusesAnOutputThatCannotBeWrittenBeforeAnyRunAndLeavesNoFileBehind) {
@@ -69,7 +77,8 @@ TEST(ModelCommandEarly, RefusesATemporaryFolderThatIsNotThereBeforeAnyRun) {
   for (const std::vector<std::string>& arguments : kCommands) {
     SCOPED_TRACE(arguments.back());
     testing_support::StartedCommand command(
-        arguments, testing_support::CommandEnvironment(StandInFolder().string(), missing), folder);
+        WithStandIn(arguments),
+        testing_support::CommandEnvironment(StandInFolder().string(), missing), folder);
     EXPECT_EQ(command.Wait(), 1);
     EXPECT_EQ(command.Err(), "zefna: cannot make a temporary directory in " + missing +
                                  " (TMPDIR): No such file or directory\n");

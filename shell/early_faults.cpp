@@ -1,4 +1,4 @@
-#include "shell/command_engine.h"
+#include "shell/early_faults.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,16 +7,6 @@
 #include "engine/process.h"
 
 namespace shell {
-
-engine::EngineSettings CommandEngineSettings() {
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
-  settings.show_cost = true;
-  settings.free_memory_bytes = engine::FreeMemoryBytes();
-  return settings;
-}
 
 std::optional<std::string> OutputFault(const std::string& file) {
   const auto fault = [&file] { return "cannot write " + file + ": " + std::strerror(errno); };

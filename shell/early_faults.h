@@ -3,15 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
 #include "shell/options.h"
 
 namespace shell {
-
-// The engine's settings for a command of the command line: the search path, every processor,
-// progress on a terminal, what each stage will cost said before it starts, and the memory free
-// now, which the runs at once keep within half of.
-engine::EngineSettings CommandEngineSettings();
 
 // Why `file` cannot be written, as writing it would say ("cannot write out/x.svg: No such file
 // or directory"), or nullopt when it can. A file that is not there yet is made to see and
