@@ -153,6 +153,10 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
 
 }  // namespace
 
+int RunsAtOnce(int segments, const EngineSettings& settings) {
+  return std::max(PlanMemory(segments, settings.processes, FreeMemory(settings)).at_once, 1);
+}
+
 void SayCost(const std::vector<std::string>& decks, int frequencies, const EngineSettings& settings,
              std::string_view stage, int rounds) {
   const std::string text = CostText(CostOf(decks, frequencies, settings, stage, rounds));

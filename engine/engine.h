@@ -53,6 +53,11 @@ struct EngineRun {
 void SayCost(const std::vector<std::string>& decks, int frequencies, const EngineSettings& settings,
              std::string_view stage, int rounds);
 
+// How many runs of a deck of `segments` RunDecks lets go at once: `settings.processes`, or
+// fewer where half the memory free holds fewer; at least 1 (where not even one fits, RunDecks
+// refuses).
+int RunsAtOnce(int segments, const EngineSettings& settings);
+
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings);
 
