@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/cost.h"
 #include "engine/files.h"
 #include "engine/process.h"
 #include "engine/progress.h"
@@ -24,6 +25,37 @@ std::string LastLine(const std::string& text) {
 }
 
 std::string Name() { return std::string(kEngineProgram); }
+
+// The segments of the largest of the decks.
+int Largest(const std::vector<std::string>& decks) {
+  int segments = 0;
+  for (const std::string& deck : decks) segments = std::max(segments, DeckSegments(deck));
+  return segments;
+}
+
+// How much longer than FrequencySeconds the last run of some length took on this machine, as it
+// is shared now: each run of a command says what the next will cost by the one before it.
+double time_scale = 1;
+constexpr double kLongEnoughToScale = 2;  // seconds; a shorter run is mostly starting up
+
+// The memory free that the settings give, or else the system's figure now.
+std::optional<double> FreeMemory(const EngineSettings& settings) {
+  return settings.free_memory_bytes ? settings.free_memory_bytes : FreeMemoryBytes();
+}
+
+StageCost CostOf(const std::vector<std::string>& decks, int frequencies,
+                 const EngineSettings& settings, std::string_view stage, int rounds) {
+  const int segments = Largest(decks);
+  const std::optional<double> free_bytes = FreeMemory(settings);
+  const MemoryPlan plan = PlanMemory(segments, settings.processes, free_bytes);
+  return {
+      stage,  segments,   frequencies, static_cast<int>(decks.size()), std::max(plan.at_once, 1),
+      rounds, free_bytes, time_scale};
+}
+
+std::string StageName(const EngineSettings& settings) {
+  return settings.stage.empty() ? Name() : settings.stage;
+}
 
 // The reader's error is the engine's own message when it stands in the output as a line; else
 // it is the reader's sentence on what is missing, which says nothing of why the run failed.
@@ -68,9 +100,11 @@ class Progress {
       : total_(total),
         shown_(settings.show_progress),
         told_(settings.on_progress),
-        start_(std::chrono::steady_clock::now()) {
+        stage_(StageName(settings)),
+        start_(std::chrono::steady_clock::now()),
+        line_(stage_) {
     for (const Files& file : files) counters_.emplace_back(file.output);
-    if (told_) told_(0, total_);
+    if (told_) told_(stage_, 0, total_);
   }
   ~Progress() { Write(line_.Clear()); }
   Progress(const Progress&) = delete;
@@ -84,7 +118,7 @@ class Progress {
     for (FeedCounter& counter : counters_) done += counter.Count();
     done = std::min(done, total_);
     if (told_) {
-      if (done != told_done_) told_(done, total_);
+      if (done != told_done_) told_(stage_, done, total_);
       told_done_ = done;
       return;
     }
@@ -100,7 +134,8 @@ class Progress {
 
   int total_;
   bool shown_;
-  const std::function<void(int, int)>& told_;
+  const std::function<void(const std::string&, int, int)>& told_;
+  std::string stage_;
   int told_done_ = 0;
   std::chrono::steady_clock::time_point start_;
   std::vector<FeedCounter> counters_;
@@ -132,12 +167,27 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
 
 }  // namespace
 
+int RunsAtOnce(int segments, const EngineSettings& settings) {
+  return std::max(PlanMemory(segments, settings.processes, FreeMemory(settings)).at_once, 1);
+}
+
+void SayCost(const std::vector<std::string>& decks, int frequencies, const EngineSettings& settings,
+             std::string_view stage, int rounds) {
+  const std::string text = CostText(CostOf(decks, frequencies, settings, stage, rounds));
+  if (text.empty()) return;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
   const std::optional<FileName> program = !settings.program.empty()
                                               ? std::optional<FileName>(settings.program)
                                               : FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
+  const MemoryPlan plan = PlanMemory(Largest(decks), settings.processes, FreeMemory(settings));
+  if (!plan.refusal.empty()) return Failed(plan.refusal);
+  if (settings.show_cost) SayCost(decks, frequencies, settings, StageName(settings), 1);
   InterruptHold hold;
   const PrivateDirectory directory;
   if (directory.Path().empty()) return Failed(directory.Error());
@@ -155,10 +205,15 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
     files.push_back(std::move(run));
   }
   ProcessesResult processes;
+  const double predicted = StageSeconds(CostOf(decks, frequencies, settings, "", 1));
+  const auto start = std::chrono::steady_clock::now();
   {
     Progress progress(files, frequencies, settings);
-    processes =
-        RunProcesses(*program, jobs, settings.processes, hold, [&progress] { progress.Tick(); });
+    processes = RunProcesses(*program, jobs, plan.at_once, hold, [&progress] { progress.Tick(); });
+  }
+  if (predicted >= kLongEnoughToScale && processes.failure.empty() && processes.interrupt == 0) {
+    time_scale =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / predicted;
   }
   if (processes.interrupt != 0) return {EngineRun::Kind::kInterrupted, {}, "", processes.interrupt};
   if (!processes.failure.empty()) return Failed(processes.failure);

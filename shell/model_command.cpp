@@ -19,6 +19,7 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
@@ -201,8 +202,7 @@ std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& o
   return text;
 }
 
-ModelOutcome RunModelRequest(const ModelRequest& request,
-                             const std::function<void(int done, int total)>& on_progress) {
+ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on_progress) {
   const std::vector<std::string_view> values(request.values.begin(), request.values.end());
   const CommandOptions& options = request.options;
   auto built = DesignModelFromValues(Command::kModel, values, options.model);
@@ -222,11 +222,14 @@ ModelOutcome RunModelRequest(const ModelRequest& request,
     }
     outcome.measurement = std::move(std::get<Measurement>(read));
   }
+  // What would stop the command after its runs stops it before them.
+  if (const std::optional<std::string> fault = EarlyFault(options)) return Refused(*fault, 1);
   auto chosen = EngineSettingsFor(options, Command::kModel);
   if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refused(refusal->message, 2);
   engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
   if (on_progress) {
     settings.show_progress = false;
+    settings.show_cost = false;
     settings.on_progress = on_progress;
   }
   if (options.trim) {

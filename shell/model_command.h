@@ -51,10 +51,11 @@ struct ModelOutcome {
 
 // Builds the request's design model as --nec does, with every check and refusal of --model,
 // reads its measurement, chooses the engine as --model does, trims the design when asked, and
-// runs its figures. The progress goes to `on_progress` where it is set, else to standard error
-// where that is a terminal.
-ModelOutcome RunModelRequest(const ModelRequest& request,
-                             const std::function<void(int done, int total)>& on_progress = {});
+// runs its figures. The progress goes to `on_progress` where it is set (see
+// engine::EngineSettings::on_progress; nothing is then written to standard error), else to
+// standard error where that is a terminal.
+using ProgressHook = std::function<void(const std::string& stage, int done, int total)>;
+ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on_progress = {});
 
 // The text --model writes for a run that is done (without --json): the heading, the trim, the
 // summary, the band, the matching networks with --match, the sweep and the patterns.

@@ -291,9 +291,9 @@ ModelScreen::Next ModelScreen::Run(console::Console& console) {
                                                     : " Running nec2c; Ctrl-C stops it.");
   console::WriteLine(console, "");
   std::size_t widest = 0;
-  const auto progress = [&console, &widest](int done, int total) {
+  const auto progress = [&console, &widest](const std::string& stage, int done, int total) {
     std::string line =
-        " nec2c: " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
+        " " + stage + ": " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
     widest = std::max(widest, line.size());
     line.resize(widest, ' ');
     console.Write("\r" + line);

@@ -115,7 +115,7 @@ TEST(TerminalModelKey, AsksWithTheDesignsOwnAndCtrlCStopsTheRunWithoutEndingTheP
     model.WaitFor(" Wire, as 2mm, 0.08in or 12awg <#12>: ");
     model.terminal.Type("\r");
     model.WaitFor(" Running nec2c; Ctrl-C stops it.");
-    model.WaitFor(" nec2c: 0 of ");
+    model.WaitFor(" main sweep: 0 of ");  // the progress, by stage
     const std::vector<StandInMarker> runs = model.WaitForRuns();
     ASSERT_FALSE(runs.empty()) << model.terminal.Output();
     model.terminal.Type("\x03");
