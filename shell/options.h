@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "antennas/design_model.h"
+#include "figures/feedline.h"
 
 namespace shell {
 
@@ -32,6 +33,7 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
+  std::optional<figures::Feedline> feedline;  // --feedline
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;
