@@ -111,4 +111,25 @@ std::vector<SweepPoint> AtAntennaEnd(const Feedline& line, std::span<const Sweep
   return antenna;
 }
 
+LinePoint LinePointAt(const Feedline& line, const SweepPoint& feed, double reference_ohm) {
+  const AtRadio at =
+      ThroughLine(line, feed.frequency_mhz, {feed.resistance_ohm, feed.reactance_ohm});
+  return {.frequency_mhz = feed.frequency_mhz,
+          .r_ohm = at.z_ohm.real(),
+          .x_ohm = at.z_ohm.imag(),
+          .swr = StandingWaveRatio(at.z_ohm.real(), at.z_ohm.imag(), reference_ohm),
+          .matched_loss_db = at.matched_loss_db,
+          .total_loss_db = at.total_loss_db,
+          .watts_at_antenna = kRadioWatts / std::pow(10.0, at.total_loss_db / 10)};
+}
+
+LineFigures LineFiguresOf(const Feedline& line, const Summary& summary) {
+  LineFigures figures;
+  figures.at_design = LinePointAt(line, summary.feed, summary.reference_ohm);
+  for (const SweepPoint& point : summary.sweep) {
+    figures.sweep.push_back(LinePointAt(line, point, summary.reference_ohm));
+  }
+  return figures;
+}
+
 }  // namespace figures

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/impedance.h"
+#include "figures/summary.h"
 
 namespace figures {
 
@@ -64,5 +65,27 @@ std::complex<double> DeEmbedded(const Feedline& line, double frequency_mhz,
 // The points of a sweep as seen at the radio end, and back at the antenna from the radio end.
 std::vector<SweepPoint> AtRadioEnd(const Feedline& line, std::span<const SweepPoint> feed);
 std::vector<SweepPoint> AtAntennaEnd(const Feedline& line, std::span<const SweepPoint> radio);
+
+// The line's figures at one frequency: the impedance at the radio and its SWR on the summary's
+// reference line, the matched and the total loss, and what reaches the antenna of kRadioWatts
+// put into the line at the radio.
+inline constexpr double kRadioWatts = 100;
+struct LinePoint {
+  double frequency_mhz = 0;
+  double r_ohm = 0;
+  double x_ohm = 0;
+  double swr = 0;
+  double matched_loss_db = 0;
+  double total_loss_db = 0;
+  double watts_at_antenna = 0;
+};
+LinePoint LinePointAt(const Feedline& line, const SweepPoint& feed, double reference_ohm);
+
+// The line's figures at the summary's design frequency and at each point of its sweep.
+struct LineFigures {
+  LinePoint at_design;
+  std::vector<LinePoint> sweep;
+};
+LineFigures LineFiguresOf(const Feedline& line, const Summary& summary);
 
 }  // namespace figures

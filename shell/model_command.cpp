@@ -10,11 +10,13 @@
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "engine/process.h"
+#include "figures/feedline.h"
 #include "figures/further_runs.h"
 #include "figures/match.h"
 #include "figures/summary.h"
 #include "nec/grounds.h"
 #include "plots/band_table.h"
+#include "plots/feedline_text.h"
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
@@ -136,7 +138,17 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     if (trimmed) text.append("\n").append(TrimText(*trimmed));
     text.append("\n").append(plots::SummaryText(summary)).append("\n");
     if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-    if (options.match) text.append(MatchText(summary)).append("\n");
+    if (options.feedline) {
+      const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
+      text.append(plots::FeedlineText(*options.feedline, line, summary)).append("\n");
+      if (options.match) {
+        text.append(MatchText(summary))
+            .append(plots::MatchPlaceText(*options.feedline, line))
+            .append("\n");
+      }
+    } else if (options.match) {
+      text.append(MatchText(summary)).append("\n");
+    }
     text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
     text += plots::PatternText(summary);
   }
@@ -149,7 +161,7 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
   }
   if (!options.s1p_file.empty()) {
-    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading));
+    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading, options.feedline ? &*options.feedline : nullptr));
   }
   return written ? 0 : 1;
 }

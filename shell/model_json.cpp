@@ -1,7 +1,9 @@
 #include "shell/model_json.h"
 
+#include "figures/feedline.h"
 #include "figures/match.h"
 #include "plots/band_table.h"
+#include "plots/feedline_text.h"
 #include "plots/json_report.h"
 
 namespace shell {
@@ -49,6 +51,11 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
                                              : plots::Json());
   plots::AddSummary(document, summary);
   if (!summary.band_points.empty()) document.Set("band", plots::BandJson(summary.band_points));
+  if (options.feedline) {
+    document.Set("feedline",
+                 plots::FeedlineJson(*options.feedline,
+                                     figures::LineFiguresOf(*options.feedline, summary)));
+  }
   if (options.match) {
     document.Set("match", plots::MatchJson(figures::MatchFeed(summary.feed, summary.sweep,
                                                               summary.reference_ohm)));

@@ -10,6 +10,7 @@
 #include "console/version.h"
 #include "figures/measured.h"
 #include "figures/touchstone.h"
+#include "plots/feedline_text.h"
 #include "plots/sweep_text.h"
 
 namespace shell {
@@ -94,11 +95,18 @@ std::optional<std::string> WriteTextFile(const std::string& file, const std::str
 }
 
 std::string SweepTouchstone(const figures::Summary& summary,
-                            const std::vector<std::string>& heading) {
+                            const std::vector<std::string>& heading,
+                            const figures::Feedline* line) {
   std::vector<std::string> comments = {"Zefna " + std::string(console::kVersion)};
   comments.insert(comments.end(), heading.begin(), heading.end());
-  comments.push_back("S11 of the feed from nec2c's impedance, frequencies in MHz");
-  return figures::TouchstoneText(summary.sweep, summary.reference_ohm, comments);
+  if (line == nullptr) {
+    comments.push_back("S11 of the feed from nec2c's impedance, frequencies in MHz");
+    return figures::TouchstoneText(summary.sweep, summary.reference_ohm, comments);
+  }
+  comments.push_back("S11 at the radio end of " + plots::FeedlineName(*line) +
+                     ", the feed from nec2c's impedance through the line, frequencies in MHz");
+  return figures::TouchstoneText(figures::AtRadioEnd(*line, summary.sweep), summary.reference_ohm,
+                                 comments);
 }
 
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,

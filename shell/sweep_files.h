@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "antennas/design_model.h"
+#include "figures/feedline.h"
 #include "figures/impedance.h"
 #include "figures/summary.h"
 #include "plots/swr_chart.h"
@@ -39,9 +40,11 @@ std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
 std::optional<std::string> WriteTextFile(const std::string& file, const std::string& text);
 
 // The sweep as the Touchstone file --s1p writes: its comments name the design, the model and its
-// heading, the S11 on the summary's reference line.
+// heading, the S11 on the summary's reference line; with `line`, the S11 at the line's radio end,
+// as an analyser there would measure it, and a comment that says so.
 std::string SweepTouchstone(const figures::Summary& summary,
-                            const std::vector<std::string>& heading);
+                            const std::vector<std::string>& heading,
+                            const figures::Feedline* line = nullptr);
 
 // The sweep's part of the --model text: with a measurement, what it says beside the model (the
 // advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode`, an empty
