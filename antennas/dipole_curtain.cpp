@@ -156,7 +156,8 @@ CutDimensions DipoleCurtainCut(const DipoleCurtainResult& curtain) {
           .dimensions = {
               {"A", curtain.dipole_half_feet, true},
               {"V", curtain.row_spacing_feet, false},
-          }};
+          },
+          .pieces = {{"A", 8, 1, "half-dipoles A"}}};
 }
 
 }  // namespace antennas

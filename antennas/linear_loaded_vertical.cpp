@@ -136,7 +136,8 @@ CutDimensions LinearLoadedVerticalCut(const LinearLoadedVerticalResult& vertical
               {"A", vertical.hairpin_wire_feet, false},
               {"B", vertical.hairpin_wire_feet, false},
               {"C", vertical.radiator_feet, true},
-          }};
+          },
+          .pieces = {{"C", 1, 1, "radiator C"}}};
 }
 
 }  // namespace antennas

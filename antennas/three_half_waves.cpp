@@ -113,7 +113,8 @@ CutDimensions ThreeHalfWavesCut(const ThreeHalfWavesResult& collinear) {
               {"A", collinear.outer_feet, true},
               {"B", collinear.centre_half_feet, true},
               {"C", collinear.centre_half_feet, false},
-          }};
+          },
+          .pieces = {{"A", 2, 1, "outer elements A"}, {"B", 2, 1, "centre halves B"}}};
 }
 
 }  // namespace antennas

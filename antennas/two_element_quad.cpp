@@ -112,7 +112,8 @@ CutDimensions TwoElementQuadCut(const TwoElementQuadResult& quad) {
               {"A", quad.fed_side_feet, true},
               {"B", quad.rear_side_feet, false},
               {"Spacing", quad.spacing_feet, false},
-          }};
+          },
+          .pieces = {{"A", 4, 1, "sides of the driven loop A"}}};
 }
 
 }  // namespace antennas

@@ -120,7 +120,8 @@ CutDimensions W2PVWireYagiCut(const W2PVWireYagiResult& yagi) {
               {"Driven Element", yagi.driven_element_feet, true},
               {"Reflector", yagi.reflector_feet, false},
               {"Spacing", yagi.spacing_feet, false},
-          }};
+          },
+          .pieces = {{"Driven Element", 2, 0.5, "halves of the driven element"}}};
 }
 
 }  // namespace antennas

@@ -126,7 +126,9 @@ CutDimensions ZLSpecialCut(const ZLSpecialResult& zl) {
               {"A", zl.upper_feet, true},
               {"B", zl.lower_feet, true},
               {"C", zl.spacing_feet, false},
-          }};
+          },
+          .pieces = {{"A", 2, 1, "conductors of folded dipole A"},
+                     {"B", 2, 1, "conductors of folded dipole B"}}};
 }
 
 }  // namespace antennas

@@ -1,6 +1,7 @@
 #include "shell/model_command.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "figures/feedline.h"
 #include "figures/further_runs.h"
 #include "figures/match.h"
+#include "figures/measured.h"
 #include "figures/summary.h"
 #include "nec/grounds.h"
 #include "plots/band_table.h"
@@ -21,6 +23,7 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/cut_sensitivity.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -29,6 +32,10 @@
 namespace shell {
 
 namespace {
+
+// A measured resonance this near the model's (as a share) needs no cut, and no advice is
+// worked out for it.
+constexpr double kLeaveAlone = 0.0005;
 
 std::string Shortest(double value) {
   char buffer[32];
@@ -124,15 +131,56 @@ std::optional<int> Stopped(const engine::EngineRun& run) {
   return std::nullopt;
 }
 
-int Report(const antennas::DesignModel& design, const figures::Summary& summary,
+// What --measured says beside the model: its figures, the notes on the file and the cut from
+// the scaled runs of the design, where they found one.
+struct MeasuredReport {
+  figures::MeasuredFigures figures;
+  plots::MeasuredNotes notes;
+  std::optional<figures::CutAdvice> cut;
+};
+
+// A run of the design with the sensitivity runs' factors beside it.
+struct DesignRun {
+  figures::ModelFigures figures;
+  std::vector<double> scaled_factors;
+};
+
+MeasuredReport MeasuredReportOf(const Measurement& measurement,
+                                const antennas::DesignModel& design,
+                                const DesignRun& design_run, double base_factor) {
+  const figures::ModelFigures& run = design_run.figures;
+  const figures::Summary& summary = *run.summary.summary;
+  MeasuredReport report;
+  report.figures = figures::CompareMeasured(measurement.within_sweep, summary);
+  report.notes.lines = MeasurementNotes(measurement, summary.reference_ohm);
+  if (report.figures.length_factor && report.figures.resonance &&
+      std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
+    report.cut = SensitivityCut(design, base_factor, summary, design_run.scaled_factors,
+                                run.scaled_sweeps, report.figures.resonance->frequency_mhz);
+  }
+  if (report.cut) {
+    report.notes.advice =
+        CutAdviceText(*report.cut, design, (*report.figures.length_factor - 1) * 100);
+  }
+  return report;
+}
+
+int Report(const antennas::DesignModel& design, const DesignRun& run,
            const CommandOptions& options, const TrimmedDesign* trimmed,
            const Measurement* measurement) {
+  const figures::Summary& summary = *run.figures.summary.summary;
   const std::vector<std::string> heading = ModelHeading(design);
+  std::optional<MeasuredReport> measured;
+  if (measurement) {
+    measured = MeasuredReportOf(*measurement, design, run, trimmed ? trimmed->trim.factor : 1);
+  }
   std::string text;
   if (options.json) {
-    std::optional<figures::MeasuredFigures> measured;
-    if (measurement) measured = figures::CompareMeasured(measurement->within_sweep, summary);
-    text = ModelJson(design, summary, options, trimmed, measured ? &*measured : nullptr).Text();
+    plots::Json document =
+        ModelJson(design, summary, options, trimmed, measured ? &measured->figures : nullptr,
+                  measured && measured->cut ? std::optional(CutAdviceJson(*measured->cut))
+                                                : std::nullopt);
+    text = document.Text();
   } else {
     for (const std::string& line : heading) text.append(" ").append(line).append("\n");
     if (trimmed) text.append("\n").append(TrimText(*trimmed));
@@ -149,7 +197,8 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     } else if (options.match) {
       text.append(MatchText(summary)).append("\n");
     }
-    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
+    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
+                        measured ? measured->notes : plots::MeasuredNotes{});
     text += plots::PatternText(summary);
   }
   if (!WriteAll(stdout, text)) return 1;
@@ -205,6 +254,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
       return Refuse(fault->message, fault->status);
     }
     measurement = std::move(std::get<Measurement>(read));
+    if (options.feedline) DeEmbed(*measurement, *options.feedline);
   }
   engine::EngineSettings settings;
   settings.search_path = engine::PathVariable();
@@ -221,11 +271,20 @@ int RunModelCommand(std::span<const char* const> arguments) {
   }
   const antennas::DesignModel& design =
       trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
-  const figures::ModelFigures figures = figures::RunModelFigures(
-      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
-  if (const std::optional<int> status = Stopped(figures.run)) return *status;
-  if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
-  return Report(design, *figures.summary.summary, options, trimmed ? &*trimmed : nullptr,
+  figures::FurtherRuns further = FurtherRunsFor(design, options);
+  DesignRun run;
+  if (measurement) {
+    SensitivityRuns scaled = SensitivityModels(
+        split.values, options.model, trimmed ? trimmed->trim.factor : 1, design,
+        measurement->within_sweep);
+    further.scaled = std::move(scaled.models);
+    run.scaled_factors = std::move(scaled.factors);
+  }
+  run.figures =
+      figures::RunModelFigures(design.model, RequestFor(design, options), further, settings);
+  if (const std::optional<int> status = Stopped(run.figures.run)) return *status;
+  if (!run.figures.summary.summary) return Refuse("nec2c: " + run.figures.summary.error, 1);
+  return Report(design, run, options, trimmed ? &*trimmed : nullptr,
                 measurement ? &*measurement : nullptr);
 }
 

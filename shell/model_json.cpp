@@ -41,7 +41,8 @@ plots::Json DesignJson(const antennas::DesignModel& design) {
 
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
-                      const figures::MeasuredFigures* measured) {
+                      const figures::MeasuredFigures* measured,
+                      std::optional<plots::Json> measured_cut) {
   plots::Json document = plots::Json::Object();
   document.Set("design", DesignJson(design));
   document.Set("ground", GroundJson(design.model.ground));
@@ -61,7 +62,11 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
                                                               summary.reference_ohm)));
   }
   if (trimmed) document.Set("trim", TrimJson(*trimmed));
-  if (measured) document.Set("measured", plots::MeasuredJson(*measured));
+  if (measured) {
+    plots::Json measured_json = plots::MeasuredJson(*measured);
+    if (measured_cut) measured_json.Set("cut", std::move(*measured_cut));
+    document.Set("measured", std::move(measured_json));
+  }
   return document;
 }
 

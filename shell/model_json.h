@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "antennas/design_model.h"
@@ -16,9 +17,10 @@ namespace shell {
 // its name, relative_permittivity and conductivity_s_per_m}, "height" {of, m}, the summary's
 // figures (plots::AddSummary), "band" where the summary has band points (plots::BandJson: the
 // log periodic, and a beam with --band), "feedline" with --feedline (plots::FeedlineJson), then "match" with --match, "trim" with --trim and
-// "measured" (plots::MeasuredJson) with --measured.
+// "measured" (plots::MeasuredJson, with "cut" set to `measured_cut` where there is one)
+// with --measured.
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
-                      const figures::MeasuredFigures* measured);
+                      const figures::MeasuredFigures* measured, std::optional<plots::Json> measured_cut = std::nullopt);
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "figures/measured.h"
 #include "figures/touchstone.h"
 #include "plots/feedline_text.h"
+#include "plots/report.h"
 #include "plots/sweep_text.h"
 
 namespace shell {
@@ -70,6 +71,9 @@ std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
   const double first_mhz = sweep.first_mhz;
   const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
   measurement.within_sweep = figures::WithinSpan(measurement.points, first_mhz, last_mhz);
+  for (const figures::SweepPoint& point : measurement.points) {
+    if (point.resistance_ohm < 0) ++measurement.over_unity;
+  }
   if (measurement.within_sweep.empty()) {
     return FileFault{file + ": none of its points, " +
                          console::FormatFixed(measurement.points.front().frequency_mhz, 1, 3) +
@@ -79,6 +83,49 @@ std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
                      2};
   }
   return measurement;
+}
+
+void DeEmbed(Measurement& measurement, const figures::Feedline& line) {
+  measurement.through = line;
+  measurement.at_radio = measurement.within_sweep;
+  measurement.points = figures::AtAntennaEnd(line, measurement.points);
+  measurement.within_sweep = figures::AtAntennaEnd(line, measurement.within_sweep);
+}
+
+std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurement& measurement,
+                                                                  double reference_ohm) {
+  std::vector<std::pair<std::string, std::string>> notes;
+  if (measurement.through && !measurement.at_radio.empty()) {
+    std::size_t lowest = 0;
+    double lowest_swr = 0;
+    for (std::size_t i = 0; i < measurement.at_radio.size(); ++i) {
+      const figures::SweepPoint& point = measurement.at_radio[i];
+      const double swr =
+          figures::StandingWaveRatio(point.resistance_ohm, point.reactance_ohm, reference_ohm);
+      if (i == 0 || swr < lowest_swr) {
+        lowest = i;
+        lowest_swr = swr;
+      }
+    }
+    const figures::SweepPoint& antenna = measurement.within_sweep[lowest];
+    const double antenna_swr =
+        figures::StandingWaveRatio(antenna.resistance_ohm, antenna.reactance_ohm, reference_ohm);
+    notes.emplace_back("  taken", "at the radio end of " + plots::FeedlineName(*measurement.through) +
+                                      " and de-embedded to the antenna");
+    notes.emplace_back("  the line hides",
+                       "through it an SWR of " + plots::SwrText(lowest_swr) + " at the radio is " +
+                           plots::SwrText(antenna_swr) + " at the antenna, at " +
+                           Mhz(antenna.frequency_mhz));
+  }
+  if (measurement.over_unity > 0) {
+    const std::size_t n = measurement.over_unity;
+    notes.emplace_back("  uncalibrated",
+                       "its reflection exceeds 1 at " + std::to_string(n) +
+                           (n == 1 ? " point" : " points") +
+                           ": the analyser was not calibrated, or it measured through an "
+                           "attenuator or on the wrong reference");
+  }
+  return notes;
 }
 
 std::optional<std::string> WriteTextFile(const std::string& file, const std::string& text) {
@@ -110,13 +157,14 @@ std::string SweepTouchstone(const figures::Summary& summary,
 }
 
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
-                        double cut_length_m, plots::TextMode mode) {
+                        double cut_length_m, plots::TextMode mode,
+                        const plots::MeasuredNotes& notes) {
   std::string text;
   std::span<const figures::SweepPoint> measured;
   if (measurement != nullptr) {
     measured = measurement->points;
     text += plots::MeasuredText(figures::CompareMeasured(measurement->within_sweep, summary),
-                                summary, measurement->file, cut_length_m);
+                                summary, measurement->file, cut_length_m, notes);
     text += "\n";
   }
   text += plots::SwrChartText({summary.sweep, measured, summary.reference_ohm, summary.design_mhz},

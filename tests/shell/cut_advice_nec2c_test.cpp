@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "antennas/design_model.h"
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
+#include "tests/support/command_run.h"
+#include "tests/support/engine_support.h"
+#include "tests/support/json_reader.h"
+#include "tests/support/nec_engine.h"
+
+namespace {
+
+using testing_support::JsonValue;
+using testing_support::NewFolder;
+
+// The design `values` with what a builder cuts times `factor`, swept from `first_mhz` every
+// `step_mhz` with no pattern, as a misbuilt antenna of that design is measured.
+nec::Model Misbuilt(const std::vector<std::string_view>& values, double factor, double first_mhz,
+                    double step_mhz, int count) {
+  antennas::ModelOptions options;
+  options.cut_factor = factor;
+  auto built = shell::DesignModelFromValues(shell::Command::kNec, values, options);
+  EXPECT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
+  nec::Model model = std::get<antennas::DesignModel>(std::move(built)).model;
+  model.pattern.reset();
+  model.sweep = nec::Sweep{.first_mhz = first_mhz, .step_mhz = step_mhz, .count = count};
+  return model;
+}
+
+std::vector<std::complex<double>> Impedances(const nec::Model& model) {
+  const std::vector<nec::ReadResult> runs = testing_support::RunEngine({nec::Deck(model)});
+  EXPECT_TRUE(runs[0].output) << runs[0].error;
+  std::vector<std::complex<double>> z;
+  if (!runs[0].output) return z;
+  for (const nec::FeedPoint& feed : runs[0].output->feeds) {
+    z.emplace_back(feed.resistance_ohm, feed.reactance_ohm);
+  }
+  return z;
+}
+
+// The series resonance of a sweep nearest `near_mhz`: the reactance rising through 0,
+// interpolated linearly, worked here apart from the program's own reading.
+double SeriesResonance(const nec::Sweep& sweep, const std::vector<std::complex<double>>& z,
+                       double near_mhz) {
+  double best = NAN;
+  for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+    const double x0 = z[i].imag(), x1 = z[i + 1].imag();
+    if (x0 < 0 && x1 >= 0) {
+      const double f0 = sweep.first_mhz + static_cast<double>(i) * sweep.step_mhz;
+      const double f = f0 + x0 / (x0 - x1) * sweep.step_mhz;
+      if (std::isnan(best) || std::abs(f - near_mhz) < std::abs(best - near_mhz)) best = f;
+    }
+  }
+  return best;
+}
+
+// Writes the sweep as an analyser saves it, S11 on 50 ohm as real and imaginary parts.
+void WriteS1p(const std::filesystem::path& file, const nec::Sweep& sweep,
+              const std::vector<std::complex<double>>& z) {
+  std::ostringstream text;
+  text.precision(12);
+  text << "# MHz S RI R 50\n";
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    const std::complex<double> s = (z[i] - 50.0) / (z[i] + 50.0);
+    text << sweep.first_mhz + static_cast<double>(i) * sweep.step_mhz << " " << s.real() << " "
+         << s.imag() << "\n";
+  }
+  std::ofstream(file, std::ios::binary) << text.str();
+}
+
+JsonValue Document(const testing_support::CommandResult& run) {
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::optional<JsonValue> document = testing_support::JsonReader::Read(run.out);
+  EXPECT_TRUE(document) << run.out;
+  return document ? *document : JsonValue{};
+}
+
+// A design with only what the builder cuts off by `built`: the advice from the model's own
+// sensitivity, applied to that part alone, brings it within 0.5 % of the model's resonance, each
+// piece named and counted as the builder cuts it.
+TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheModel) {
+  ZEFNA_NEED_NEC2C();
+  struct Case {
+    std::vector<std::string_view> values;
+    double built;
+    std::string_view part;
+    int pieces;
+  };
+  const Case kCases[] = {
+      // The quad's driven loop 2 % short: its resonance moves about twice as far as its length.
+      {{"8", "14.2"}, 0.98, "sides of the driven loop A", 4},
+      // The 2 x 2 curtain's dipoles 2 % long.
+      {{"7", "14.2"}, 1.02, "half-dipoles A", 8},
+      // The W2PV Yagi's driven element 3 % long.
+      {{"10", "14.2"}, 1.03, "halves of the driven element", 2},
+  };
+  const std::filesystem::path folder = NewFolder("zefna-cut-advice-nec2c");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.values[0]));
+    const nec::Model misbuilt = Misbuilt(c.values, c.built, 12.5, 0.02, 151);
+    const std::vector<std::complex<double>> measured = Impedances(misbuilt);
+    ASSERT_EQ(measured.size(), 151u);
+    const std::filesystem::path file = folder / "misbuilt.s1p";
+    WriteS1p(file, *misbuilt.sweep, measured);
+    std::vector<std::string> arguments = {"--model"};
+    arguments.insert(arguments.end(), c.values.begin(), c.values.end());
+    arguments.insert(arguments.end(), {"--measured", file.string(), "--json"});
+    const JsonValue document = Document(testing_support::RunToEnd(arguments, folder));
+    const JsonValue& cut = document["measured"]["cut"];
+    ASSERT_EQ(cut.kind, JsonValue::Kind::kArray);
+    ASSERT_EQ(cut.items.size(), 1u);
+    EXPECT_EQ(cut[0]["part"].text, c.part);
+    EXPECT_EQ(cut[0]["pieces"].number, c.pieces);
+    const double factor = cut[0]["factor"].number;
+    // Each piece changes by what the factor makes of it as built, the same sign as the factor.
+    EXPECT_EQ(cut[0]["each_m"].number > 0, factor > 1);
+    const double model_mhz = document["resonance"]["frequency_mhz"].number;
+    // Cut as advised, nec2c's resonance of the part alone comes within 0.5 % of the model's.
+    const nec::Model mended = Misbuilt(c.values, c.built * factor, 12.5, 0.02, 151);
+    const double mended_mhz = SeriesResonance(*mended.sweep, Impedances(mended), model_mhz);
+    EXPECT_NEAR(mended_mhz, model_mhz, 0.005 * model_mhz)
+        << "factor " << factor << ", misbuilt by " << c.built;
+    // The text says so per piece, with the count.
+    arguments.pop_back();
+    const testing_support::CommandResult text = testing_support::RunToEnd(arguments, folder);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string flat = [&] {
+      std::string joined;
+      for (const char ch : text.out) joined += ch == '\n' ? ' ' : ch;
+      std::string squeezed;
+      for (const char ch : joined) {
+        if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch;
+      }
+      return squeezed;
+    }();
+    const std::string each =
+        std::string(c.built < 1 ? "lengthen" : "shorten") + " each of the " +
+        std::to_string(c.pieces) + " " + std::string(c.part) + " by";
+    EXPECT_NE(flat.find(each), std::string::npos) << text.out;
+  }
+}
+
+}  // namespace
