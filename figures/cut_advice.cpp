@@ -75,4 +75,14 @@ CutAdvice AdviseCut(double built_factor, std::span<const ModelPiece> pieces) {
   return advice;
 }
 
+std::vector<SweepPoint> AfterCut(std::span<const SweepPoint> measured, double measured_mhz,
+                                 double model_mhz) {
+  std::vector<SweepPoint> moved;
+  for (const SweepPoint& point : measured) {
+    moved.push_back(
+        {point.frequency_mhz * model_mhz / measured_mhz, point.resistance_ohm, point.reactance_ohm});
+  }
+  return moved;
+}
+
 }  // namespace figures

@@ -72,4 +72,9 @@ struct ModelPiece {
 };
 CutAdvice AdviseCut(double built_factor, std::span<const ModelPiece> pieces);
 
+// The measurement as it will be after a cut that moves its resonance to the model's: each
+// point's frequency times `model_mhz` over `measured_mhz`, the curve moving with its resonance.
+std::vector<SweepPoint> AfterCut(std::span<const SweepPoint> measured, double measured_mhz,
+                                 double model_mhz);
+
 }  // namespace figures

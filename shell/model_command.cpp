@@ -11,6 +11,7 @@
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "engine/process.h"
+#include "figures/cut_advice.h"
 #include "figures/feedline.h"
 #include "figures/further_runs.h"
 #include "figures/match.h"
@@ -137,6 +138,7 @@ struct MeasuredReport {
   figures::MeasuredFigures figures;
   plots::MeasuredNotes notes;
   std::optional<figures::CutAdvice> cut;
+  std::vector<figures::SweepPoint> after_cut;  // where there is advice to cut
 };
 
 // A run of the design with the sensitivity runs' factors beside it.
@@ -162,55 +164,80 @@ MeasuredReport MeasuredReportOf(const Measurement& measurement,
     report.notes.advice =
         CutAdviceText(*report.cut, design, (*report.figures.length_factor - 1) * 100);
   }
+  if (report.figures.length_factor &&
+      std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
+    report.after_cut = figures::AfterCut(measurement.points,
+                                         report.figures.resonance->frequency_mhz,
+                                         summary.resonance->frequency_mhz);
+  }
   return report;
+}
+
+// The lines after the summary with --feedline, and --match's networks with or without it.
+std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options) {
+  if (!options.feedline) return options.match ? MatchText(summary) + "\n" : "";
+  const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
+  std::string text = plots::FeedlineText(*options.feedline, line, summary) + "\n";
+  if (options.match) {
+    text += MatchText(summary) + plots::MatchPlaceText(*options.feedline, line) + "\n";
+  }
+  return text;
+}
+
+// What the text report, the SWR chart and the SVG draw beside the model's own curve.
+struct Beside {
+  std::span<const figures::SweepPoint> measured;
+  std::vector<figures::SweepPoint> radio;
+  std::span<const figures::SweepPoint> after_cut;
+};
+
+std::string ReportText(const antennas::DesignModel& design, const figures::Summary& summary,
+                       const CommandOptions& options, const TrimmedDesign* trimmed,
+                       const Measurement* measurement, const MeasuredReport* measured,
+                       const Beside& beside) {
+  std::string text;
+  for (const std::string& line : ModelHeading(design)) text.append(" ").append(line).append("\n");
+  if (trimmed) text.append("\n").append(TrimText(*trimmed));
+  text.append("\n").append(plots::SummaryText(summary)).append("\n");
+  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  text += LineAndMatchText(summary, options);
+  text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
+                      measured ? measured->notes : plots::MeasuredNotes{}, beside.radio,
+                      beside.after_cut);
+  return text + plots::PatternText(summary);
 }
 
 int Report(const antennas::DesignModel& design, const DesignRun& run,
            const CommandOptions& options, const TrimmedDesign* trimmed,
            const Measurement* measurement) {
   const figures::Summary& summary = *run.figures.summary.summary;
-  const std::vector<std::string> heading = ModelHeading(design);
   std::optional<MeasuredReport> measured;
+  Beside beside;
   if (measurement) {
     measured = MeasuredReportOf(*measurement, design, run, trimmed ? trimmed->trim.factor : 1);
+    beside.measured = measurement->points;
+    beside.after_cut = measured->after_cut;
   }
-  std::string text;
-  if (options.json) {
-    plots::Json document =
-        ModelJson(design, summary, options, trimmed, measured ? &measured->figures : nullptr,
-                  measured && measured->cut ? std::optional(CutAdviceJson(*measured->cut))
-                                                : std::nullopt);
-    text = document.Text();
-  } else {
-    for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-    if (trimmed) text.append("\n").append(TrimText(*trimmed));
-    text.append("\n").append(plots::SummaryText(summary)).append("\n");
-    if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-    if (options.feedline) {
-      const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
-      text.append(plots::FeedlineText(*options.feedline, line, summary)).append("\n");
-      if (options.match) {
-        text.append(MatchText(summary))
-            .append(plots::MatchPlaceText(*options.feedline, line))
-            .append("\n");
-      }
-    } else if (options.match) {
-      text.append(MatchText(summary)).append("\n");
-    }
-    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
-                        measured ? measured->notes : plots::MeasuredNotes{});
-    text += plots::PatternText(summary);
-  }
+  if (options.feedline) beside.radio = figures::AtRadioEnd(*options.feedline, summary.sweep);
+  const std::string text =
+      options.json
+          ? ModelJson(design, summary, options, trimmed, measured ? &measured->figures : nullptr,
+                      measured && measured->cut ? std::optional(CutAdviceJson(*measured->cut))
+                                                : std::nullopt)
+                .Text()
+          : ReportText(design, summary, options, trimmed, measurement,
+                       measured ? &*measured : nullptr, beside);
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
+  const std::vector<std::string> heading = ModelHeading(design);
   if (!options.svg_file.empty()) {
-    const std::span<const figures::SweepPoint> measured =
-        measurement ? std::span<const figures::SweepPoint>(measurement->points)
-                    : std::span<const figures::SweepPoint>();
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, beside.measured,
+                                                            beside.radio, beside.after_cut));
   }
   if (!options.s1p_file.empty()) {
-    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading, options.feedline ? &*options.feedline : nullptr));
+    written &= WriteOrSay(options.s1p_file,
+                          SweepTouchstone(summary, heading,
+                                          options.feedline ? &*options.feedline : nullptr));
   }
   return written ? 0 : 1;
 }

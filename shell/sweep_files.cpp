@@ -90,6 +90,9 @@ void DeEmbed(Measurement& measurement, const figures::Feedline& line) {
   measurement.at_radio = measurement.within_sweep;
   measurement.points = figures::AtAntennaEnd(line, measurement.points);
   measurement.within_sweep = figures::AtAntennaEnd(line, measurement.within_sweep);
+  for (const figures::SweepPoint& point : measurement.points) {
+    if (point.resistance_ohm < 0) ++measurement.over_unity_at_antenna;
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurement& measurement,
@@ -116,6 +119,14 @@ std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurem
                        "through it an SWR of " + plots::SwrText(lowest_swr) + " at the radio is " +
                            plots::SwrText(antenna_swr) + " at the antenna, at " +
                            Mhz(antenna.frequency_mhz));
+  }
+  if (measurement.over_unity == 0 && measurement.over_unity_at_antenna > 0) {
+    const std::size_t n = measurement.over_unity_at_antenna;
+    notes.emplace_back("  not the line",
+                       "de-embedded, its reflection exceeds 1 at " + std::to_string(n) +
+                           (n == 1 ? " point" : " points") +
+                           ": the line it was measured through is shorter or loses less than "
+                           "the one given");
   }
   if (measurement.over_unity > 0) {
     const std::size_t n = measurement.over_unity;
@@ -158,7 +169,9 @@ std::string SweepTouchstone(const figures::Summary& summary,
 
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
                         double cut_length_m, plots::TextMode mode,
-                        const plots::MeasuredNotes& notes) {
+                        const plots::MeasuredNotes& notes,
+                        std::span<const figures::SweepPoint> radio,
+                        std::span<const figures::SweepPoint> after_cut) {
   std::string text;
   std::span<const figures::SweepPoint> measured;
   if (measurement != nullptr) {
@@ -167,8 +180,8 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
                                 summary, measurement->file, cut_length_m, notes);
     text += "\n";
   }
-  text += plots::SwrChartText({summary.sweep, measured, summary.reference_ohm, summary.design_mhz},
-                              mode);
+  text += plots::SwrChartText(
+      {summary.sweep, measured, summary.reference_ohm, summary.design_mhz, radio, after_cut}, mode);
   text += "\n";
   text += plots::SweepTableText(summary.sweep, measured, summary.reference_ohm);
   return text + "\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -33,8 +34,10 @@ struct Measurement {
   std::vector<figures::SweepPoint> within_sweep;
   std::optional<figures::Feedline> through;
   std::vector<figures::SweepPoint> at_radio;
-  // The file's points whose reflection exceeds 1 (a negative resistance), as measured.
+  // The file's points whose reflection exceeds 1 (a negative resistance), as measured, and once
+  // de-embedded.
   std::size_t over_unity = 0;
+  std::size_t over_unity_at_antenna = 0;
 };
 
 // Reads the one-port Touchstone file `file` and keeps what the sweep of `model` covers: refused
@@ -67,10 +70,13 @@ std::string SweepTouchstone(const figures::Summary& summary,
 
 // The sweep's part of the --model text: with a measurement, what it says beside the model (the
 // advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode`, an empty
-// line, the sweep's table and an empty line.
+// line, the sweep's table and an empty line. The chart also marks `radio`, the model at a
+// feedline's radio end, and `after_cut`, the measurement moved by the advice.
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
                         double cut_length_m, plots::TextMode mode,
-                        const plots::MeasuredNotes& notes = {});
+                        const plots::MeasuredNotes& notes = {},
+                        std::span<const figures::SweepPoint> radio = {},
+                        std::span<const figures::SweepPoint> after_cut = {});
 
 // How this program's standard output draws text charts, from its environment (see TextModeFor).
 plots::TextMode OutputTextMode();

@@ -78,6 +78,25 @@ void WriteS1p(const std::filesystem::path& file, const nec::Sweep& sweep,
   std::ofstream(file, std::ios::binary) << text.str();
 }
 
+// The impedances at the radio end of `length_m` of 50-ohm line of velocity factor `vf` and matched
+// loss k1 sqrt(f) + k2 f dB per 100 ft, worked here by the reflection coefficient: G at the radio
+// is G at the load times e^(-2 gamma l).
+std::vector<std::complex<double>> AtRadio(const nec::Sweep& sweep,
+                                          const std::vector<std::complex<double>>& z, double k1,
+                                          double k2, double vf, double length_m) {
+  std::vector<std::complex<double>> radio;
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    const double mhz = sweep.first_mhz + static_cast<double>(i) * sweep.step_mhz;
+    const double loss_db = (k1 * std::sqrt(mhz) + k2 * mhz) * length_m / 30.48;
+    const std::complex<double> gamma_l(loss_db / (20 / std::log(10.0)),
+                                       2 * std::numbers::pi * mhz * 1e6 / (vf * 299792458.0) *
+                                           length_m);
+    const std::complex<double> g = (z[i] - 50.0) / (z[i] + 50.0) * std::exp(-2.0 * gamma_l);
+    radio.push_back(50.0 * (1.0 + g) / (1.0 - g));
+  }
+  return radio;
+}
+
 JsonValue Document(const testing_support::CommandResult& run) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::optional<JsonValue> document = testing_support::JsonReader::Read(run.out);
@@ -148,6 +167,48 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
         std::to_string(c.pieces) + " " + std::string(c.part) + " by";
     EXPECT_NE(flat.find(each), std::string::npos) << text.out;
   }
+}
+
+// A misbuilt quad (its driven loop 2 % short) measured at the radio end of 30 m of RG-58: taken
+// through the same line, the file is de-embedded back to the antenna, whose resonance and lowest
+// SWR come within 0.3 % of those measured at the feed itself; the text says where it was taken
+// and what the line hides.
+TEST(MeasuredThroughFeedline, IsDeEmbeddedBackToTheAntenna) {
+  ZEFNA_NEED_NEC2C();
+  const std::filesystem::path folder = NewFolder("zefna-de-embed-nec2c");
+  const nec::Model misbuilt = Misbuilt({"8", "14.2"}, 0.98, 12.5, 0.02, 151);
+  const std::vector<std::complex<double>> at_feed = Impedances(misbuilt);
+  ASSERT_EQ(at_feed.size(), 151u);
+  // RG-58 as the catalogue has it: 0.4209 sqrt(f) + 0.00691 f dB per 100 ft, velocity 0.66.
+  const std::vector<std::complex<double>> at_radio =
+      AtRadio(*misbuilt.sweep, at_feed, 0.4209, 0.00691, 0.66, 30);
+  WriteS1p(folder / "feed.s1p", *misbuilt.sweep, at_feed);
+  WriteS1p(folder / "radio.s1p", *misbuilt.sweep, at_radio);
+  const auto run = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> arguments = {"--model", "8", "14.2", "--json"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Document(testing_support::RunToEnd(arguments, folder));
+  };
+  const JsonValue feed = run({"--measured", (folder / "feed.s1p").string()})["measured"];
+  const JsonValue through = run({"--measured", (folder / "radio.s1p").string(), "--feedline",
+                                 "RG-58,30m"})["measured"];
+  const JsonValue raw = run({"--measured", (folder / "radio.s1p").string()})["measured"];
+  const double feed_mhz = SeriesResonance(*misbuilt.sweep, at_feed, 14.8);
+  EXPECT_NEAR(feed["resonance_mhz"].number, feed_mhz, 0.003 * feed_mhz);
+  EXPECT_NEAR(through["resonance_mhz"].number, feed_mhz, 0.003 * feed_mhz);
+  EXPECT_NEAR(through["min_swr"].number, feed["min_swr"].number, 0.003 * feed["min_swr"].number);
+  // Taken as it is, the radio end looks a better match than the antenna is.
+  EXPECT_LT(raw["min_swr"].number, feed["min_swr"].number / 1.2);
+  const testing_support::CommandResult text = testing_support::RunToEnd(
+      {"--model", "8", "14.2", "--measured", (folder / "radio.s1p").string(), "--feedline",
+       "RG-58,30m"},
+      folder);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("   taken           : at the radio end of 30.00 m of RG-58 and"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("   the line hides  : through it an SWR of "), std::string::npos)
+      << text.out;
 }
 
 }  // namespace
