@@ -16,6 +16,7 @@
 #include "tests/support/command_run.h"
 #include "tests/support/engine_support.h"
 #include "tests/support/json_reader.h"
+#include "tests/support/nec2c_tables.h"
 #include "tests/support/nec_engine.h"
 
 namespace {
@@ -209,6 +210,50 @@ TEST(MeasuredThroughFeedline, IsDeEmbeddedBackToTheAntenna) {
       << text.out;
   EXPECT_NE(text.out.find("   the line hides  : through it an SWR of "), std::string::npos)
       << text.out;
+}
+
+// --feedline with --json and --s1p: the feedline object's figures at the design frequency and
+// the file's S11 there are those of the line worked here apart from the program, from the feed
+// impedance the document gives.
+TEST(Feedline, IsInTheJsonDocumentAndTheS1pFileAsTheRadioEndOfTheLine) {
+  ZEFNA_NEED_NEC2C();
+  const std::filesystem::path folder = NewFolder("zefna-feedline-nec2c");
+  const std::string s1p = (folder / "radio.s1p").string();
+  const JsonValue document = Document(testing_support::RunToEnd(
+      {"--model", "10", "14.2", "--feedline", "RG-213,20m", "--json", "--s1p", s1p}, folder));
+  const JsonValue& line = document["feedline"];
+  ASSERT_EQ(line.kind, JsonValue::Kind::kObject);
+  EXPECT_EQ(line["type"].text, "RG-213");
+  EXPECT_EQ(line["length_m"].number, 20);
+  EXPECT_EQ(line["z0_ohm"].number, 50);
+  EXPECT_EQ(line["velocity_factor"].number, 0.66);
+  const nec::Sweep one{.first_mhz = 14.2, .step_mhz = 0, .count = 1};
+  const std::complex<double> feed(document["feed"]["r_ohm"].number,
+                                  document["feed"]["x_ohm"].number);
+  const std::complex<double> radio = AtRadio(one, {feed}, 0.1896, 0.00004, 0.66, 20)[0];
+  EXPECT_NEAR(line["z_at_radio"]["r_ohm"].number, radio.real(), 1e-6);
+  EXPECT_NEAR(line["z_at_radio"]["x_ohm"].number, radio.imag(), 1e-6);
+  // RG-213 at 14.2 MHz: 0.1896 sqrt(14.2) + 0.00004 x 14.2 = 0.71503 dB per 100 ft; 20 m is
+  // 0.65616 of 100 ft: 0.46918 dB.
+  EXPECT_NEAR(line["matched_loss_db"].number, 0.46918, 1e-5);
+  const double g = std::abs((feed - 50.0) / (feed + 50.0));
+  const double a = std::pow(10.0, line["matched_loss_db"].number / 10);
+  EXPECT_NEAR(line["total_loss_db"].number, 10 * std::log10((a * a - g * g) / (a * (1 - g * g))),
+              1e-9);
+  const double gr = std::abs((radio - 50.0) / (radio + 50.0));
+  EXPECT_NEAR(line["swr_at_radio"].number, (1 + gr) / (1 - gr), 1e-6);
+  EXPECT_EQ(line["sweep"].items.size(), document["sweep"].items.size());
+  // The file's row at 14.2 MHz is the S11 of that impedance, and its comment says where.
+  const std::string file = testing_support::ReadFile(s1p);
+  EXPECT_NE(file.find("! S11 at the radio end of 20.00 m of RG-213"), std::string::npos) << file;
+  const std::size_t row = file.find("\n   14.200000 ");
+  ASSERT_NE(row, std::string::npos) << file;
+  std::istringstream numbers(file.substr(row + 1, 60));
+  double mhz = 0, re = 0, im = 0;
+  numbers >> mhz >> re >> im;
+  const std::complex<double> s = (radio - 50.0) / (radio + 50.0);
+  EXPECT_NEAR(re, s.real(), 1e-9);
+  EXPECT_NEAR(im, s.imag(), 1e-9);
 }
 
 }  // namespace
