@@ -58,9 +58,8 @@ std::optional<double> BuiltFactor(double model_mhz, std::span<const ScaledResona
   const double discriminant = a * a + 4 * b * y;
   // The root nearer 0, in the form that keeps its digits where b is small; past the parabola's
   // turn, the straight line.
-  const double u = discriminant >= 0
-                       ? 2 * y / (a + std::copysign(std::sqrt(discriminant), a))
-                       : y / a;
+  const double u =
+      discriminant >= 0 ? 2 * y / (a + std::copysign(std::sqrt(discriminant), a)) : y / a;
   return std::exp(u);
 }
 
@@ -79,8 +78,8 @@ std::vector<SweepPoint> AfterCut(std::span<const SweepPoint> measured, double me
                                  double model_mhz) {
   std::vector<SweepPoint> moved;
   for (const SweepPoint& point : measured) {
-    moved.push_back(
-        {point.frequency_mhz * model_mhz / measured_mhz, point.resistance_ohm, point.reactance_ohm});
+    moved.push_back({point.frequency_mhz * model_mhz / measured_mhz, point.resistance_ohm,
+                     point.reactance_ohm});
   }
   return moved;
 }

@@ -44,8 +44,8 @@ constexpr LineKind kLineKinds[] = {
 // The propagation constant times the length: alpha l in neper, beta l in radians.
 std::complex<double> GammaLength(const Feedline& line, double frequency_mhz) {
   const double alpha_l = MatchedLossDb(line, frequency_mhz) * std::log(10.0) / 20;
-  const double beta_l = 2 * kPi * frequency_mhz * 1e6 /
-                        (line.velocity_factor * kSpeedOfLightMPerS) * line.length_m;
+  const double beta_l =
+      2 * kPi * frequency_mhz * 1e6 / (line.velocity_factor * kSpeedOfLightMPerS) * line.length_m;
   return {alpha_l, beta_l};
 }
 

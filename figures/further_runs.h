@@ -15,7 +15,7 @@ namespace figures {
 struct FurtherRuns {
   std::optional<double> band_low_mhz;
   std::optional<double> band_high_mhz;
-  std::vector<nec::Model> scaled;
+  std::vector<nec::Model> scaled = {};
 };
 
 // What came of a model's runs: `run` is kDone, or says what stopped them; once they are done,

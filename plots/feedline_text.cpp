@@ -53,8 +53,8 @@ std::string FeedlineText(const figures::Feedline& line, const figures::LineFigur
   const figures::LinePoint& at = figures.at_design;
   std::string text;
   AddSummaryLine(text, "Feedline", FeedlineName(line) + " to the radio");
-  AddContinuedLine(text, Fixed(line.z0_ohm, 0) + " ohm, velocity factor " +
-                             Fixed(line.velocity_factor, 2));
+  AddContinuedLine(
+      text, Fixed(line.z0_ohm, 0) + " ohm, velocity factor " + Fixed(line.velocity_factor, 2));
   AddSummaryLine(text, "At the radio",
                  Impedance(at.r_ohm, at.x_ohm) + " at " + Fixed(at.frequency_mhz, 3) +
                      " MHz, SWR " + SwrText(at.swr) + " on " + Fixed(summary.reference_ohm, 0) +
@@ -85,8 +85,8 @@ std::string MatchPlaceText(const figures::Feedline& line, const figures::LineFig
   std::string text;
   AddSummaryLine(text, "Where they go", "at the feed: then " + FeedlineName(line));
   AddContinuedLine(text, "is matched and loses " + Fixed(at.matched_loss_db, 2) + " dB");
-  AddSummaryLine(text, "Or a tuner", "at the radio, matching " + Impedance(at.r_ohm, at.x_ohm) +
-                                         ": the line");
+  AddSummaryLine(text, "Or a tuner",
+                 "at the radio, matching " + Impedance(at.r_ohm, at.x_ohm) + ": the line");
   AddContinuedLine(text, "then loses " + LossText(at.total_loss_db) + " with the mismatch");
   return text;
 }

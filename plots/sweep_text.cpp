@@ -159,8 +159,8 @@ std::string MeasuredText(const figures::MeasuredFigures& measured, const figures
   }
   text += Labelled("  SWR at most 2", band);
   for (const auto& [label, value] : notes.lines) text += Labelled(label, value);
-  text += Labelled("To tune", notes.advice ? *notes.advice
-                                           : TuningAdvice(measured, summary, cut_length_m));
+  text += Labelled("To tune",
+                   notes.advice ? *notes.advice : TuningAdvice(measured, summary, cut_length_m));
   return text;
 }
 

@@ -94,9 +94,7 @@ class Canvas {
 
   // Which series a mark is of; a later one covers an earlier in the same cell.
   enum Series : unsigned char { kNone, kMeasured, kRadio, kAfterCut };
-  void Mark(int column, int row, Series series = kMeasured) {
-    marks_[Cell(column, row)] = series;
-  }
+  void Mark(int column, int row, Series series = kMeasured) { marks_[Cell(column, row)] = series; }
 
   // A guide line's character, '+' where two cross.
   void Guide(int column, int row, char c) {
@@ -220,7 +218,8 @@ void DrawMarks(std::span<const figures::SweepPoint> points, Canvas::Series serie
   if (points.empty()) return;
   for (int column = 0; column < kChartColumns; ++column) {
     const double x = column * style.dots_across + (style.dots_across - 1) / 2.0;
-    const std::optional<double> swr = figures::SwrAt(points, scale.Frequency(x), chart.reference_ohm);
+    const std::optional<double> swr =
+        figures::SwrAt(points, scale.Frequency(x), chart.reference_ohm);
     if (swr) canvas.Mark(column, scale.DotUp(*swr) / style.dots_up, series);
   }
 }

@@ -39,11 +39,10 @@ SensitivityRuns SensitivityModels(std::span<const std::string_view> values,
   const nec::Sweep& sweep = *design.model.sweep;
   const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
   const double step_mhz = design_mhz * figures::kSensitivitySweepStep;
-  const nec::Sweep fine{.first_mhz = sweep.first_mhz,
-                        .step_mhz = step_mhz,
-                        .count = static_cast<int>(std::floor((last_mhz - sweep.first_mhz) /
-                                                                 step_mhz + 1e-9)) +
-                                 1};
+  const nec::Sweep fine{
+      .first_mhz = sweep.first_mhz,
+      .step_mhz = step_mhz,
+      .count = static_cast<int>(std::floor((last_mhz - sweep.first_mhz) / step_mhz + 1e-9)) + 1};
   runs.factors = figures::SensitivityFactors(
       measured_mhz ? std::optional(design_mhz / *measured_mhz) : std::nullopt);
   for (const double factor : runs.factors) {
@@ -88,8 +87,8 @@ std::optional<figures::CutAdvice> SensitivityCut(
 std::string CutAdviceText(const figures::CutAdvice& advice, const antennas::DesignModel& design,
                           double percent_off) {
   std::string text = "the antenna resonates " + Fixed(std::abs(percent_off), 1) + " % " +
-                     (percent_off > 0 ? "above" : "below") + " the model: " +
-                     (advice.factor > 1 ? "lengthen " : "shorten ");
+                     (percent_off > 0 ? "above" : "below") +
+                     " the model: " + (advice.factor > 1 ? "lengthen " : "shorten ");
   for (std::size_t i = 0; i < advice.pieces.size(); ++i) {
     const figures::PieceCut& piece = advice.pieces[i];
     if (i > 0) text += " and ";

@@ -109,8 +109,7 @@ std::variant<figures::Feedline, std::string> OwnLine(std::span<const std::string
 std::variant<figures::Feedline, std::string> ParseFeedline(std::string_view text) {
   const std::vector<std::string_view> fields = Fields(text);
   if (fields.size() != 2 && fields.size() != 5) {
-    return "--feedline takes TYPE,LENGTH with TYPE one of " + KindNames() + ", not " +
-           Quoted(text);
+    return "--feedline takes TYPE,LENGTH with TYPE one of " + KindNames() + ", not " + Quoted(text);
   }
   std::variant<figures::Feedline, std::string> line;
   if (fields.size() == 5) {

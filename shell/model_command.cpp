@@ -1,8 +1,8 @@
 #include "shell/model_command.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -147,8 +147,7 @@ struct DesignRun {
   std::vector<double> scaled_factors;
 };
 
-MeasuredReport MeasuredReportOf(const Measurement& measurement,
-                                const antennas::DesignModel& design,
+MeasuredReport MeasuredReportOf(const Measurement& measurement, const antennas::DesignModel& design,
                                 const DesignRun& design_run, double base_factor) {
   const figures::ModelFigures& run = design_run.figures;
   const figures::Summary& summary = *run.summary.summary;
@@ -164,11 +163,10 @@ MeasuredReport MeasuredReportOf(const Measurement& measurement,
     report.notes.advice =
         CutAdviceText(*report.cut, design, (*report.figures.length_factor - 1) * 100);
   }
-  if (report.figures.length_factor &&
-      std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
-    report.after_cut = figures::AfterCut(measurement.points,
-                                         report.figures.resonance->frequency_mhz,
-                                         summary.resonance->frequency_mhz);
+  if (report.figures.length_factor && std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
+    report.after_cut =
+        figures::AfterCut(measurement.points, report.figures.resonance->frequency_mhz,
+                          summary.resonance->frequency_mhz);
   }
   return report;
 }
@@ -207,9 +205,8 @@ std::string ReportText(const antennas::DesignModel& design, const figures::Summa
   return text + plots::PatternText(summary);
 }
 
-int Report(const antennas::DesignModel& design, const DesignRun& run,
-           const CommandOptions& options, const TrimmedDesign* trimmed,
-           const Measurement* measurement) {
+int Report(const antennas::DesignModel& design, const DesignRun& run, const CommandOptions& options,
+           const TrimmedDesign* trimmed, const Measurement* measurement) {
   const figures::Summary& summary = *run.figures.summary.summary;
   std::optional<MeasuredReport> measured;
   Beside beside;
@@ -235,9 +232,9 @@ int Report(const antennas::DesignModel& design, const DesignRun& run,
                                                             beside.radio, beside.after_cut));
   }
   if (!options.s1p_file.empty()) {
-    written &= WriteOrSay(options.s1p_file,
-                          SweepTouchstone(summary, heading,
-                                          options.feedline ? &*options.feedline : nullptr));
+    written &= WriteOrSay(
+        options.s1p_file,
+        SweepTouchstone(summary, heading, options.feedline ? &*options.feedline : nullptr));
   }
   return written ? 0 : 1;
 }
@@ -301,9 +298,9 @@ int RunModelCommand(std::span<const char* const> arguments) {
   figures::FurtherRuns further = FurtherRunsFor(design, options);
   DesignRun run;
   if (measurement) {
-    SensitivityRuns scaled = SensitivityModels(
-        split.values, options.model, trimmed ? trimmed->trim.factor : 1, design,
-        measurement->within_sweep);
+    SensitivityRuns scaled =
+        SensitivityModels(split.values, options.model, trimmed ? trimmed->trim.factor : 1, design,
+                          measurement->within_sweep);
     further.scaled = std::move(scaled.models);
     run.scaled_factors = std::move(scaled.factors);
   }

@@ -53,9 +53,9 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
   plots::AddSummary(document, summary);
   if (!summary.band_points.empty()) document.Set("band", plots::BandJson(summary.band_points));
   if (options.feedline) {
-    document.Set("feedline",
-                 plots::FeedlineJson(*options.feedline,
-                                     figures::LineFiguresOf(*options.feedline, summary)));
+    document.Set(
+        "feedline",
+        plots::FeedlineJson(*options.feedline, figures::LineFiguresOf(*options.feedline, summary)));
   }
   if (options.match) {
     document.Set("match", plots::MatchJson(figures::MatchFeed(summary.feed, summary.sweep,

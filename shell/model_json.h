@@ -16,11 +16,12 @@ namespace shell {
 // [{name, value, unit}...]}, "ground" {kind ("free", "perfect" or "real"), and for a real one
 // its name, relative_permittivity and conductivity_s_per_m}, "height" {of, m}, the summary's
 // figures (plots::AddSummary), "band" where the summary has band points (plots::BandJson: the
-// log periodic, and a beam with --band), "feedline" with --feedline (plots::FeedlineJson), then "match" with --match, "trim" with --trim and
-// "measured" (plots::MeasuredJson, with "cut" set to `measured_cut` where there is one)
-// with --measured.
+// log periodic, and a beam with --band), "feedline" with --feedline (plots::FeedlineJson), then
+// "match" with --match, "trim" with --trim and "measured" (plots::MeasuredJson, with "cut" set to
+// `measured_cut` where there is one) with --measured.
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
-                      const figures::MeasuredFigures* measured, std::optional<plots::Json> measured_cut = std::nullopt);
+                      const figures::MeasuredFigures* measured,
+                      std::optional<plots::Json> measured_cut = std::nullopt);
 
 }  // namespace shell

@@ -33,7 +33,9 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
-  std::optional<figures::Feedline> feedline;  // --feedline
+
+  // --feedline
+  std::optional<figures::Feedline> feedline;
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

@@ -113,12 +113,12 @@ std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurem
     const figures::SweepPoint& antenna = measurement.within_sweep[lowest];
     const double antenna_swr =
         figures::StandingWaveRatio(antenna.resistance_ohm, antenna.reactance_ohm, reference_ohm);
-    notes.emplace_back("  taken", "at the radio end of " + plots::FeedlineName(*measurement.through) +
+    notes.emplace_back("  taken", "at the radio end of " +
+                                      plots::FeedlineName(*measurement.through) +
                                       " and de-embedded to the antenna");
-    notes.emplace_back("  the line hides",
-                       "through it an SWR of " + plots::SwrText(lowest_swr) + " at the radio is " +
-                           plots::SwrText(antenna_swr) + " at the antenna, at " +
-                           Mhz(antenna.frequency_mhz));
+    notes.emplace_back("  the line hides", "through it an SWR of " + plots::SwrText(lowest_swr) +
+                                               " at the radio is " + plots::SwrText(antenna_swr) +
+                                               " at the antenna, at " + Mhz(antenna.frequency_mhz));
   }
   if (measurement.over_unity == 0 && measurement.over_unity_at_antenna > 0) {
     const std::size_t n = measurement.over_unity_at_antenna;

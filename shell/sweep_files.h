@@ -11,8 +11,8 @@
 #include "figures/feedline.h"
 #include "figures/impedance.h"
 #include "figures/summary.h"
-#include "plots/swr_chart.h"
 #include "plots/sweep_text.h"
+#include "plots/swr_chart.h"
 
 namespace shell {
 

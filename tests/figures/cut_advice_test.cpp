@@ -17,11 +17,11 @@ TEST(BuiltFactor, SolvesTheResonancesCurveThroughTheScaledRunsForTheMeasuredReso
     std::vector<double> factors;
   };
   const Case kCases[] = {
-      {-2.2, 0, 0.98, {0.98, 1.02}},         // a quad's driven loop 2 % short, measured 4.5 % high
-      {-1, 0, 1.03, {1.0152, 1.0375}},       // a dipole 3 % long, between the runs
-      {-0.95, -5.2, 1.03, {0.98, 1.02}},     // bent, and past the runs
-      {-1.1, 3, 0.96, {0.97, 1.03}},         // bent the other way
-      {-2.2, 0, 1.05, {1.02}},               // one run: a straight line
+      {-2.2, 0, 0.98, {0.98, 1.02}},      // a quad's driven loop 2 % short, measured 4.5 % high
+      {-1, 0, 1.03, {1.0152, 1.0375}},    // a dipole 3 % long, between the runs
+      {-0.95, -5.2, 1.03, {0.98, 1.02}},  // bent, and past the runs
+      {-1.1, 3, 0.96, {0.97, 1.03}},      // bent the other way
+      {-2.2, 0, 1.05, {1.02}},            // one run: a straight line
   };
   constexpr double kModelMhz = 14.2;
   for (const Case& c : kCases) {

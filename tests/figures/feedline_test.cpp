@@ -19,8 +19,8 @@ const LineKind& Kind(std::string_view name) {
 }
 
 Feedline Of(const LineKind& kind, double length_m) {
-  return {std::string(kind.name), kind.z0_ohm, kind.velocity_factor, kind.k1_db, kind.k2_db,
-          length_m};
+  return {
+      std::string(kind.name), kind.z0_ohm, kind.velocity_factor, kind.k1_db, kind.k2_db, length_m};
 }
 
 // 100 ft of line, so that the loss is the table's dB per 100 ft.
@@ -32,14 +32,14 @@ TEST(MatchedLossDb, PassesThroughTheMakersPublishedPoints) {
     double mhz, db_per_100ft;
   };
   constexpr Case kCases[] = {
-      {"RG-58", 10, 1.4},          {"RG-58", 100, 4.9},  // solid PE RG-58/U table
-      {"RG-8X", 10, 1.0},          {"RG-8X", 100, 3.7},
-      {"RG-213", 10, 0.6},         {"RG-213", 100, 1.9},  // Belden 8267
-      {"RG-6", 10, 0.6},           {"RG-6", 100, 2.0},
-      {"window-450", 10, 0.16},    {"window-450", 100, 0.7},
-      {"LMR-400", 30, 0.7},        {"LMR-400", 150, 1.5},  // the maker's printed chart
-      {"LMR-240", 30, 1.3},        {"LMR-600", 30, 0.4},
-      {"RG-59", 100, 3.4},         {"twin-lead-300", 100, 1.4},
+      {"RG-58", 10, 1.4},       {"RG-58", 100, 4.9},  // solid PE RG-58/U table
+      {"RG-8X", 10, 1.0},       {"RG-8X", 100, 3.7},
+      {"RG-213", 10, 0.6},      {"RG-213", 100, 1.9},  // Belden 8267
+      {"RG-6", 10, 0.6},        {"RG-6", 100, 2.0},
+      {"window-450", 10, 0.16}, {"window-450", 100, 0.7},
+      {"LMR-400", 30, 0.7},     {"LMR-400", 150, 1.5},  // the maker's printed chart
+      {"LMR-240", 30, 1.3},     {"LMR-600", 30, 0.4},
+      {"RG-59", 100, 3.4},      {"twin-lead-300", 100, 1.4},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.mhz));
@@ -57,11 +57,11 @@ TEST(MatchedLossDb, AgreesWithHamBandTablesAt35And14And28Mhz) {
     double mhz, db_per_100ft;
   };
   constexpr Case kCases[] = {
-      {"RG-58", 3.5, 0.8},    {"RG-58", 14, 1.6},    {"RG-58", 28, 2.3},
-      {"RG-8X", 3.5, 0.6},    {"RG-8X", 14, 1.2},    {"RG-8X", 28, 1.7},
-      {"RG-213", 3.5, 0.35},  {"RG-213", 14, 0.7},   {"RG-213", 28, 1.0},
+      {"RG-58", 3.5, 0.8},      {"RG-58", 14, 1.6},      {"RG-58", 28, 2.3},
+      {"RG-8X", 3.5, 0.6},      {"RG-8X", 14, 1.2},      {"RG-8X", 28, 1.7},
+      {"RG-213", 3.5, 0.35},    {"RG-213", 14, 0.7},     {"RG-213", 28, 1.0},
       {"LMR-400", 3.5, 0.2297}, {"LMR-400", 14, 0.4612}, {"LMR-400", 28, 0.6544},
-      {"RG-6", 3.5, 0.36},    {"RG-6", 14, 0.72},    {"RG-6", 28, 1.0},
+      {"RG-6", 3.5, 0.36},      {"RG-6", 14, 0.72},      {"RG-6", 28, 1.0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.mhz));
@@ -89,12 +89,24 @@ TEST(ThroughLine, AgreesWithTheReflectionCoefficientAndTheMismatchLossFormula) {
     double matched_db, total_db;
   };
   const Case kCases[] = {
-      {{"RG-58", 50, 0.66, 0.4209, 0.00691, 30}, 14, {100, 50},
-       {56.35578957806914, -33.5498787581835}, 1.6452791280444408, 2.1868564604679466},
-      {{"RG-58", 50, 0.66, 0.4209, 0.00691, 30}, 3.5, {12, -40},
-       {14.871845106995186, -25.37986322806883}, 0.7988354301639528, 2.2302028278193706},
-      {{"window-450", 450, 0.91, 0.0416, 0.00284, 20}, 7.1, {60, 300},
-       {80.73324596712384, 389.47789645144627}, 0.08596498214306139, 0.44830116753839244},
+      {{"RG-58", 50, 0.66, 0.4209, 0.00691, 30},
+       14,
+       {100, 50},
+       {56.35578957806914, -33.5498787581835},
+       1.6452791280444408,
+       2.1868564604679466},
+      {{"RG-58", 50, 0.66, 0.4209, 0.00691, 30},
+       3.5,
+       {12, -40},
+       {14.871845106995186, -25.37986322806883},
+       0.7988354301639528,
+       2.2302028278193706},
+      {{"window-450", 450, 0.91, 0.0416, 0.00284, 20},
+       7.1,
+       {60, 300},
+       {80.73324596712384, 389.47789645144627},
+       0.08596498214306139,
+       0.44830116753839244},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line.name + " at " + std::to_string(c.mhz));

@@ -94,7 +94,7 @@ TEST(SwrChartText, MarksTheRadioEndAndTheMeasurementAfterTheCutBeneathTheMeasure
   EXPECT_EQ(bottom.find_first_not_of("xo#"), std::string::npos) << lines[14];
   ASSERT_NE(bottom.find("ooo"), std::string::npos) << lines[14];
   EXPECT_EQ(bottom.find("###"), bottom.find("ooo") + 10) << lines[14];
-  EXPECT_NE(lines[8].find('#'), std::string::npos) << lines[8];    // the row of SWR 3
+  EXPECT_NE(lines[8].find('#'), std::string::npos) << lines[8];  // the row of SWR 3
   EXPECT_NE(lines[8].find('o'), std::string::npos) << lines[8];
   EXPECT_LT(lines[8].find('o'), lines[8].find('#')) << lines[8];
   EXPECT_EQ(lines[18], " x the model at the radio, # measured after the cut");

@@ -17,13 +17,13 @@ TEST(CutPieces, AddUpToTheWireTheModelCuts) {
     std::size_t kinds;
   };
   const Case kCases[] = {
-      {{"1", "7.1"}, 2},   // the collinear's outer elements A and centre halves B
-      {{"3", "14.2"}, 2},  // the ZL-Special's two folded dipoles, two conductors each
-      {{"4", "7.1"}, 1},   // the bobtail's three verticals
-      {{"7", "14.2"}, 1},  // the curtain's eight half-dipoles
-      {{"8", "14.2"}, 1},  // the quad's four sides of its driven loop
-      {{"10", "14.2"}, 1}, // the Yagi's two halves of its driven element
-      {{"13", "3.6"}, 1},  // the loaded vertical's radiator
+      {{"1", "7.1"}, 2},    // the collinear's outer elements A and centre halves B
+      {{"3", "14.2"}, 2},   // the ZL-Special's two folded dipoles, two conductors each
+      {{"4", "7.1"}, 1},    // the bobtail's three verticals
+      {{"7", "14.2"}, 1},   // the curtain's eight half-dipoles
+      {{"8", "14.2"}, 1},   // the quad's four sides of its driven loop
+      {{"10", "14.2"}, 1},  // the Yagi's two halves of its driven element
+      {{"13", "3.6"}, 1},   // the loaded vertical's radiator
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arguments[0]);

@@ -26,8 +26,7 @@ TEST(ParseFeedline, TakesACatalogueKindOrOnesOwnWithALengthInMetresOrFeet) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
     const auto parsed = ParseFeedline(c.text);
-    ASSERT_TRUE(std::holds_alternative<figures::Feedline>(parsed))
-        << std::get<std::string>(parsed);
+    ASSERT_TRUE(std::holds_alternative<figures::Feedline>(parsed)) << std::get<std::string>(parsed);
     const figures::Feedline& line = std::get<figures::Feedline>(parsed);
     EXPECT_EQ(line.name, c.name);
     EXPECT_EQ(line.z0_ohm, c.z0_ohm);
@@ -53,8 +52,8 @@ TEST(ParseFeedline, RefusesBadValuesSayingWhy) {
   const Case kCases[] = {
       {"RG-99,30m", "--feedline takes a line of " + kinds + ", not \"RG-99\""},
       {"RG-58", "--feedline takes TYPE,LENGTH with TYPE one of " + kinds + ", not \"RG-58\""},
-      {"50,0.66,30m", "--feedline takes TYPE,LENGTH with TYPE one of " + kinds +
-                          ", not \"50,0.66,30m\""},
+      {"50,0.66,30m",
+       "--feedline takes TYPE,LENGTH with TYPE one of " + kinds + ", not \"50,0.66,30m\""},
       {"RG-58,30", length + "\"30\""},
       {"RG-58,30 m", length + "\"30 m\""},
       {"RG-58,m", length + "\"m\""},
@@ -64,8 +63,7 @@ TEST(ParseFeedline, RefusesBadValuesSayingWhy) {
       {"RG-58,3300ft", "--feedline takes a length above 0 and up to 1000 m, not \"3300ft\""},
       {"RG-58,infm", "--feedline takes a length above 0 and up to 1000 m, not \"infm\""},
       {"20,0.66,0.4,0.007,30m", "--feedline takes a line of 25 to 1000 ohm, not \"20\""},
-      {"50,0,0.4,0.007,30m",
-       "--feedline takes a velocity factor above 0 and at most 1, not \"0\""},
+      {"50,0,0.4,0.007,30m", "--feedline takes a velocity factor above 0 and at most 1, not \"0\""},
       {"50,1.2,0.4,0.007,30m",
        "--feedline takes a velocity factor above 0 and at most 1, not \"1.2\""},
       {"50,0.66,-0.4,0.007,30m", "--feedline takes a loss of 0 or more, not \"-0.4\""},

@@ -89,9 +89,9 @@ std::vector<std::complex<double>> AtRadio(const nec::Sweep& sweep,
   for (std::size_t i = 0; i < z.size(); ++i) {
     const double mhz = sweep.first_mhz + static_cast<double>(i) * sweep.step_mhz;
     const double loss_db = (k1 * std::sqrt(mhz) + k2 * mhz) * length_m / 30.48;
-    const std::complex<double> gamma_l(loss_db / (20 / std::log(10.0)),
-                                       2 * std::numbers::pi * mhz * 1e6 / (vf * 299792458.0) *
-                                           length_m);
+    const std::complex<double> gamma_l(
+        loss_db / (20 / std::log(10.0)),
+        2 * std::numbers::pi * mhz * 1e6 / (vf * 299792458.0) * length_m);
     const std::complex<double> g = (z[i] - 50.0) / (z[i] + 50.0) * std::exp(-2.0 * gamma_l);
     radio.push_back(50.0 * (1.0 + g) / (1.0 - g));
   }
@@ -163,9 +163,8 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
       }
       return squeezed;
     }();
-    const std::string each =
-        std::string(c.built < 1 ? "lengthen" : "shorten") + " each of the " +
-        std::to_string(c.pieces) + " " + std::string(c.part) + " by";
+    const std::string each = std::string(c.built < 1 ? "lengthen" : "shorten") + " each of the " +
+                             std::to_string(c.pieces) + " " + std::string(c.part) + " by";
     EXPECT_NE(flat.find(each), std::string::npos) << text.out;
   }
 }
@@ -191,8 +190,8 @@ TEST(MeasuredThroughFeedline, IsDeEmbeddedBackToTheAntenna) {
     return Document(testing_support::RunToEnd(arguments, folder));
   };
   const JsonValue feed = run({"--measured", (folder / "feed.s1p").string()})["measured"];
-  const JsonValue through = run({"--measured", (folder / "radio.s1p").string(), "--feedline",
-                                 "RG-58,30m"})["measured"];
+  const JsonValue through =
+      run({"--measured", (folder / "radio.s1p").string(), "--feedline", "RG-58,30m"})["measured"];
   const JsonValue raw = run({"--measured", (folder / "radio.s1p").string()})["measured"];
   const double feed_mhz = SeriesResonance(*misbuilt.sweep, at_feed, 14.8);
   EXPECT_NEAR(feed["resonance_mhz"].number, feed_mhz, 0.003 * feed_mhz);
@@ -200,10 +199,10 @@ TEST(MeasuredThroughFeedline, IsDeEmbeddedBackToTheAntenna) {
   EXPECT_NEAR(through["min_swr"].number, feed["min_swr"].number, 0.003 * feed["min_swr"].number);
   // Taken as it is, the radio end looks a better match than the antenna is.
   EXPECT_LT(raw["min_swr"].number, feed["min_swr"].number / 1.2);
-  const testing_support::CommandResult text = testing_support::RunToEnd(
-      {"--model", "8", "14.2", "--measured", (folder / "radio.s1p").string(), "--feedline",
-       "RG-58,30m"},
-      folder);
+  const testing_support::CommandResult text =
+      testing_support::RunToEnd({"--model", "8", "14.2", "--measured",
+                                 (folder / "radio.s1p").string(), "--feedline", "RG-58,30m"},
+                                folder);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("   taken           : at the radio end of 30.00 m of RG-58 and"),
             std::string::npos)

@@ -24,11 +24,12 @@ TEST(MeasurementNotes, SayWhereTheFileWasTakenAndWhatTheLineHides) {
   measurement.points = {{13.0, 20, 0}, {14.0, 75, 0}};
   measurement.within_sweep = measurement.points;
   shell::DeEmbed(measurement, kRg58);
-  EXPECT_EQ(shell::MeasurementNotes(measurement, 50),
-            (Notes{{"  taken", "at the radio end of 30.00 m of RG-58 and de-embedded to the antenna"},
-                   {"  the line hides",
-                    "through it an SWR of 1.50 at the radio is 1.83 at the antenna, at 14.000 "
-                    "MHz"}}));
+  EXPECT_EQ(
+      shell::MeasurementNotes(measurement, 50),
+      (Notes{{"  taken", "at the radio end of 30.00 m of RG-58 and de-embedded to the antenna"},
+             {"  the line hides",
+              "through it an SWR of 1.50 at the radio is 1.83 at the antenna, at 14.000 "
+              "MHz"}}));
   EXPECT_EQ(measurement.at_radio[1].resistance_ohm, 75);
   EXPECT_NE(measurement.within_sweep[1].resistance_ohm, 75);
 }

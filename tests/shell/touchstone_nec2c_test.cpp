@@ -176,8 +176,7 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
   const double factor = std::stod(advice.substr(factor_at + 6));
   EXPECT_NEAR(factor * 1.03, 1, 0.0005);
   // Each half, built 3 % long, is to lose what was added: 3 % of half the element.
-  EXPECT_NEAR(After(advice, "driven element by "), 0.03 * design.cut_length_m / 2 * 100, 1)
-      << text;
+  EXPECT_NEAR(After(advice, "driven element by "), 0.03 * design.cut_length_m / 2 * 100, 1) << text;
 }
 
 // --json says of the same measurement what the text says: its resonance, its lowest SWR and the
