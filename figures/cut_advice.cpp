@@ -1,5 +1,6 @@
 #include "figures/cut_advice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace figures {
@@ -9,6 +10,16 @@ std::vector<double> SensitivityFactors(std::optional<double> ratio) {
     return {1 - kSensitivityStep, 1 + kSensitivityStep};
   }
   return {std::pow(*ratio, 0.45), std::pow(*ratio, 1.1)};
+}
+
+nec::Sweep SensitivitySweep(double design_mhz, double measured_mhz, double first_mhz,
+                            double last_mhz) {
+  const double farthest_mhz = design_mhz * std::pow(measured_mhz / design_mhz, 2.5);
+  const double low_mhz = std::max(first_mhz, std::min(design_mhz, farthest_mhz) * 0.97);
+  const double high_mhz = std::min(last_mhz, std::max(design_mhz, farthest_mhz) * 1.03);
+  const double step_mhz = design_mhz * kSensitivitySweepStep;
+  const int steps = static_cast<int>(std::ceil((high_mhz - low_mhz) / step_mhz - 1e-9));
+  return {.first_mhz = low_mhz, .step_mhz = step_mhz, .count = std::max(steps, 1) + 1};
 }
 
 std::optional<bool> ResonanceRising(const Summary& summary) {

@@ -8,6 +8,7 @@
 #include "figures/impedance.h"
 #include "figures/measured.h"
 #include "figures/summary.h"
+#include "nec/model.h"
 
 namespace figures {
 
@@ -24,8 +25,16 @@ inline constexpr double kSensitivityStep = 0.02;
 // half of that of 1, or is not known. A ratio of 1.034 gives 1.0152 and 1.0375.
 std::vector<double> SensitivityFactors(std::optional<double> ratio);
 // Their sweeps are this share of the design frequency a step, so that a resonance read between
-// two points is within a few thousandths of a per cent.
-inline constexpr double kSensitivitySweepStep = 0.0025;
+// two points is within a few hundredths of a per cent.
+inline constexpr double kSensitivitySweepStep = 0.005;
+
+// The sweep of the further runs: every kSensitivitySweepStep of the design frequency over where
+// their resonances can be, from the design frequency to it times (measured / design)^2.5 (a
+// part whose resonance moves 2.2 times as much as its length, scaled by SensitivityFactors'
+// larger power), and 3 % beyond either, within the model's own sweep from `first_mhz` to
+// `last_mhz`. The W2PV measured at 13.731 MHz for 14.2: 12.665 to 14.626 MHz, 29 points.
+nec::Sweep SensitivitySweep(double design_mhz, double measured_mhz, double first_mhz,
+                            double last_mhz);
 
 // Which way the summary's resonance crosses: true where the reactance rises through 0 as the
 // frequency rises (a series resonance), as the sweep's crossing nearest it does; nullopt without

@@ -36,15 +36,12 @@ SensitivityRuns SensitivityModels(std::span<const std::string_view> values,
   const double design_mhz = design.model.pattern->frequency_mhz;
   const std::optional<double> measured_mhz =
       figures::ResonanceOfKind(measured, !design.cut.high_impedance, design_mhz);
+  if (!measured_mhz) return runs;
   const nec::Sweep& sweep = *design.model.sweep;
-  const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
-  const double step_mhz = design_mhz * figures::kSensitivitySweepStep;
-  const nec::Sweep fine{
-      .first_mhz = sweep.first_mhz,
-      .step_mhz = step_mhz,
-      .count = static_cast<int>(std::floor((last_mhz - sweep.first_mhz) / step_mhz + 1e-9)) + 1};
-  runs.factors = figures::SensitivityFactors(
-      measured_mhz ? std::optional(design_mhz / *measured_mhz) : std::nullopt);
+  const nec::Sweep fine =
+      figures::SensitivitySweep(design_mhz, *measured_mhz, sweep.first_mhz,
+                                sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz);
+  runs.factors = figures::SensitivityFactors(design_mhz / *measured_mhz);
   for (const double factor : runs.factors) {
     antennas::ModelOptions scaled = options;
     scaled.cut_factor = base_factor * factor;

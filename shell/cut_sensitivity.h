@@ -16,9 +16,9 @@ namespace shell {
 // The models that show how what a builder cuts moves the resonance: `design` (built from `values`
 // and `options`, its cut part at `base_factor`, the trim's factor or 1) with that part times each
 // of figures::SensitivityFactors, for the measured resonance of the design's kind nearest its
-// design frequency; each keeps the design's segments, has no pattern, and its sweep is the
-// design's span every kSensitivitySweepStep of the design frequency. None for a design that
-// names no pieces to cut, or one that cannot be built so.
+// design frequency; each keeps the design's segments, has no pattern, and is swept as
+// figures::SensitivitySweep says. None for a design that names no pieces to cut, a measurement
+// with no resonance of the design's kind, or a design that cannot be built so.
 struct SensitivityRuns {
   std::vector<double> factors;
   std::vector<nec::Model> models;

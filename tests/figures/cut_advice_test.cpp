@@ -68,6 +68,33 @@ TEST(SensitivityFactors, BracketTheMeasuredOffsetOrStepTwoPerCentEitherWay) {
   }
 }
 
+TEST(SensitivitySweep, SpansWhereTheScaledRunsCanResonateWithinTheModelsSweep) {
+  struct Case {
+    double design_mhz, measured_mhz, first_mhz, last_mhz;
+    double want_first_mhz;
+    int want_count;
+  };
+  // Worked with python3: the farthest is design x (measured / design)^2.5, 3 % beyond either end,
+  // steps of 0.5 % of the design frequency (0.071 MHz at 14.2).
+  const Case kCases[] = {
+      // Measured low: 13.0564 x 0.97 = 12.6647 to 14.2 x 1.03 = 14.626, 27.6 steps.
+      {14.2, 13.731, 11.36, 17.04, 12.664692, 29},
+      // Measured high: 14.2 x 0.97 = 13.774 to 14.2 x (14.841 / 14.2)^2.5 x 1.03 = 16.3329,
+      // 36.04 steps.
+      {14.2, 14.841, 11.36, 17.04, 13.774, 38},
+      // Far low, clipped to the model's sweep: 11.36 to 14.626, 46 steps.
+      {14.2, 12.0, 11.36, 17.04, 11.36, 47},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.measured_mhz);
+    const nec::Sweep sweep =
+        SensitivitySweep(c.design_mhz, c.measured_mhz, c.first_mhz, c.last_mhz);
+    EXPECT_NEAR(sweep.first_mhz, c.want_first_mhz, 1e-6);
+    EXPECT_NEAR(sweep.step_mhz, 0.071, 1e-12);
+    EXPECT_EQ(sweep.count, c.want_count);
+  }
+}
+
 TEST(AdviseCut, GivesEachPieceWhatTheFactorMakesOfItAsBuilt) {
   // The quad's sides of 5.37 m built 2 % short (5.2626 m) take 5.37 - 5.2626 = 0.1074 m each; a
   // Yagi's halves of 5.17 m built 3 % long (5.3251 m) lose 0.1551 m each, by hand.
