@@ -33,6 +33,7 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
+  std::string engine;                   // --engine
 
   // --feedline
   std::optional<figures::Feedline> feedline;
