@@ -52,6 +52,31 @@ Read ReadCapped(const std::string& file) {
 
 std::string Mhz(double frequency_mhz) { return console::FormatFixed(frequency_mhz, 1, 3) + " MHz"; }
 
+std::string Points(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " point" : " points");
+}
+
+double SwrOf(const figures::SweepPoint& point, double reference_ohm) {
+  return figures::StandingWaveRatio(point.resistance_ohm, point.reactance_ohm, reference_ohm);
+}
+
+// What the line alone hides, where the radio sees the lowest SWR: "through it an SWR of 1.46 at
+// the radio is 1.76 at the antenna, at 14.058 MHz".
+std::string LineHides(const Measurement& measurement, double reference_ohm) {
+  std::size_t lowest = 0;
+  for (std::size_t i = 1; i < measurement.at_radio.size(); ++i) {
+    if (SwrOf(measurement.at_radio[i], reference_ohm) <
+        SwrOf(measurement.at_radio[lowest], reference_ohm)) {
+      lowest = i;
+    }
+  }
+  const figures::SweepPoint& antenna = measurement.within_sweep[lowest];
+  return "through it an SWR of " +
+         plots::SwrText(SwrOf(measurement.at_radio[lowest], reference_ohm)) + " at the radio is " +
+         plots::SwrText(SwrOf(antenna, reference_ohm)) + " at the antenna, at " +
+         Mhz(antenna.frequency_mhz);
+}
+
 }  // namespace
 
 std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
@@ -99,40 +124,21 @@ std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurem
                                                                   double reference_ohm) {
   std::vector<std::pair<std::string, std::string>> notes;
   if (measurement.through && !measurement.at_radio.empty()) {
-    std::size_t lowest = 0;
-    double lowest_swr = 0;
-    for (std::size_t i = 0; i < measurement.at_radio.size(); ++i) {
-      const figures::SweepPoint& point = measurement.at_radio[i];
-      const double swr =
-          figures::StandingWaveRatio(point.resistance_ohm, point.reactance_ohm, reference_ohm);
-      if (i == 0 || swr < lowest_swr) {
-        lowest = i;
-        lowest_swr = swr;
-      }
-    }
-    const figures::SweepPoint& antenna = measurement.within_sweep[lowest];
-    const double antenna_swr =
-        figures::StandingWaveRatio(antenna.resistance_ohm, antenna.reactance_ohm, reference_ohm);
     notes.emplace_back("  taken", "at the radio end of " +
                                       plots::FeedlineName(*measurement.through) +
                                       " and de-embedded to the antenna");
-    notes.emplace_back("  the line hides", "through it an SWR of " + plots::SwrText(lowest_swr) +
-                                               " at the radio is " + plots::SwrText(antenna_swr) +
-                                               " at the antenna, at " + Mhz(antenna.frequency_mhz));
+    notes.emplace_back("  the line hides", LineHides(measurement, reference_ohm));
   }
   if (measurement.over_unity == 0 && measurement.over_unity_at_antenna > 0) {
-    const std::size_t n = measurement.over_unity_at_antenna;
     notes.emplace_back("  not the line",
-                       "de-embedded, its reflection exceeds 1 at " + std::to_string(n) +
-                           (n == 1 ? " point" : " points") +
+                       "de-embedded, its reflection exceeds 1 at " +
+                           Points(measurement.over_unity_at_antenna) +
                            ": the line it was measured through is shorter or loses less than "
                            "the one given");
   }
   if (measurement.over_unity > 0) {
-    const std::size_t n = measurement.over_unity;
     notes.emplace_back("  uncalibrated",
-                       "its reflection exceeds 1 at " + std::to_string(n) +
-                           (n == 1 ? " point" : " points") +
+                       "its reflection exceeds 1 at " + Points(measurement.over_unity) +
                            ": the analyser was not calibrated, or it measured through an "
                            "attenuator or on the wrong reference");
   }
