@@ -66,7 +66,7 @@ std::optional<figures::CutAdvice> SensitivityCut(
   std::vector<figures::ScaledResonance> scaled;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     const double factor = factors[i];
-    // A part 2 % longer resonates about 2 % lower: the crossing nearest there is its own.
+    // A cut made 2 % longer resonates about 2 % lower: the crossing nearest there is its own.
     const std::optional<double> mhz =
         figures::ResonanceOfKind(scaled_sweeps[i], *rising, model_mhz / factor);
     if (mhz) scaled.push_back({factor, *mhz});
