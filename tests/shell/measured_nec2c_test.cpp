@@ -27,9 +27,10 @@ using testing_support::NewFolder;
 // The design `values` with what a builder cuts times `factor`, swept from `first_mhz` every
 // `step_mhz` with no pattern, as a misbuilt antenna of that design is measured.
 nec::Model Misbuilt(const std::vector<std::string_view>& values, double factor, double first_mhz,
-                    double step_mhz, int count) {
+                    double step_mhz, int count, bool perfect = false) {
   antennas::ModelOptions options;
   options.cut_factor = factor;
+  if (perfect) options.ground = nec::Ground{.kind = nec::GroundKind::kPerfect};
   auto built = shell::DesignModelFromValues(shell::Command::kNec, values, options);
   EXPECT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
   nec::Model model = std::get<antennas::DesignModel>(std::move(built)).model;
@@ -49,14 +50,14 @@ std::vector<std::complex<double>> Impedances(const nec::Model& model) {
   return z;
 }
 
-// The series resonance of a sweep nearest `near_mhz`: the reactance rising through 0,
-// interpolated linearly, worked here apart from the program's own reading.
+// The series resonance of a sweep nearest `near_mhz`: the reactance rising through 0 (falling,
+// for a parallel one), interpolated linearly, worked here apart from the program's own reading.
 double SeriesResonance(const nec::Sweep& sweep, const std::vector<std::complex<double>>& z,
-                       double near_mhz) {
+                       double near_mhz, bool rising = true) {
   double best = NAN;
   for (std::size_t i = 0; i + 1 < z.size(); ++i) {
     const double x0 = z[i].imag(), x1 = z[i + 1].imag();
-    if (x0 < 0 && x1 >= 0) {
+    if (rising ? x0 < 0 && x1 >= 0 : x0 > 0 && x1 <= 0) {
       const double f0 = sweep.first_mhz + static_cast<double>(i) * sweep.step_mhz;
       const double f = f0 + x0 / (x0 - x1) * sweep.step_mhz;
       if (std::isnan(best) || std::abs(f - near_mhz) < std::abs(best - near_mhz)) best = f;
@@ -115,6 +116,7 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
     double built;
     std::string_view part;
     int pieces;
+    bool parallel = false;  // cut for its parallel resonance, over perfect ground
   };
   const Case kCases[] = {
       // The quad's driven loop 2 % short: its resonance moves about twice as far as its length.
@@ -123,17 +125,20 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
       {{"7", "14.2"}, 1.02, "half-dipoles A", 8},
       // The W2PV Yagi's driven element 3 % long.
       {{"10", "14.2"}, 1.03, "halves of the driven element", 2},
+      // The bobtail's verticals 2 % short, at its high-impedance resonance.
+      {{"4", "14.2"}, 0.98, "verticals B", 3, true},
   };
   const std::filesystem::path folder = NewFolder("zefna-cut-advice-nec2c");
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.values[0]));
-    const nec::Model misbuilt = Misbuilt(c.values, c.built, 12.5, 0.02, 151);
+    const nec::Model misbuilt = Misbuilt(c.values, c.built, 12.5, 0.02, 151, c.parallel);
     const std::vector<std::complex<double>> measured = Impedances(misbuilt);
     ASSERT_EQ(measured.size(), 151u);
     const std::filesystem::path file = folder / "misbuilt.s1p";
     WriteS1p(file, *misbuilt.sweep, measured);
     std::vector<std::string> arguments = {"--model"};
     arguments.insert(arguments.end(), c.values.begin(), c.values.end());
+    if (c.parallel) arguments.insert(arguments.end(), {"--ground", "perfect"});
     arguments.insert(arguments.end(), {"--measured", file.string(), "--json"});
     const JsonValue document = Document(testing_support::RunToEnd(arguments, folder));
     const JsonValue& cut = document["measured"]["cut"];
@@ -146,8 +151,9 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
     EXPECT_EQ(cut[0]["each_m"].number > 0, factor > 1);
     const double model_mhz = document["resonance"]["frequency_mhz"].number;
     // Cut as advised, nec2c's resonance of the part alone comes within 0.5 % of the model's.
-    const nec::Model mended = Misbuilt(c.values, c.built * factor, 12.5, 0.02, 151);
-    const double mended_mhz = SeriesResonance(*mended.sweep, Impedances(mended), model_mhz);
+    const nec::Model mended = Misbuilt(c.values, c.built * factor, 12.5, 0.02, 151, c.parallel);
+    const double mended_mhz =
+        SeriesResonance(*mended.sweep, Impedances(mended), model_mhz, !c.parallel);
     EXPECT_NEAR(mended_mhz, model_mhz, 0.005 * model_mhz)
         << "factor " << factor << ", misbuilt by " << c.built;
     // The text says so per piece, with the count.
