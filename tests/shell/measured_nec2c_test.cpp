@@ -118,22 +118,25 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
     int pieces;
     bool parallel = false;  // cut for its parallel resonance, over perfect ground
   };
-  const Case kCases[] = {
+  std::vector<Case> cases = {
       // The quad's driven loop 2 % short: its resonance moves about twice as far as its length.
       {{"8", "14.2"}, 0.98, "sides of the driven loop A", 4},
-      // The 2 x 2 curtain's dipoles 2 % long.
-      {{"7", "14.2"}, 1.02, "half-dipoles A", 8},
       // The W2PV Yagi's driven element 3 % long.
       {{"10", "14.2"}, 1.03, "halves of the driven element", 2},
-      // The bobtail's verticals 2 % short, at its high-impedance resonance.
-      {{"4", "14.2"}, 0.98, "verticals B", 3, true},
   };
+#ifndef ZEFNA_SANITIZED
+  // Larger models, whose runs take a sanitized build too long.
+  // The 2 x 2 curtain's dipoles 2 % long.
+  cases.push_back({{"7", "14.2"}, 1.02, "half-dipoles A", 8});
+  // The bobtail's verticals 2 % short, at its high-impedance resonance.
+  cases.push_back({{"4", "14.2"}, 0.98, "verticals B", 3, true});
+#endif
   const std::filesystem::path folder = NewFolder("zefna-cut-advice-nec2c");
-  for (const Case& c : kCases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.values[0]));
-    const nec::Model misbuilt = Misbuilt(c.values, c.built, 12.5, 0.02, 151, c.parallel);
+    const nec::Model misbuilt = Misbuilt(c.values, c.built, 12.5, 0.04, 76, c.parallel);
     const std::vector<std::complex<double>> measured = Impedances(misbuilt);
-    ASSERT_EQ(measured.size(), 151u);
+    ASSERT_EQ(measured.size(), 76u);
     const std::filesystem::path file = folder / "misbuilt.s1p";
     WriteS1p(file, *misbuilt.sweep, measured);
     std::vector<std::string> arguments = {"--model"};
@@ -151,7 +154,7 @@ TEST(CutAdvice, BringsAnAntennaWhoseFedPartAloneIsOffWithinHalfAPerCentOfTheMode
     EXPECT_EQ(cut[0]["each_m"].number > 0, factor > 1);
     const double model_mhz = document["resonance"]["frequency_mhz"].number;
     // Cut as advised, nec2c's resonance of the part alone comes within 0.5 % of the model's.
-    const nec::Model mended = Misbuilt(c.values, c.built * factor, 12.5, 0.02, 151, c.parallel);
+    const nec::Model mended = Misbuilt(c.values, c.built * factor, 12.5, 0.04, 76, c.parallel);
     const double mended_mhz =
         SeriesResonance(*mended.sweep, Impedances(mended), model_mhz, !c.parallel);
     EXPECT_NEAR(mended_mhz, model_mhz, 0.005 * model_mhz)
