@@ -46,9 +46,8 @@ double MatchedLossDb(const Feedline& line, double frequency_mhz);
 // a metre, beta 2 pi f / (VF c)): Z = Z0 (ZL + Z0 tanh(gamma l)) / (Z0 + ZL tanh(gamma l)); the
 // matched loss, and the total loss 10 log10(Pin / Pload), the power into the line over the power
 // its load takes, worked from the voltage and current at both ends (infinite where the load
-// takes none). A load of Z0 has no loss beyond the matched one; a short or an open line of
-// matched loss A dB loses everything, and its input impedance is Z0 tanh(gamma l) or its
-// inverse.
+// takes none). A load of Z0 has no loss beyond the matched one; an open line (an infinite
+// resistance) loses everything, and its input impedance is Z0 / tanh(gamma l).
 struct AtRadio {
   std::complex<double> z_ohm;
   double matched_loss_db = 0;
