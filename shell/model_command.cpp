@@ -217,14 +217,17 @@ int Report(const antennas::DesignModel& design, const DesignRun& run, const Comm
     beside.after_cut = measured->after_cut;
   }
   if (options.feedline) beside.radio = figures::AtRadioEnd(*options.feedline, summary.sweep);
+  std::vector<std::pair<std::string, plots::Json>> measured_more;
+  if (measured && measured->cut) measured_more.emplace_back("cut", CutAdviceJson(*measured->cut));
+  if (measurement && measurement->through) {
+    measured_more.emplace_back("taken_through", plots::FeedlineName(*measurement->through));
+  }
   const std::string text =
-      options.json
-          ? ModelJson(design, summary, options, trimmed, measured ? &measured->figures : nullptr,
-                      measured && measured->cut ? std::optional(CutAdviceJson(*measured->cut))
-                                                : std::nullopt)
-                .Text()
-          : ReportText(design, summary, options, trimmed, measurement,
-                       measured ? &*measured : nullptr, beside);
+      options.json ? ModelJson(design, summary, options, trimmed,
+                               measured ? &measured->figures : nullptr, std::move(measured_more))
+                         .Text()
+                   : ReportText(design, summary, options, trimmed, measurement,
+                                measured ? &*measured : nullptr, beside);
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   const std::vector<std::string> heading = ModelHeading(design);

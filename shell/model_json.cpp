@@ -42,7 +42,7 @@ plots::Json DesignJson(const antennas::DesignModel& design) {
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
                       const figures::MeasuredFigures* measured,
-                      std::optional<plots::Json> measured_cut) {
+                      std::vector<std::pair<std::string, plots::Json>> measured_more) {
   plots::Json document = plots::Json::Object();
   document.Set("design", DesignJson(design));
   document.Set("ground", GroundJson(design.model.ground));
@@ -64,7 +64,7 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
   if (trimmed) document.Set("trim", TrimJson(*trimmed));
   if (measured) {
     plots::Json measured_json = plots::MeasuredJson(*measured);
-    if (measured_cut) measured_json.Set("cut", std::move(*measured_cut));
+    for (auto& [key, value] : measured_more) measured_json.Set(key, std::move(value));
     document.Set("measured", std::move(measured_json));
   }
   return document;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "antennas/design_model.h"
 #include "figures/measured.h"
@@ -17,11 +18,11 @@ namespace shell {
 // its name, relative_permittivity and conductivity_s_per_m}, "height" {of, m}, the summary's
 // figures (plots::AddSummary), "band" where the summary has band points (plots::BandJson: the
 // log periodic, and a beam with --band), "feedline" with --feedline (plots::FeedlineJson), then
-// "match" with --match, "trim" with --trim and "measured" (plots::MeasuredJson, with "cut" set to
-// `measured_cut` where there is one) with --measured.
+// "match" with --match, "trim" with --trim and "measured" (plots::MeasuredJson, with the
+// members of `measured_more` after its own) with --measured.
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
                       const figures::MeasuredFigures* measured,
-                      std::optional<plots::Json> measured_cut = std::nullopt);
+                      std::vector<std::pair<std::string, plots::Json>> measured_more = {});
 
 }  // namespace shell

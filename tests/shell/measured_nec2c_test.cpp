@@ -205,6 +205,8 @@ TEST(MeasuredThroughFeedline, IsDeEmbeddedBackToTheAntenna) {
   const double feed_mhz = SeriesResonance(*misbuilt.sweep, at_feed, 14.8);
   EXPECT_NEAR(feed["resonance_mhz"].number, feed_mhz, 0.003 * feed_mhz);
   EXPECT_NEAR(through["resonance_mhz"].number, feed_mhz, 0.003 * feed_mhz);
+  EXPECT_EQ(through["taken_through"].text, "30.00 m of RG-58");
+  EXPECT_FALSE(feed.Has("taken_through"));
   EXPECT_NEAR(through["min_swr"].number, feed["min_swr"].number, 0.003 * feed["min_swr"].number);
   // Taken as it is, the radio end looks a better match than the antenna is.
   EXPECT_LT(raw["min_swr"].number, feed["min_swr"].number / 1.2);
