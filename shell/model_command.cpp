@@ -222,12 +222,12 @@ int Report(const antennas::DesignModel& design, const DesignRun& run, const Comm
   if (measurement && measurement->through) {
     measured_more.emplace_back("taken_through", plots::FeedlineName(*measurement->through));
   }
-  const std::string text =
-      options.json ? ModelJson(design, summary, options, trimmed,
-                               measured ? &measured->figures : nullptr, std::move(measured_more))
-                         .Text()
-                   : ReportText(design, summary, options, trimmed, measurement,
-                                measured ? &*measured : nullptr, beside);
+  const std::string text = options.json
+                               ? ModelJson(design, summary, options, trimmed,
+                                           measured ? &measured->figures : nullptr, measured_more)
+                                     .Text()
+                               : ReportText(design, summary, options, trimmed, measurement,
+                                            measured ? &*measured : nullptr, beside);
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
   const std::vector<std::string> heading = ModelHeading(design);

@@ -42,7 +42,7 @@ plots::Json DesignJson(const antennas::DesignModel& design) {
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
                       const figures::MeasuredFigures* measured,
-                      std::vector<std::pair<std::string, plots::Json>> measured_more) {
+                      const std::vector<std::pair<std::string, plots::Json>>& measured_more) {
   plots::Json document = plots::Json::Object();
   document.Set("design", DesignJson(design));
   document.Set("ground", GroundJson(design.model.ground));
@@ -64,7 +64,7 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
   if (trimmed) document.Set("trim", TrimJson(*trimmed));
   if (measured) {
     plots::Json measured_json = plots::MeasuredJson(*measured);
-    for (auto& [key, value] : measured_more) measured_json.Set(key, std::move(value));
+    for (const auto& [key, value] : measured_more) measured_json.Set(key, value);
     document.Set("measured", std::move(measured_json));
   }
   return document;

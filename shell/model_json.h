@@ -23,6 +23,6 @@ namespace shell {
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
                       const figures::MeasuredFigures* measured,
-                      std::vector<std::pair<std::string, plots::Json>> measured_more = {});
+                      const std::vector<std::pair<std::string, plots::Json>>& measured_more = {});
 
 }  // namespace shell
