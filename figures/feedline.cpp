@@ -11,17 +11,19 @@ constexpr double kSpeedOfLightMPerS = 299792458;
 constexpr double kFeetPerHundred = 30.48;  // metres in 100 ft
 constexpr double kPi = 3.14159265358979323846;
 
-// Each fit passes through two points of the maker's published attenuation table, at 10 and 100
-// MHz, in dB per 100 ft: k2 = (a100 - sqrt(10) a10) / (100 - 10 sqrt(10)), k1 = (a10 - 10 k2) /
-// sqrt(10), worked in double by hand; the LMR lines are their maker's own formula.
+// Each fit passes through two points of published attenuation tables, in dB per 100 ft (at 10
+// and 100 MHz unless said otherwise): for 10 and 100 MHz k2 = (a100 - sqrt(10) a10) / (100 - 10
+// sqrt(10)) and k1 = (a10 - 10 k2) / sqrt(10), worked with python3; the LMR lines are their maker's
+// own formula.
 // clang-format off
 constexpr LineKind kLineKinds[] = {
     // Solid polyethylene RG-58/U (Belden 8240 class): 1.4 dB at 10 MHz, 4.9 at 100 MHz.
     {"RG-58",          50,  0.66, 0.4209, 0.00691},
     // Foamed mini-8 RG-8X (Belden 9258 class): 1.0 dB at 10 MHz, 3.7 at 100 MHz.
     {"RG-8X",          50,  0.82, 0.2914, 0.00786},
-    // Solid polyethylene RG-213/U (Belden 8267): 0.6 dB at 10 MHz, 1.9 at 100 MHz.
-    {"RG-213",         50,  0.66, 0.1896, 0.00004},
+    // Solid polyethylene RG-213/U: 0.6 dB at 10 MHz (Belden 8267), 2.7 at 150 MHz (a repeater
+    // builder's table of RG-213/U).
+    {"RG-213",         50,  0.66, 0.179,  0.00338},
     // Times Microwave LMR-240, -400 and -600 data sheets: 0.24208 sqrt(f) + 0.00033 f, and so on.
     {"LMR-240",        50,  0.84, 0.24208, 0.00033},
     {"LMR-400",        50,  0.85, 0.12229, 0.00026},

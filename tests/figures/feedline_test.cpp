@@ -34,7 +34,7 @@ TEST(MatchedLossDb, PassesThroughTheMakersPublishedPoints) {
   constexpr Case kCases[] = {
       {"RG-58", 10, 1.4},       {"RG-58", 100, 4.9},  // solid PE RG-58/U table
       {"RG-8X", 10, 1.0},       {"RG-8X", 100, 3.7},
-      {"RG-213", 10, 0.6},      {"RG-213", 100, 1.9},  // Belden 8267
+      {"RG-213", 10, 0.6},      {"RG-213", 150, 2.7},  // Belden 8267; a repeater table
       {"RG-6", 10, 0.6},        {"RG-6", 100, 2.0},
       {"window-450", 10, 0.16}, {"window-450", 100, 0.7},
       {"LMR-400", 30, 0.7},     {"LMR-400", 150, 1.5},  // the maker's printed chart
@@ -57,11 +57,30 @@ TEST(MatchedLossDb, AgreesWithHamBandTablesAt35And14And28Mhz) {
     double mhz, db_per_100ft;
   };
   constexpr Case kCases[] = {
-      {"RG-58", 3.5, 0.8},      {"RG-58", 14, 1.6},      {"RG-58", 28, 2.3},
-      {"RG-8X", 3.5, 0.6},      {"RG-8X", 14, 1.2},      {"RG-8X", 28, 1.7},
-      {"RG-213", 3.5, 0.35},    {"RG-213", 14, 0.7},     {"RG-213", 28, 1.0},
-      {"LMR-400", 3.5, 0.2297}, {"LMR-400", 14, 0.4612}, {"LMR-400", 28, 0.6544},
-      {"RG-6", 3.5, 0.36},      {"RG-6", 14, 0.72},      {"RG-6", 28, 1.0},
+      {"RG-58", 3.5, 0.8},
+      {"RG-58", 14, 1.6},
+      {"RG-58", 28, 2.3},
+      {"RG-8X", 3.5, 0.6},
+      {"RG-8X", 14, 1.2},
+      {"RG-8X", 28, 1.7},
+      {"RG-213", 3.5, 0.35},
+      {"RG-213", 14, 0.7},
+      {"RG-213", 28, 1.0},
+      {"LMR-400", 3.5, 0.2297},
+      {"LMR-400", 14, 0.4612},
+      {"LMR-400", 28, 0.6544},
+      {"RG-6", 3.5, 0.36},
+      {"RG-6", 14, 0.72},
+      {"RG-6", 28, 1.0},
+      // Tables of other sources beside the points the fits pass through: Belden's nominal loss at
+      // 30 MHz for RG-58A/U and RG-8X, and a repeater builder's guide's at 50 and 150 MHz for
+      // RG-58C/U and at 50 MHz for RG-213/U. (Belden's nominal 0.93 dB at 30 MHz for RG-213/U
+      // lies 16 % below the fit and the guide's 1.50 at 50 MHz, so far do tables of it differ.)
+      {"RG-58", 30, 2.35},
+      {"RG-8X", 30, 1.75},
+      {"RG-58", 50, 3.30},
+      {"RG-58", 150, 6.10},
+      {"RG-213", 50, 1.50},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.mhz));

@@ -240,12 +240,12 @@ TEST(Feedline, IsInTheJsonDocumentAndTheS1pFileAsTheRadioEndOfTheLine) {
   const nec::Sweep one{.first_mhz = 14.2, .step_mhz = 0, .count = 1};
   const std::complex<double> feed(document["feed"]["r_ohm"].number,
                                   document["feed"]["x_ohm"].number);
-  const std::complex<double> radio = AtRadio(one, {feed}, 0.1896, 0.00004, 0.66, 20)[0];
+  const std::complex<double> radio = AtRadio(one, {feed}, 0.179, 0.00338, 0.66, 20)[0];
   EXPECT_NEAR(line["z_at_radio"]["r_ohm"].number, radio.real(), 1e-6);
   EXPECT_NEAR(line["z_at_radio"]["x_ohm"].number, radio.imag(), 1e-6);
-  // RG-213 at 14.2 MHz: 0.1896 sqrt(14.2) + 0.00004 x 14.2 = 0.71503 dB per 100 ft; 20 m is
-  // 0.65616 of 100 ft: 0.46918 dB.
-  EXPECT_NEAR(line["matched_loss_db"].number, 0.46918, 1e-5);
+  // RG-213 at 14.2 MHz: 0.179 sqrt(14.2) + 0.00338 x 14.2 = 0.72252 dB per 100 ft; 20 m is
+  // 0.65617 of 100 ft: 0.47409 dB.
+  EXPECT_NEAR(line["matched_loss_db"].number, 0.47409, 1e-5);
   const double g = std::abs((feed - 50.0) / (feed + 50.0));
   const double a = std::pow(10.0, line["matched_loss_db"].number / 10);
   EXPECT_NEAR(line["total_loss_db"].number, 10 * std::log10((a * a - g * g) / (a * (1 - g * g))),
