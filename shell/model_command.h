@@ -8,6 +8,7 @@
 
 #include "antennas/design_model.h"
 #include "engine/engine.h"
+#include "figures/further_runs.h"
 #include "figures/summary.h"
 #include "shell/options.h"
 #include "shell/sweep_files.h"
@@ -47,6 +48,8 @@ struct ModelOutcome {
   std::optional<figures::Summary> summary;
   std::optional<TrimmedDesign> trimmed;
   std::optional<Measurement> measurement;
+  figures::ModelFigures figures;       // the runs' own results, the summary's among them
+  std::vector<double> scaled_factors;  // of the sensitivity runs beside a measurement
 };
 
 // Builds the request's design model as --nec does, with every check and refusal of --model,
@@ -58,7 +61,8 @@ using ProgressHook = std::function<void(const std::string& stage, int done, int 
 ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on_progress = {});
 
 // The text --model writes for a run that is done (without --json): the heading, the trim, the
-// summary, the band, the matching networks with --match, the sweep and the patterns.
+// summary, the band, the feedline and the matching networks where asked, the sweep and the
+// patterns; without the notes on a measurement and its cut advice.
 std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& options);
 
 // The heading's lines: the design and "NEC-2 model by nec2c", the values entered, the ground
