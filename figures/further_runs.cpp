@@ -9,6 +9,8 @@
 #include "figures/band_points.h"
 #include "figures/crossings.h"
 #include "figures/fine_pattern.h"
+#include "figures/uncertainty.h"
+#include "nec/resegment.h"
 
 namespace figures {
 
@@ -148,11 +150,16 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
   ModelFigures figures;
-  figures.run = engine::RunModel(model, settings);
+  const nec::Model coarse = nec::Resegmented(model, kSecondSegmentation);
+  figures.run = engine::RunModels({model, coarse}, settings);
   if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
   figures.summary = Summarize(model, figures.run.outputs.front(), request);
   if (!figures.summary.summary) return figures;
   Summary& summary = *figures.summary.summary;
+  if (const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
+      second.summary) {
+    summary.uncertainty = UncertaintyOf(summary, *second.summary);
+  }
   std::vector<double> band;
   if (further.band_low_mhz && further.band_high_mhz) {
     band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
