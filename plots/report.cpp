@@ -100,13 +100,16 @@ void AddPatternLines(std::string& text, const figures::Summary& summary) {
                      Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
                      Degrees(maximum.direction.elevation_degrees) + " deg");
   if (summary.front_to_back_db) {
-    const bool no_back = *summary.front_to_back_db > kNoBackDb;
-    AddLineWithUncertainty(
-        text, "Front-to-back",
-        no_back ? "no radiation to the back" : Fixed(*summary.front_to_back_db, 1) + " dB",
-        u && u->front_to_back_db && !no_back && *u->front_to_back_db < kNoBackDb
-            ? "(+- " + Within(*u->front_to_back_db, 1) + " dB)"
-            : "");
+    const double ratio_db = *summary.front_to_back_db;
+    const bool none = std::abs(ratio_db) > kNoBackDb;
+    std::string value = ratio_db > kNoBackDb    ? "no radiation to the back"
+                        : ratio_db < -kNoBackDb ? "no radiation to the front"
+                                                : Fixed(ratio_db, 1) + " dB";
+    if (ratio_db < 0) value += ": the beam fires backward";
+    AddLineWithUncertainty(text, "Front-to-back", value,
+                           u && u->front_to_back_db && !none && *u->front_to_back_db < kNoBackDb
+                               ? "(+- " + Within(*u->front_to_back_db, 1) + " dB)"
+                               : "");
   }
   AddSummaryLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
   text += std::string(kSummaryValueColumn, ' ') + BeamText(summary.elevation_beam, true) + "\n";
