@@ -128,8 +128,9 @@ void CheckSweep(const HealthInput& input, std::vector<HealthNote>& notes) {
   if (!steps.empty()) {
     Add(notes, "impedance-step",
         "The feed impedance steps at " + Mhz(input.sweep[steps.front()].frequency_mhz) +
-            (steps.size() > 1 ? " and " + std::to_string(steps.size() - 1) + " more frequencies"
-                              : "") +
+            (steps.size() == 2   ? " and 1 more frequency"
+             : steps.size() > 2 ? " and " + std::to_string(steps.size() - 1) + " more frequencies"
+                                : "") +
             ": no smooth curve makes it; the engine's figures are in doubt");
   }
   if (input.average_gain && std::abs(*input.average_gain - 1) > kAverageGainTolerance) {
@@ -271,16 +272,49 @@ std::vector<std::size_t> ImpedanceSteps(const std::vector<SweepPoint>& sweep) {
   for (const std::complex<double>& value : z) {
     y.push_back(std::abs(value) > 0 ? 1.0 / value : std::complex<double>());
   }
-  std::vector<std::size_t> steps;
+  std::vector<double> apart(z.size(), 0);
   for (std::size_t i = 2; i + 2 < z.size(); ++i) {
     // A resonance in parallel is smooth in the admittance, one in series in the impedance: a
     // step is off the curve in both.
-    if (off(z, i, kStepFloorOhm) > 1 && off(y, i, kStepFloorSiemens) > 1) steps.push_back(i);
+    apart[i] = std::min(off(z, i, kStepFloorOhm), off(y, i, kStepFloorSiemens));
   }
-  // Where most points are off the curve of their neighbours, the impedance swings faster than
+  // A point off the curve pulls its neighbours' curves off them too: the step is where it is
+  // furthest off.
+  std::vector<std::size_t> steps;
+  for (std::size_t i = 2; i + 2 < z.size(); ++i) {
+    if (apart[i] > 1 && apart[i] >= apart[i - 1] && apart[i] >= apart[i + 1]) steps.push_back(i);
+  }
+  // Where many points are off the curve of their neighbours, the impedance swings faster than
   // the sweep's steps (a long wire's ripple): that is the sweep's coarseness, not a step.
-  if (3 * steps.size() > z.size() - 4) steps.clear();
+  const auto off_curve = std::count_if(apart.begin(), apart.end(), [](double a) { return a > 1; });
+  if (3 * static_cast<std::size_t>(off_curve) > z.size() - 4) steps.clear();
   return steps;
+}
+
+HealthInput HealthInputFor(const nec::Model& model, const nec::Output& output) {
+  HealthInput input;
+  input.segments = output.segments;
+  input.ground = model.ground.kind;
+  std::vector<double> frequencies;
+  if (model.pattern) frequencies.push_back(model.pattern->frequency_mhz);
+  if (model.sweep) {
+    const nec::Sweep& sweep = *model.sweep;
+    for (int i = 0; i < sweep.count; ++i) {
+      const double frequency_mhz = sweep.first_mhz + i * sweep.step_mhz;
+      frequencies.push_back(frequency_mhz);
+      if (static_cast<std::size_t>(i) < output.feeds.size()) {
+        const nec::FeedPoint& feed = output.feeds[static_cast<std::size_t>(i)];
+        input.sweep.push_back({frequency_mhz, feed.resistance_ohm, feed.reactance_ohm});
+      }
+    }
+  }
+  if (!frequencies.empty()) {
+    input.lowest_mhz = *std::min_element(frequencies.begin(), frequencies.end());
+    input.highest_mhz = *std::max_element(frequencies.begin(), frequencies.end());
+  }
+  input.feed = model.feed;
+  if (!output.feeds.empty()) input.reported_feed = output.feeds.back();
+  return input;
 }
 
 std::vector<HealthNote> HealthCheck(const HealthInput& input) {

@@ -45,6 +45,12 @@ struct HealthNote {
 // engine's Sommerfeld ground. Empty when none applies.
 std::vector<HealthNote> HealthCheck(const HealthInput& input);
 
+// The health check's input for a run of `model` that gave `output`: its segments, the ground, the
+// lowest and highest of its sweep's and its pattern's frequencies, the feed asked for and the
+// one the engine reports (that of its last frequency), and the sweep's feeds at the frequencies
+// the model asks for. No average gain test, and the engine taken as mended.
+HealthInput HealthInputFor(const nec::Model& model, const nec::Output& output);
+
 // Where the sweep's impedance steps: the indices i of points that lie off the curve their four
 // nearest neighbours make (i - 2, i - 1, i + 1, i + 2) by more than that curve's local change
 // can account for, in the impedance and in the admittance alike (a parallel resonance is sharp

@@ -1,9 +1,6 @@
 #include "figures/summary.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <tuple>
-#include <utility>
 
 #include "engine/split.h"
 #include "figures/average_gain.h"
@@ -33,33 +30,6 @@ void AddPatternFigures(const nec::Output& output, bool directional, Summary& sum
   summary.elevation = ElevationCut(output.gains, summary.maximum);
   summary.azimuth_beam = HalfPowerBeam(summary.azimuth);
   summary.elevation_beam = HalfPowerBeam(summary.elevation);
-}
-
-// The lowest and highest frequencies the model is run at: its sweep's ends and its pattern's.
-std::pair<double, double> FrequencySpan(const nec::Model& model) {
-  double lowest_mhz = model.pattern->frequency_mhz;
-  double highest_mhz = lowest_mhz;
-  if (model.sweep) {
-    const nec::Sweep& sweep = *model.sweep;
-    const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
-    lowest_mhz = std::min({lowest_mhz, sweep.first_mhz, last_mhz});
-    highest_mhz = std::max({highest_mhz, sweep.first_mhz, last_mhz});
-  }
-  return {lowest_mhz, highest_mhz};
-}
-
-std::vector<HealthNote> Health(const nec::Model& model, const nec::Output& output,
-                               const Summary& summary, bool engine_ground_mended) {
-  HealthInput input;
-  input.segments = output.segments;
-  input.ground = model.ground.kind;
-  std::tie(input.lowest_mhz, input.highest_mhz) = FrequencySpan(model);
-  input.feed = model.feed;
-  input.reported_feed = output.feeds.back();
-  input.sweep = summary.sweep;
-  input.average_gain = summary.average_gain;
-  input.engine_ground_mended = engine_ground_mended;
-  return HealthCheck(input);
 }
 
 }  // namespace
@@ -95,7 +65,11 @@ SummaryResult Summarize(const nec::Model& model, const nec::Output& output,
     summary.average_gain =
         AverageGainTest(output.gains, *feed.efficiency_percent, summary.over_ground);
   }
-  summary.health = Health(model, output, summary, request.engine_ground_mended);
+  HealthInput health = HealthInputFor(model, output);
+  health.sweep = summary.sweep;
+  health.average_gain = summary.average_gain;
+  health.engine_ground_mended = request.engine_ground_mended;
+  summary.health = HealthCheck(health);
   return {std::move(summary), ""};
 }
 
