@@ -182,7 +182,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
   if (const std::optional<Refusal> refusal =
-          options.trim ? TrimRefusal(split.values) : std::nullopt) {
+          options.trim ? TrimRefusal(split.values, options.model) : std::nullopt) {
     return Refuse(refusal->message, 2);
   }
   std::optional<Measurement> measurement;
