@@ -146,7 +146,11 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     const std::span<const figures::SweepPoint> measured =
         measurement ? std::span<const figures::SweepPoint>(measurement->points)
                     : std::span<const figures::SweepPoint>();
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
+    std::vector<std::string> title = heading;
+    for (const figures::HealthNote& note : summary.health) {
+      title.push_back("Model health: " + note.message);
+    }
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, title, measured));
   }
   if (!options.s1p_file.empty()) {
     written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading));
