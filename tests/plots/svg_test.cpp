@@ -95,11 +95,11 @@ TEST(ModelSvg, IsAPlainSelfContainedDrawingOfPatternsAndSweep) {
 TEST(ModelSvg, MovesTheDrawingDownForEachTitleLinePastSix) {
   const figures::Summary summary = BeamSummary();
   const std::string six = plots::ModelSvg(summary, std::vector<std::string>(6, "line"));
-  EXPECT_NE(six.find(" height=\"1010\" viewBox=\"0 0 860 1010\""), std::string::npos);
+  EXPECT_NE(six.find(" height=\"1010.0\" viewBox=\"0 0 860.0 1010.0\""), std::string::npos);
   EXPECT_EQ(six.find("translate("), std::string::npos);
   const std::string eight = plots::ModelSvg(summary, std::vector<std::string>(8, "line"));
-  EXPECT_NE(eight.find(" height=\"1046\" viewBox=\"0 0 860 1046\""), std::string::npos);
-  EXPECT_NE(eight.find("<g transform=\"translate(0 36)\">\n<g id=\"azimuth\">"),
+  EXPECT_NE(eight.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
+  EXPECT_NE(eight.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"),
             std::string::npos);
   EXPECT_EQ(eight.substr(eight.size() - 11), "</g>\n</svg>\n");
 }
