@@ -101,7 +101,7 @@ TEST(ModelSvg, MovesTheDrawingDownForEachTitleLinePastSix) {
   EXPECT_NE(eight.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
   EXPECT_NE(eight.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"),
             std::string::npos);
-  EXPECT_EQ(eight.substr(eight.size() - 11), "</g>\n</svg>\n");
+  EXPECT_EQ(eight.substr(eight.size() - 12), "</g>\n</svg>\n");
 }
 
 TEST(OuterRingDbi, Is20DbiUnlessAPatternIsStronger) {
