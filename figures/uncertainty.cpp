@@ -6,7 +6,7 @@ namespace figures {
 
 namespace {
 
-double Moved(double fine, double coarse) { return kTriplingShare * std::abs(fine - coarse); }
+double Moved(double fine, double coarse) { return std::abs(fine - coarse); }
 
 }  // namespace
 

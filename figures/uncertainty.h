@@ -8,16 +8,15 @@ namespace figures {
 // as long, which costs about a quarter of the model's time to fill and an eighth to solve.
 inline constexpr double kSecondSegmentation = 0.5;
 
-// What tripling a model's segments moves its figures by, for what halving them moves them by:
-// the engine's figures converge about in step with the segments' length (f = f0 + c h), so
-// that halving moves a figure by c h and tripling by 2/3 c h.
-inline constexpr double kTriplingShare = 2.0 / 3;
-
 // The uncertainty of the figures of `fine` from `coarse`, the same model cut at
 // kSecondSegmentation, both summarised from their first runs alone (before any refinement, so
-// that the two share the sampling of their sweeps and patterns): kTriplingShare of how far each
-// figure moved between them. A resonance or an SWR-2 edge that one of the two runs lacks (or that
-// is the sweep's end) has none.
+// that the two share the sampling of their sweeps and patterns): how far each figure moved
+// between them. The engine's figures converge about in step with the segments' length
+// (f = f0 + c h), so that is about how far the model's figure is from a converged one, and
+// tripling the segments moves it by about two thirds of that (0.5 to 1.3 times it over the
+// designs); pieces of one segment, which no coarser cut can show, move with tripling alone. A
+// resonance or an SWR-2 edge that one of the two runs lacks (or that is the sweep's end) has
+// none.
 Uncertainty UncertaintyOf(const Summary& fine, const Summary& coarse);
 
 }  // namespace figures

@@ -15,29 +15,67 @@ double FirstOf(const Taper& taper) {
   return taper.length_m * (taper.ratio - 1) / (std::pow(taper.ratio, taper.segments) - 1);
 }
 
+double LongestOf(const Taper& taper) {
+  return taper.segments == 0 ? 0 : FirstOf(taper) * std::pow(taper.ratio, taper.segments - 1);
+}
+
+// A taper from `first_m` on, by `ratio`, while its segments are shorter than `segment_m`.
+Taper Grown(double first_m, double ratio, double segment_m) {
+  Taper taper{.segments = 0, .length_m = 0, .ratio = ratio};
+  if (!(first_m > 0)) return taper;
+  for (double next_m = first_m; next_m < segment_m && taper.segments < kMostSegments;
+       next_m *= ratio) {
+    taper.length_m += next_m;
+    ++taper.segments;
+  }
+  return taper;
+}
+
+Taper WithoutLongest(const Taper& taper) {
+  if (taper.segments == 0) return taper;
+  return {.segments = taper.segments - 1,
+          .length_m = taper.length_m - LongestOf(taper),
+          .ratio = taper.ratio};
+}
+
 // The count nearest `count`, at least 1 and odd when `odd`.
 int Rounded(double count, bool odd) {
   if (odd) return std::max(1, 2 * static_cast<int>(std::round((count - 1) / 2)) + 1);
   return std::max(1, static_cast<int>(std::round(count)));
 }
 
-// A taper of about `factor` times as many segments over the same length, growing as much from
-// its first to its last: its ratio is taken to the power of the old count over the new.
-Taper Scaled(const Taper& taper, double factor) {
-  if (taper.segments == 0) return taper;
-  const int segments = std::min(Rounded(taper.segments * factor, false), kMostSegments);
-  return {.segments = segments,
-          .length_m = taper.length_m,
-          .ratio = std::pow(taper.ratio, static_cast<double>(taper.segments) / segments)};
-}
-
 Wire Recut(const Wire& wire, double factor) {
+  const double length_m = Length(wire);
   const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
+  const double middle_m = length_m - wire.from_taper.length_m - wire.to_taper.length_m;
+  const double segment_m = middle_m / std::max(middle, 1) / factor;
+  Taper first = Grown(FirstOf(wire.from_taper), wire.from_taper.ratio, segment_m);
+  Taper last = Grown(FirstOf(wire.to_taper), wire.to_taper.ratio, segment_m);
+  if (wire.from_taper.segments == 0) first = {};
+  if (wire.to_taper.segments == 0) last = {};
+  while ((first.segments > 0 || last.segments > 0) &&
+         length_m - first.length_m - last.length_m < std::max(LongestOf(first), LongestOf(last))) {
+    const double first_m = LongestOf(first);
+    const double last_m = LongestOf(last);
+    if (first_m >= last_m) first = WithoutLongest(first);
+    if (last_m >= first_m) last = WithoutLongest(last);
+  }
+  const double new_middle_m = length_m - first.length_m - last.length_m;
+  const bool odd = middle % 2 == 1 && first.segments == last.segments;
+  int count = Rounded(new_middle_m / segment_m, odd);
+  // The equal segments are never more than twice as long as a taper's longest.
+  for (const Taper& taper : {first, last}) {
+    if (taper.segments == 0) continue;
+    const double fewest = std::ceil(new_middle_m / (taper.ratio * LongestOf(taper)) - 1e-9);
+    if (fewest > count && fewest <= kMostSegments) {
+      count = static_cast<int>(fewest);
+      if (odd && count % 2 == 0) ++count;
+    }
+  }
   Wire recut = wire;
-  recut.from_taper = Scaled(wire.from_taper, factor);
-  recut.to_taper = Scaled(wire.to_taper, factor);
-  const int count = std::min(Rounded(middle * factor, middle % 2 == 1), kMostSegments);
-  recut.segments = recut.from_taper.segments + count + recut.to_taper.segments;
+  recut.from_taper = first;
+  recut.to_taper = last;
+  recut.segments = first.segments + std::min(count, kMostSegments) + last.segments;
   return recut;
 }
 
