@@ -45,8 +45,7 @@ std::string Fixed(double value, int decimals) { return console::FormatFixed(valu
 std::string Mhz(double frequency_mhz) { return Fixed(frequency_mhz, 3) + " MHz"; }
 
 std::string SegmentName(const nec::Segment& segment) {
-  return "segment " + std::to_string(segment.number) + " (tag " + std::to_string(segment.tag) +
-         ")";
+  return "segment " + std::to_string(segment.number) + " (tag " + std::to_string(segment.tag) + ")";
 }
 
 struct Ends {
@@ -97,8 +96,7 @@ double Distance(const Ends& p, const Ends& q) {
     t = 1;
     s = std::clamp((b - c) / a, 0.0, 1.0);
   }
-  const Vector gap{r.x + d1.x * s - d2.x * t, r.y + d1.y * s - d2.y * t,
-                   r.z + d1.z * s - d2.z * t};
+  const Vector gap{r.x + d1.x * s - d2.x * t, r.y + d1.y * s - d2.y * t, r.z + d1.z * s - d2.z * t};
   return Norm(gap);
 }
 
@@ -128,7 +126,7 @@ void CheckSweep(const HealthInput& input, std::vector<HealthNote>& notes) {
   if (!steps.empty()) {
     Add(notes, "impedance-step",
         "The feed impedance steps at " + Mhz(input.sweep[steps.front()].frequency_mhz) +
-            (steps.size() == 2   ? " and 1 more frequency"
+            (steps.size() == 2  ? " and 1 more frequency"
              : steps.size() > 2 ? " and " + std::to_string(steps.size() - 1) + " more frequencies"
                                 : "") +
             ": no smooth curve makes it; the engine's figures are in doubt");
@@ -260,15 +258,18 @@ void CheckFeed(const HealthInput& input, std::vector<HealthNote>& notes) {
 
 std::vector<std::size_t> ImpedanceSteps(const std::vector<SweepPoint>& sweep) {
   std::vector<std::complex<double>> z;
+  z.reserve(sweep.size());
   for (const SweepPoint& point : sweep) z.emplace_back(point.resistance_ohm, point.reactance_ohm);
   // How far point i lies off the cubic through its four neighbours in `v`, as a share of what
   // the curve's local change, the engine's digits and `floor` allow.
   const auto off = [](const std::vector<std::complex<double>>& v, std::size_t i, double floor) {
-    const std::complex<double> curve = (-v[i - 2] + 4.0 * v[i - 1] + 4.0 * v[i + 1] - v[i + 2]) / 6.0;
+    const std::complex<double> curve =
+        (-v[i - 2] + 4.0 * v[i - 1] + 4.0 * v[i + 1] - v[i + 2]) / 6.0;
     const double change = std::abs(v[i + 1] - v[i - 1]) / 2;
     return std::abs(v[i] - curve) / (kStepShare * change + kStepRelative * std::abs(v[i]) + floor);
   };
   std::vector<std::complex<double>> y;
+  y.reserve(z.size());
   for (const std::complex<double>& value : z) {
     y.push_back(std::abs(value) > 0 ? 1.0 / value : std::complex<double>());
   }

@@ -109,6 +109,7 @@ int Moved(const std::vector<double>& from, const std::vector<double>& to, int se
 
 std::vector<double> SegmentLengths(const Wire& wire) {
   std::vector<double> lengths;
+  lengths.reserve(static_cast<std::size_t>(std::max(wire.segments, 0)));
   const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
   const double middle_m = Length(wire) - wire.from_taper.length_m - wire.to_taper.length_m;
   for (int i = 0; i < wire.from_taper.segments; ++i) {

@@ -168,7 +168,8 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
     std::size_t end = text.find(' ', position);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view word = text.substr(position, end - position);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
     if (!lines.back().empty()) lines.back() += ' ';
     lines.back() += word;
     position = end + 1;
@@ -180,7 +181,8 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
 
 void AddHealthLines(std::string& text, const figures::Summary& summary) {
   for (const figures::HealthNote& note : summary.health) {
-    const std::vector<std::string> lines = Wrapped(note.message, kSummaryWidth - kSummaryValueColumn);
+    const std::vector<std::string> lines =
+        Wrapped(note.message, kSummaryWidth - kSummaryValueColumn);
     AddSummaryLine(text, "Model health", lines.front());
     for (std::size_t i = 1; i < lines.size(); ++i) AddContinuedLine(text, lines[i]);
   }

@@ -37,7 +37,8 @@ TEST(GroundFeedRemarks, SayThatRadialsJustAboveARealGroundAreElevatedOnesToTheEn
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
-    const std::vector<std::string> remarks = testing_support::BuiltDesign(c.arguments).model.remarks;
+    const std::vector<std::string> remarks =
+        testing_support::BuiltDesign(c.arguments).model.remarks;
     EXPECT_EQ(Has(remarks, kElevated), c.noted);
     EXPECT_EQ(Has(remarks, kLaid), c.noted);
   }

@@ -44,8 +44,8 @@ TEST(HealthCheck, FindsEachFaultOfTheSegmentsInTheEnginesOwnOutput) {
   cases.push_back({"thick", Dipole(21, 0.1), {"segment-thick"}});
   // A second dipole 1.5 mm behind the first, both of radius 1 mm: axes within 2 radii.
   nec::Model close = Dipole();
-  close.wires.push_back({.from = {-0.0015, -5, 10}, .to = {-0.0015, 5, 10}, .segments = 21,
-                         .radius_m = 0.001});
+  close.wires.push_back(
+      {.from = {-0.0015, -5, 10}, .to = {-0.0015, 5, 10}, .segments = 21, .radius_m = 0.001});
   cases.push_back({"close", close, {"wires-close"}});
   // Half a dipole, 11 segments of 0.455 m, continued by a wire of 1 segment of 0.1 m: 4.5 times
   // shorter.

@@ -248,8 +248,9 @@ TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(shown.find("\rnec2c: "), std::string::npos) << shown;
-  // The rhombic's 9 frequencies and its pattern's, then as many again for its second segmentation.
-  EXPECT_NE(shown.find(" of 20 frequencies"), std::string::npos) << shown;
+  // The rhombic's 9 frequencies and its pattern's, then for its second segmentation every other
+  // one of the 9 and the pattern's.
+  EXPECT_NE(shown.find(" of 16 frequencies"), std::string::npos) << shown;
   const std::size_t last = shown.rfind("\rnec2c: ");
   const std::size_t width = shown.find(" frequencies", last) + 12 - last - 1;
   std::string blank(1, '\r');
