@@ -10,6 +10,7 @@
 #include "nec/deck.h"
 #include "plots/report.h"
 #include "shell/command_output.h"
+#include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 
@@ -40,9 +41,8 @@ std::vector<std::string> TrimComments(const antennas::DesignModel& formula, doub
   return comments;
 }
 
-// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
-// whose count of segments jumped by one as its length grew would move the feed impedance by more
-// than the length itself does, and the search would chase the jump.
+}  // namespace
+
 void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   if (formula.wires.size() != scaled.wires.size()) return;
   for (std::size_t i = 0; i < formula.wires.size(); ++i) {
@@ -50,8 +50,6 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   }
   scaled.feed = formula.feed;
 }
-
-}  // namespace
 
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
@@ -161,6 +159,7 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values, split.options.model)) {
     return Refuse(refusal->message, 2);
   }
+  if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);
   auto chosen = EngineSettingsFor(split.options, Command::kNec);
   if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
   const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
