@@ -94,11 +94,18 @@ std::string BeamText(const std::optional<figures::Beam>& beam, bool elevation) {
 void AddPatternLines(std::string& text, const figures::Summary& summary) {
   const figures::Maximum& maximum = summary.maximum;
   const std::optional<figures::Uncertainty>& u = summary.uncertainty;
-  AddSummaryLine(text, "Maximum gain",
-                 Fixed(maximum.gain_dbi, 2) + " dBi" +
-                     (u ? " (+- " + Within(u->gain_db, 2) + " dB)" : "") + " at azimuth " +
-                     Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
-                     Degrees(maximum.direction.elevation_degrees) + " deg");
+  const std::string within = u ? " (+- " + Within(u->gain_db, 2) + " dB)" : "";
+  const std::string where = " at azimuth " + Degrees(maximum.direction.azimuth_degrees) +
+                            " deg, elevation " + Degrees(maximum.direction.elevation_degrees) +
+                            " deg";
+  const std::string gain = Fixed(maximum.gain_dbi, 2) + " dBi";
+  // Beside the gain where the line has room, else under it.
+  if (kSummaryValueColumn + gain.size() + within.size() + where.size() <= kSummaryWidth) {
+    AddSummaryLine(text, "Maximum gain", gain + within + where);
+  } else {
+    AddSummaryLine(text, "Maximum gain", gain + where);
+    AddContinuedLine(text, within.substr(1));
+  }
   if (summary.front_to_back_db) {
     const double ratio_db = *summary.front_to_back_db;
     const bool none = std::abs(ratio_db) > kNoBackDb;
