@@ -252,7 +252,11 @@ int Report(const antennas::DesignModel& design, const DesignRun& run, const Comm
   bool written = true;
   const std::vector<std::string> heading = ModelHeading(design);
   if (!options.svg_file.empty()) {
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, beside.measured,
+    std::vector<std::string> title = heading;
+    for (const figures::HealthNote& note : summary.health) {
+      title.push_back("Model health: " + note.message);
+    }
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, title, beside.measured,
                                                             beside.radio, beside.after_cut));
   }
   if (!options.s1p_file.empty()) {
@@ -297,7 +301,8 @@ ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on
   if (options.band && !std::get<antennas::DesignModel>(built).directional) {
     return Refused("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
-  if (const std::optional<Refusal> refusal = options.trim ? TrimRefusal(values) : std::nullopt) {
+  if (const std::optional<Refusal> refusal =
+          options.trim ? TrimRefusal(values, options.model) : std::nullopt) {
     return Refused(refusal->message, 2);
   }
   ModelOutcome outcome;

@@ -365,7 +365,8 @@ ModelScreen::Next ModelScreen::Act(console::Console& console, char key) {
       return Next::kPages;
     case 't': {
       if (request_.options.trim) return Next::kAsk;
-      if (const std::optional<Refusal> refusal = TrimRefusal(Views(request_.values))) {
+      if (const std::optional<Refusal> refusal =
+              TrimRefusal(Views(request_.values), request_.options.model)) {
         const std::string lines[] = {" " + refusal->message};
         Notice(console, lines);
         return Next::kPages;
