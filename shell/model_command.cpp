@@ -94,9 +94,9 @@ figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
 }
 
 // The matching networks from the feed at the design frequency to the summary's line.
-std::string MatchText(const figures::Summary& summary) {
+std::string MatchText(const figures::Summary& summary, const antennas::DesignModel& design) {
   return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
-                          summary.sweep);
+                          summary.sweep, !design.cut.what.empty());
 }
 
 // Writes `text` to `file`, false after saying why it could not.
@@ -136,7 +136,7 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     if (trimmed) text.append("\n").append(TrimText(*trimmed));
     text.append("\n").append(plots::SummaryText(summary)).append("\n");
     if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-    if (options.match) text.append(MatchText(summary)).append("\n");
+    if (options.match) text.append(MatchText(summary, design)).append("\n");
     text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
     text += plots::PatternText(summary);
   }
