@@ -96,6 +96,9 @@ TEST(SweepOption, RefusesAnEmptyBackwardOrTooLongSweepAndAPatternOutsideHf) {
        "--sweep from 1 to 21.02 MHz in steps of 0.01 is more than 2001 frequencies"},
       {{"--sweep", "1", "30", "1e-300"},
        "--sweep from 1 to 30 MHz in steps of 1e-300 is more than 2001 frequencies"},
+      // One frequency past the most: 2001 steps.
+      {{"--sweep", "1", "21.01", "0.01"},
+       "--sweep from 1 to 21.01 MHz in steps of 0.01 is more than 2001 frequencies"},
       {{"--at", "0"}, "--at takes a frequency above 0 and up to 30 MHz, not \"0\""},
       {{"--at", "30.01"}, "--at takes a frequency above 0 and up to 30 MHz, not \"30.01\""},
       {{"--at", "x"}, "--at takes a frequency above 0 and up to 30 MHz, not \"x\""},
