@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,37 @@ TEST(SwrChartText, JoinsAJumpWithAStrokeHalfInEachColumn) {
     SCOPED_TRACE(row);
     EXPECT_EQ(PlotCell(lines, row, 0), row >= 6 ? "*" : " ");  // rows 0 to 6 from the bottom
     EXPECT_EQ(PlotCell(lines, row, 1), row <= 5 ? "*" : (row == 8 ? "-" : " "));  // 7 to 12
+  }
+}
+
+// Neighbours two or three dot rows apart are joined too: 50 ohm at 14.00 MHz (the bottom row,
+// |G| 0) and from 14.01 MHz on 70 ohm (SWR 1.4, |G| 2/12: two rows up) or 83.3 ohm (SWR 5/3,
+// |G| 3/12: three up). The column before draws the first half of the rows between, rounded
+// down, the column after the rest.
+TEST(SwrChartText, JoinsAJumpOfTwoOrThreeRows) {
+  struct Case {
+    double resistance_ohm;
+    std::vector<int> first_rows;  // from the top, where the first column has a dot
+    std::vector<int> second_rows;
+  };
+  const Case kCases[] = {
+      {70, {12, 11}, {10}},
+      {250.0 / 3, {12, 11}, {10, 9}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.resistance_ohm);
+    const SweepPoint sweep[] = {{14.0, 50, 0}, {14.01, c.resistance_ohm, 0},
+                                {14.63, c.resistance_ohm, 0}};
+    const std::vector<std::string> lines =
+        Lines(plots::SwrChartText({sweep, {}, 50, 14.5}, TextMode::kAscii));
+    for (int row = 0; row < plots::kChartRows; ++row) {
+      SCOPED_TRACE(row);
+      const auto has = [row](const std::vector<int>& rows) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+      };
+      EXPECT_EQ(PlotCell(lines, row, 0) == "*", has(c.first_rows));
+      EXPECT_EQ(PlotCell(lines, row, 1) == "*", has(c.second_rows));
+    }
   }
 }
 
