@@ -164,8 +164,11 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
   std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
-                                      GroundText(design.model.ground),
-                                      "Height: " + HeightText(design.model)};
+                                      GroundText(design.model.ground)};
+  // A height means nothing in free space.
+  if (design.model.ground.kind != nec::GroundKind::kFree) {
+    heading.push_back("Height: " + HeightText(design.model));
+  }
   heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
   return heading;
 }

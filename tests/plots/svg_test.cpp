@@ -66,39 +66,55 @@ TEST(ModelSvg, IsAPlainSelfContainedDrawingOfPatternsAndSweep) {
   }
   EXPECT_EQ(Count(svg, "http://"), 1U);  // the namespace only
   EXPECT_NE(svg.find(">Two-element beam &amp; &lt;test&gt;</text>"), std::string::npos);
-  // Six rings each: circles for the azimuth, half circles over ground for the elevation; the
-  // maximum marked on each.
+  // Seven rings each, the floor marked: circles for the azimuth, half circles over ground for
+  // the elevation; the maximum marked on each. The maximum, 10.56 dBi, puts the outer ring at 20
+  // dBi and the floor at -20; the rings every 10 dB are labelled.
   const std::string azimuth = Group(svg, "azimuth");
   const std::string elevation = Group(svg, "elevation");
-  EXPECT_EQ(Count(azimuth, "<circle "), 7U);
-  EXPECT_EQ(Count(elevation, "<path "), 6U);
+  EXPECT_EQ(Count(azimuth, "<circle "), 8U);
+  EXPECT_EQ(Count(elevation, "<path "), 7U);
   for (const std::string& panel : {azimuth, elevation}) {
     EXPECT_EQ(Count(panel, "<polyline "), 1U);
     EXPECT_EQ(Count(panel, "<circle class=\"maximum\""), 1U);
-    for (const char* label : {">20 dBi<", ">15<", ">10<", ">5<", ">-10<"}) {
+    EXPECT_EQ(Count(panel, "class=\"floor\""), 1U);
+    for (const char* label : {">20 dBi<", ">10<", ">-10<", ">-20 floor<"}) {
       EXPECT_EQ(Count(panel, label), 1U) << label;
     }
+    for (const char* label : {">15<", ">5<"}) EXPECT_EQ(Count(panel, label), 0U) << label;
   }
   // The ring at 0 dBi and the spokes at 0 degrees: one in azimuth, two (front and back) in
   // elevation.
   EXPECT_EQ(Count(azimuth, ">0<"), 2U);
   EXPECT_EQ(Count(elevation, ">0<"), 3U);
-  EXPECT_NE(azimuth.find(">Azimuth at 30 deg elevation, forward (0) up<"), std::string::npos);
+  EXPECT_NE(azimuth.find(">Azimuth at 30 deg elevation, bearings clockwise, forward (0) up<"),
+            std::string::npos);
+  EXPECT_NE(svg.find("; rings every 5 dB from 20 to 0 dBi, then -10 and the floor, -20 dBi<"),
+            std::string::npos);
   EXPECT_NE(elevation.find(">Elevation toward azimuth 0 (right) and 180 (left)<"),
             std::string::npos);
   EXPECT_EQ(Count(Group(svg, "swr-chart"), "<polyline "), 1U);
   EXPECT_EQ(Count(Group(svg, "smith-chart"), "<polyline "), 1U);
 }
 
-TEST(OuterRingDbi, Is20DbiUnlessAPatternIsStronger) {
-  EXPECT_EQ(plots::OuterRingDbi(-10), 20);
-  EXPECT_EQ(plots::OuterRingDbi(11.96), 20);
-  EXPECT_EQ(plots::OuterRingDbi(20), 20);
-  EXPECT_EQ(plots::OuterRingDbi(23.4), 30);
+// The next ten at or above the maximum, so that the floor, 40 dB below, is 30 to 40 dB below it.
+TEST(OuterRingDbi, IsTheNextTenAtOrAboveTheMaximum) {
+  struct Case {
+    double maximum_dbi, want;
+  };
+  constexpr Case kCases[] = {
+      {-30.4, -30},  // a vertical on a ground rod
+      {-10, -10},   {-0.5, 0}, {0, 0}, {7.75, 10}, {11.96, 20}, {20, 20}, {23.4, 30},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.maximum_dbi);
+    EXPECT_EQ(plots::OuterRingDbi(c.maximum_dbi), c.want);
+    EXPECT_FALSE(std::signbit(plots::OuterRingDbi(c.maximum_dbi)) && c.want == 0);  // no "-0"
+  }
 }
 
-// On the absolute scale each curve reaches, toward its maximum, the radius of its gain:
-// 170 x 0.89^((20 - gain) / 2); 10 dB weaker, the same pattern is drawn 0.89^5 as large.
+// Each curve reaches, toward its maximum, the radius of its gain below the outer ring:
+// 170 x 0.89^((outer - gain) / 2); 10 dB weaker, the same pattern has an outer ring 10 dB lower
+// (10 dBi for 0.56, 20 for 10.56) and is drawn as large.
 TEST(ModelSvg, DrawsEachPatternOutToTheRadiusOfItsGain) {
   const figures::Summary strong = BeamSummary();
   figures::Summary weak = strong;
@@ -109,6 +125,7 @@ TEST(ModelSvg, DrawsEachPatternOutToTheRadiusOfItsGain) {
   const double el = 30 * std::numbers::pi / 180;
   for (const figures::Summary* summary : {&strong, static_cast<const figures::Summary*>(&weak)}) {
     const double gain = summary->maximum.gain_dbi;
+    const double outer_dbi = summary == &strong ? 20 : 10;
     SCOPED_TRACE(gain);
     const std::string svg = plots::ModelSvg(*summary, {});
     struct Case {
@@ -124,7 +141,7 @@ TEST(ModelSvg, DrawsEachPatternOutToTheRadiusOfItsGain) {
       SCOPED_TRACE(c.group);
       const std::string panel = Group(svg, c.group);
       // No point lies beyond the gain's radius, and the one toward the maximum lies on it.
-      const double want = 170 * std::pow(0.89, (20 - gain) / 2);
+      const double want = 170 * std::pow(0.89, (outer_dbi - gain) / 2);
       double farthest = 0, toward = 0, nearest = 2;
       for (const auto& [px, py] : Polyline(panel, 0)) {
         const double r = std::hypot(px - c.centre_x, py - c.centre_y);
@@ -144,6 +161,45 @@ TEST(ModelSvg, DrawsEachPatternOutToTheRadiusOfItsGain) {
       EXPECT_EQ(Count(panel, label.str()), 1U) << label.str();
     }
   }
+}
+
+// The x and y of the first <text> or <circle> in `svg` whose start or content holds `part`.
+std::pair<double, double> PlaceOf(const std::string& svg, const std::string& part) {
+  const std::size_t at = svg.find(part);
+  EXPECT_NE(at, std::string::npos) << part;
+  if (at == std::string::npos) return {0, 0};
+  const std::size_t start = svg[at] == '<' ? at : svg.rfind('<', at);
+  const std::string element = svg.substr(start, svg.find('>', start) - start);
+  const bool text = element.rfind("<text", 0) == 0;
+  const auto number = [&element](const std::string& name) {
+    const std::size_t from = element.find(" " + name + "=\"") + name.size() + 3;
+    return std::stod(element.substr(from, element.find('"', from) - from));
+  };
+  return {number(text ? "x" : "cx"), number(text ? "y" : "cy")};
+}
+
+// Bearings run clockwise with 0 up: 90 is right of the centre (215, 300), 270 left of it. The
+// elevation panel's maximum is marked at the elevation the summary gives, 30 degrees.
+TEST(ModelSvg, DrawsBearingsClockwiseAndMarksTheMaximumAtItsElevation) {
+  const std::string svg = plots::ModelSvg(BeamSummary(), {});
+  const std::string azimuth = Group(svg, "azimuth");
+  EXPECT_GT(PlaceOf(azimuth, ">90</text>").first, 215 + 150);
+  EXPECT_LT(PlaceOf(azimuth, ">270</text>").first, 215 - 150);
+  const auto [x, y] = PlaceOf(Group(svg, "elevation"), "<circle class=\"maximum\"");
+  // The page has a tenth of a pixel: a hundredth of a degree at the ring.
+  EXPECT_NEAR(std::atan2(420 - y, x - 645) * 180 / std::numbers::pi, 30, 0.05);
+}
+
+// A heading of more than five lines pushes the drawings down by 18 px a line, and the page
+// grows as much, so that the heading never runs into the azimuth's "0".
+TEST(ModelSvg, MakesRoomForALongHeading) {
+  const std::vector<std::string> five(5, "line");
+  const std::vector<std::string> seven(7, "line");
+  EXPECT_NE(plots::ModelSvg(BeamSummary(), five).find(" height=\"1010.0\""), std::string::npos);
+  EXPECT_EQ(plots::ModelSvg(BeamSummary(), five).find("translate("), std::string::npos);
+  const std::string svg = plots::ModelSvg(BeamSummary(), seven);
+  EXPECT_NE(svg.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"), std::string::npos);
 }
 
 TEST(SmithPoint, PutsTheReflectionOnTheChart) {
@@ -191,7 +247,7 @@ TEST(ModelSvg, TheElevationRingsLieAboveTheGroundLine) {
     EXPECT_LT(middle_y, y0);
     ++arcs;
   }
-  EXPECT_EQ(arcs, 6);
+  EXPECT_EQ(arcs, 7);
 }
 
 // A sweep of two points, 50 ohm at 14 MHz and 150 ohm (|G| 1/2) at 15 MHz, in a box whose plot

@@ -143,8 +143,8 @@ TEST(SwrChartText, JoinsAJumpOfTwoOrThreeRows) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.resistance_ohm);
-    const SweepPoint sweep[] = {{14.0, 50, 0}, {14.01, c.resistance_ohm, 0},
-                                {14.63, c.resistance_ohm, 0}};
+    const SweepPoint sweep[] = {
+        {14.0, 50, 0}, {14.01, c.resistance_ohm, 0}, {14.63, c.resistance_ohm, 0}};
     const std::vector<std::string> lines =
         Lines(plots::SwrChartText({sweep, {}, 50, 14.5}, TextMode::kAscii));
     for (int row = 0; row < plots::kChartRows; ++row) {

@@ -380,6 +380,15 @@ TEST(NecCommand, AHeightWithoutAGroundStandsTheAntennaOverAverageGround) {
             std::string::npos);
 }
 
+// A height means nothing in free space: the heading gives none there.
+TEST(ModelHeading, GivesNoHeightInFreeSpace) {
+  const auto design = std::get<antennas::DesignModel>(Model({"10", "14.2"}));
+  ASSERT_EQ(design.model.ground.kind, nec::GroundKind::kFree);
+  for (const std::string& line : shell::ModelHeading(design)) {
+    EXPECT_EQ(line.rfind("Height", 0), std::string::npos) << line;
+  }
+}
+
 TEST(ModelHeading, TakesTheHeightFromTheModelNotFromItsComments) {
   auto design = std::get<antennas::DesignModel>(
       Model({"10", "14.2", "--height", "7", "--ground", "average"}));
