@@ -273,21 +273,58 @@ TEST(SwrChartSvg, DrawsTheCurvesAndMarksOnItsScale) {
   ASSERT_EQ(within.size(), 1U);
   EXPECT_EQ(within[0], std::make_pair(240.0, 765.0));
   // SWR 2 at |G| 1/3, the design frequency at 14.2 MHz, 20 m shaded from 14.0 to 14.35 MHz.
-  EXPECT_NE(svg.find("y1=\"819.0\" x2=\"420.0\" y2=\"819.0\" stroke=\"#c0392b\""),
+  EXPECT_NE(svg.find("y1=\"819.0\" x2=\"420.0\" y2=\"819.0\" stroke=\"#009e73\""),
             std::string::npos);
   EXPECT_NE(svg.find("<line x1=\"132.0\" y1=\"603.0\" x2=\"132.0\" y2=\"927.0\""),
             std::string::npos);
   EXPECT_NE(svg.find("<rect x=\"60.0\" y=\"603.0\" width=\"126.0\""), std::string::npos);
   EXPECT_NE(svg.find(">20 m</text>"), std::string::npos);
   EXPECT_NE(svg.find(">measured</text>"), std::string::npos);
+  // The measurement and the limit differ in colour and in their dashes, so that a reader who
+  // cannot tell the colours apart, or a grey printout, still can.
+  const auto attribute = [&svg](const std::string& start, const std::string& name) {
+    const std::size_t at = svg.find(start);
+    EXPECT_NE(at, std::string::npos) << start;
+    const std::size_t from = svg.find(name + "=\"", at) + name.size() + 2;
+    return svg.substr(from, svg.find('"', from) - from);
+  };
+  const std::string measured_line = "<polyline fill=\"none\" stroke=\"#e69f00\"";
+  const std::string limit_line = "y1=\"819.0\" x2=\"420.0\" y2=\"819.0\" stroke=\"#009e73\"";
+  EXPECT_NE(attribute(measured_line, "stroke-dasharray"),
+            attribute(limit_line, "stroke-dasharray"));
+}
+
+// Sweep ends and a design point all on the right rim, close together: each label is written
+// toward the chart's middle (anchored at its end), and none on top of another.
+TEST(SmithChartSvg, KeepsTheLabelsApartAndOnTheCanvas) {
+  figures::Summary summary;
+  summary.design_mhz = 14.2;
+  summary.reference_ohm = 50;
+  summary.sweep = {{14.0, 5000, 10}, {15.0, 5000, -10}};
+  summary.feed = {14.2, 5000, 0};
+  const std::string svg = plots::SmithChartSvg(summary, {}, {450, 575, 390, 430});
+  std::vector<double> ys;
+  for (const char* label : {">14.000</text>", ">15.000</text>", ">14.200 MHz</text>"}) {
+    SCOPED_TRACE(label);
+    const std::size_t at = svg.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const std::string element = svg.substr(svg.rfind("<text", at), at - svg.rfind("<text", at));
+    EXPECT_NE(element.find("text-anchor=\"end\""), std::string::npos) << element;
+    const std::size_t y = element.find(" y=\"") + 4;
+    ys.push_back(std::stod(element.substr(y)));
+  }
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    for (std::size_t j = i + 1; j < ys.size(); ++j)
+      EXPECT_GE(std::abs(ys[i] - ys[j]), 11) << i << j;
+  }
 }
 
 TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
   // A radius of min(390, 430 - 70) / 2 = 180 about (645, 603 + 180).
   const std::string svg = plots::SmithChartSvg(TwoPointSweep(), {}, {450, 575, 390, 430});
-  for (const char* circle : {"r=\"36.0\" fill=\"none\" stroke=\"#c0392b\"",     // SWR 1.5
-                             "r=\"60.0\" fill=\"none\" stroke=\"#c0392b\"",     // SWR 2
-                             "r=\"90.0\" fill=\"none\" stroke=\"#c0392b\""}) {  // SWR 3
+  for (const char* circle : {"r=\"36.0\" fill=\"none\" stroke=\"#009e73\"",     // SWR 1.5
+                             "r=\"60.0\" fill=\"none\" stroke=\"#009e73\"",     // SWR 2
+                             "r=\"90.0\" fill=\"none\" stroke=\"#009e73\""}) {  // SWR 3
     EXPECT_EQ(Count(svg, circle), 1U) << circle;
   }
   // 50 + j50 on 50 ohm: G = 0.2 + j0.4.
