@@ -106,14 +106,23 @@ std::string BandName(const figures::Summary& summary, const ChartScale& scale, d
                  kSmallText, name);
 }
 
+// Every amateur band the sweep reaches, shaded and named; a band that runs on past the chart's
+// edge says how far ("20 m to 14.350").
 std::string BandShade(const figures::Summary& summary, const ChartScale& scale) {
-  const std::optional<figures::AmateurBand> band = figures::BandHolding(summary.design_mhz);
-  if (!band || band->high_mhz < scale.first_mhz || band->low_mhz > scale.last_mhz) return "";
-  const double from = scale.X(std::max(band->low_mhz, scale.first_mhz));
-  const double to = scale.X(std::min(band->high_mhz, scale.last_mhz));
-  return "<rect x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
-         SvgNumber(to - from) + "\" height=\"" + SvgNumber(scale.bottom - scale.top) +
-         "\" fill=\"#e3efd5\"/>\n" + BandName(summary, scale, from, to, band->name);
+  std::string svg;
+  for (const figures::AmateurBand& band : figures::AmateurBands()) {
+    if (band.high_mhz < scale.first_mhz || band.low_mhz > scale.last_mhz) continue;
+    const double from = scale.X(std::max(band.low_mhz, scale.first_mhz));
+    const double to = scale.X(std::min(band.high_mhz, scale.last_mhz));
+    std::string name(band.name);
+    if (band.low_mhz < scale.first_mhz) name += " from " + Fixed(band.low_mhz, 3);
+    if (band.high_mhz > scale.last_mhz) name += " to " + Fixed(band.high_mhz, 3);
+    svg += "<rect class=\"band\" x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) +
+           "\" width=\"" + SvgNumber(to - from) + "\" height=\"" +
+           SvgNumber(scale.bottom - scale.top) + "\" fill=\"#e3efd5\"/>\n" +
+           BandName(summary, scale, from, to, name);
+  }
+  return svg;
 }
 
 std::vector<SvgPoint> SwrCurve(std::span<const figures::SweepPoint> points, double reference_ohm,
@@ -238,6 +247,56 @@ std::string Beside(const SmithScale& scale, std::vector<LabelBox>& placed, SvgPo
                 right_half ? "end" : "start", text);
 }
 
+// The marks of the model's curve: the resonance (X = 0), the lowest SWR of the sweep, the
+// edges of SWR 2 where they lie inside the sweep, each labelled clear of the others; and on a
+// sweep coarse enough to show them, its points.
+std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
+  const double ohm = summary.reference_ohm;
+  std::string svg;
+  const double spacing = (scale.right - scale.left) / static_cast<double>(summary.sweep.size() - 1);
+  if (spacing >= 8) {
+    for (const figures::SweepPoint& point : summary.sweep) {
+      svg += "<circle class=\"sample\" cx=\"" + SvgNumber(scale.X(point.frequency_mhz)) +
+             "\" cy=\"" + SvgNumber(scale.Y(ReflectionMagnitude(point, ohm))) +
+             "\" r=\"1.8\" fill=\"" + std::string(kModelColour) + "\"/>\n";
+    }
+  }
+  std::vector<LabelBox> placed;
+  const auto mark = [&](std::string_view kind, double frequency_mhz, double reflection,
+                        const std::string& label) {
+    const double x = scale.X(frequency_mhz);
+    const double y = scale.Y(reflection);
+    svg += "<circle class=\"" + std::string(kind) + "\" cx=\"" + SvgNumber(x) + "\" cy=\"" +
+           SvgNumber(y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
+           "\" stroke-width=\"1.4\"/>\n";
+    const bool room_right = x + 90 < scale.right;
+    svg += Placed(placed, room_right ? x + 6 : x - 6, std::max(y - 6, scale.top + 26),
+                  room_right ? "start" : "end", label);
+  };
+  if (summary.resonance) {
+    const figures::SweepPoint at{summary.resonance->frequency_mhz,
+                                 summary.resonance->resistance_ohm, 0};
+    mark("resonance", at.frequency_mhz, ReflectionMagnitude(at, ohm),
+         "X = 0 at " + Fixed(at.frequency_mhz, 3));
+  }
+  const auto lowest = std::min_element(
+      summary.sweep.begin(), summary.sweep.end(),
+      [ohm](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+        return ReflectionMagnitude(a, ohm) < ReflectionMagnitude(b, ohm);
+      });
+  const double lowest_reflection = ReflectionMagnitude(*lowest, ohm);
+  if (lowest_reflection < 1) {
+    mark("lowest", lowest->frequency_mhz, lowest_reflection,
+         "lowest SWR " + Fixed((1 + lowest_reflection) / (1 - lowest_reflection), 2));
+  }
+  if (summary.swr_band) {
+    const figures::SwrBand& band = *summary.swr_band;
+    if (!band.low_open) mark("edge", band.low_mhz, 1.0 / 3, Fixed(band.low_mhz, 3));
+    if (!band.high_open) mark("edge", band.high_mhz, 1.0 / 3, Fixed(band.high_mhz, 3));
+  }
+  return svg;
+}
+
 std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
                                  const SmithScale& scale) {
   std::vector<SvgPoint> locus;
@@ -276,6 +335,7 @@ std::string SwrChartSvg(const figures::Summary& summary,
     svg += SvgLine(x, scale.top, x, scale.bottom, "stroke=\"#555555\" stroke-dasharray=\"2,3\"");
   }
   svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
+  svg += SwrMarks(summary, scale);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
   if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
   svg += SvgText(scale.right, scale.bottom + 28, "end", kSmallText, "MHz");

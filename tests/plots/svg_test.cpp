@@ -277,7 +277,8 @@ TEST(SwrChartSvg, DrawsTheCurvesAndMarksOnItsScale) {
             std::string::npos);
   EXPECT_NE(svg.find("<line x1=\"132.0\" y1=\"603.0\" x2=\"132.0\" y2=\"927.0\""),
             std::string::npos);
-  EXPECT_NE(svg.find("<rect x=\"60.0\" y=\"603.0\" width=\"126.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<rect class=\"band\" x=\"60.0\" y=\"603.0\" width=\"126.0\""),
+            std::string::npos);
   EXPECT_NE(svg.find(">20 m</text>"), std::string::npos);
   EXPECT_NE(svg.find(">measured</text>"), std::string::npos);
   // The measurement and the limit differ in colour and in their dashes, so that a reader who
@@ -317,6 +318,43 @@ TEST(SmithChartSvg, KeepsTheLabelsApartAndOnTheCanvas) {
     for (std::size_t j = i + 1; j < ys.size(); ++j)
       EXPECT_GE(std::abs(ys[i] - ys[j]), 11) << i << j;
   }
+}
+
+// The plot runs from x 60 (14 MHz) to 420 (15 MHz) and y 927 (|G| 0) up to 603 (|G| 1): the
+// resonance at 14.5 MHz on 50 ohm is at (240, 927); the lowest point of the sweep, 50 ohm at
+// 14.0 MHz, at (60, 927); the SWR-2 edges at 14.2 and 14.8 MHz on the SWR-2 line, y 819, at x 132
+// and 348. Three points 180 px apart are coarse: each is dotted.
+TEST(SwrChartSvg, MarksTheResonanceTheLowestSwrAndTheBandEdges) {
+  figures::Summary summary = TwoPointSweep();
+  summary.sweep = {{14.0, 50, 0}, {14.5, 60, 0}, {15.0, 150, 0}};
+  summary.resonance = figures::Resonance{14.5, 50};
+  summary.swr_band = figures::SwrBand{14.2, 14.8, false, false};
+  const std::string svg = plots::SwrChartSvg(summary, {}, {20, 575, 410, 400});
+  EXPECT_NE(svg.find("<circle class=\"resonance\" cx=\"240.0\" cy=\"927.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<circle class=\"lowest\" cx=\"60.0\" cy=\"927.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<circle class=\"edge\" cx=\"132.0\" cy=\"819.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<circle class=\"edge\" cx=\"348.0\" cy=\"819.0\""), std::string::npos);
+  EXPECT_NE(svg.find(">X = 0 at 14.500</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">lowest SWR 1.00</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">14.200</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">14.800</text>"), std::string::npos);
+  EXPECT_EQ(Count(svg, "<circle class=\"sample\""), 3U);
+  // An open edge is the sweep's end, not a crossing: no mark.
+  summary.swr_band = figures::SwrBand{14.0, 14.8, true, false};
+  EXPECT_EQ(Count(plots::SwrChartSvg(summary, {}, {20, 575, 410, 400}), "class=\"edge\""), 1U);
+}
+
+// Every amateur band the sweep reaches is shaded, and one cut by the chart's edge says where it
+// ends: from 13.9 to 21.2 MHz, 20 m (14.000-14.350), 17 m (18.068-18.168) and 15 m, which runs
+// on to 21.450.
+TEST(SwrChartSvg, ShadesEveryBandInTheSweepAndSaysWhereOneRunsOn) {
+  figures::Summary summary = TwoPointSweep();
+  summary.sweep = {{13.9, 50, 0}, {21.2, 150, 0}};
+  const std::string svg = plots::SwrChartSvg(summary, {}, {20, 575, 410, 400});
+  EXPECT_EQ(Count(svg, "<rect class=\"band\""), 3U);
+  EXPECT_NE(svg.find(">20 m</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">17 m</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">15 m to 21.450</text>"), std::string::npos);
 }
 
 TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
