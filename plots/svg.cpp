@@ -58,6 +58,9 @@ std::string RingLabel(const Panel& panel, double ring_db, double top_dbi, int in
   const std::string label = Degrees(top_dbi + ring_db) + (ring_db == 0 ? " dBi" : "") +
                             (ring_db == kFloorDb ? " floor" : "");
   if (panel.upper_half) {
+    // The floor's, the longest, right of the centre, where the others do not reach.
+    if (ring_db == kFloorDb)
+      return Text(panel.centre_x + 4, panel.centre_y + 14, "start", 11, label);
     const double row = index % 2 == 0 ? 14 : 27;
     return Text(panel.centre_x - r, panel.centre_y + row, "middle", 11, label);
   }
