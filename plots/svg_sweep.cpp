@@ -279,11 +279,11 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
     mark("resonance", at.frequency_mhz, ReflectionMagnitude(at, ohm),
          "X = 0 at " + Fixed(at.frequency_mhz, 3));
   }
-  const auto lowest = std::min_element(
-      summary.sweep.begin(), summary.sweep.end(),
-      [ohm](const figures::SweepPoint& a, const figures::SweepPoint& b) {
-        return ReflectionMagnitude(a, ohm) < ReflectionMagnitude(b, ohm);
-      });
+  const auto lowest =
+      std::min_element(summary.sweep.begin(), summary.sweep.end(),
+                       [ohm](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+                         return ReflectionMagnitude(a, ohm) < ReflectionMagnitude(b, ohm);
+                       });
   const double lowest_reflection = ReflectionMagnitude(*lowest, ohm);
   if (lowest_reflection < 1) {
     mark("lowest", lowest->frequency_mhz, lowest_reflection,

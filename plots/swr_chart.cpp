@@ -20,6 +20,13 @@ constexpr std::size_t kPlotStart = 1 + kLabelWidth + 2;
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
 
+// A band's edge in MHz to the kHz, or to the tenth of one where it lies between: 14.000, but
+// 60 m's 5.3515.
+std::string BandEdge(double mhz) {
+  const double khz = mhz * 1000;
+  return Fixed(mhz, std::abs(khz - std::round(khz)) < 1e-6 ? 3 : 4);
+}
+
 bool NamesUtf8(std::string_view locale) {
   const std::size_t dot = locale.find('.');
   std::string_view codeset = dot == std::string_view::npos ? locale : locale.substr(dot + 1);
@@ -318,8 +325,8 @@ std::string BandLine(const SwrChart& chart, const Scale& scale, const Style& sty
               Repeated(style.band_fill, high.column - low.column - 1) +
               std::string(high.open ? ">" : style.band_high);
   }
-  const std::string label = std::string(band->name) + " band: " + Fixed(band->low_mhz, 3) + " to " +
-                            Fixed(band->high_mhz, 3) + " MHz";
+  const std::string label = std::string(band->name) + " band: " + BandEdge(band->low_mhz) + " to " +
+                            BandEdge(band->high_mhz) + " MHz";
   const std::size_t start = kPlotStart + static_cast<std::size_t>(low.column);
   const std::size_t end = kPlotStart + static_cast<std::size_t>(high.column) + 1;
   if (end + 1 + label.size() <= 80) return std::string(start, ' ') + bracket + " " + label + "\n";

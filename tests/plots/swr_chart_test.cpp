@@ -182,6 +182,14 @@ TEST(SwrChartText, BracketsTheBandOfTheDesignFrequencyAsFarAsTheSweepGoes) {
   }
 }
 
+// 60 m's edges lie between whole kHz: 5.3515 and 5.3665 MHz, not 5.351 and 5.367.
+TEST(SwrChartText, GivesABandsEdgesToTheTenthOfAKilohertzWhereTheyNeedIt) {
+  const SweepPoint sweep[] = {{5.0, 50, 0}, {5.63, 50, 0}};
+  const std::vector<std::string> lines =
+      Lines(plots::SwrChartText({sweep, {}, 50, 5.36}, TextMode::kAscii));
+  EXPECT_NE(lines[17].find(" 60 m band: 5.3515 to 5.3665 MHz"), std::string::npos) << lines[17];
+}
+
 TEST(SwrChartText, StaysWithin80ColumnsInEveryMode) {
   std::vector<SweepPoint> sweep;
   for (int i = 0; i < 41; ++i) sweep.push_back({22.72 + i * 0.284, 5.0 + i * 9, -400.0 + i * 20});
