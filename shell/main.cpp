@@ -33,8 +33,11 @@ int main(int argc, char** argv) {
   const std::optional<shell::CommandLineAnswer> answer = shell::AnswerCommandLine(arguments);
   if (answer) {
     std::FILE* stream = answer->to_error ? stderr : stdout;
-    std::fwrite(answer->text.data(), 1, answer->text.size(), stream);
-    return std::fflush(stream) == 0 ? answer->status : 1;
+    // A text longer than the stream's buffer is partly written by fwrite itself, which is where
+    // a full disk shows; the flush only sees what is left.
+    const bool written =
+        std::fwrite(answer->text.data(), 1, answer->text.size(), stream) == answer->text.size();
+    return std::fflush(stream) == 0 && written ? answer->status : 1;
   }
 
   const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();

@@ -137,7 +137,8 @@ int Report(const antennas::DesignModel& design, const figures::Summary& summary,
     text.append("\n").append(plots::SummaryText(summary)).append("\n");
     if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
     if (options.match) text.append(MatchText(summary, design)).append("\n");
-    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
+    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
+                        options.whole_sweep);
     text += plots::PatternText(summary);
   }
   if (!WriteAll(stdout, text)) return 1;

@@ -216,6 +216,12 @@ std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOp
   return std::nullopt;
 }
 
+std::optional<std::string> TakeWholeSweep(std::span<const std::string_view>,
+                                          CommandOptions& options) {
+  options.whole_sweep = true;
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"GROUND"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kDiameter[] = {"DIAMETER"};
@@ -242,6 +248,7 @@ constexpr Option kOptions[] = {
     {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
     {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
     {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
+    {"--whole-sweep", {},       false, true,  "the SWR chart across the whole sweep, not only about the band and the dip", TakeWholeSweep},
 };
 // clang-format on
 

@@ -47,6 +47,7 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
+  bool whole_sweep = false;             // --whole-sweep
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

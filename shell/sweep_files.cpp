@@ -8,6 +8,7 @@
 
 #include "console/number_output.h"
 #include "console/version.h"
+#include "figures/chart_view.h"
 #include "figures/measured.h"
 #include "figures/touchstone.h"
 #include "plots/sweep_text.h"
@@ -102,7 +103,7 @@ std::string SweepTouchstone(const figures::Summary& summary,
 }
 
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
-                        double cut_length_m, plots::TextMode mode) {
+                        double cut_length_m, plots::TextMode mode, bool whole_sweep) {
   std::string text;
   std::span<const figures::SweepPoint> measured;
   if (measurement != nullptr) {
@@ -111,8 +112,17 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
                                 summary, measurement->file, cut_length_m);
     text += "\n";
   }
-  text += plots::SwrChartText({summary.sweep, measured, summary.reference_ohm, summary.design_mhz},
-                              mode);
+  std::span<const figures::SweepPoint> charted = summary.sweep;
+  const figures::ChartView view =
+      figures::ViewOf(summary.sweep, summary.reference_ohm, summary.design_mhz);
+  if (!whole_sweep && !view.whole)
+    charted = charted.subspan(view.first, view.last - view.first + 1);
+  text += plots::SwrChartText({charted, measured, summary.reference_ohm, summary.design_mhz}, mode);
+  if (charted.size() < summary.sweep.size()) {
+    text += " Chart: " + console::FormatFixed(charted.front().frequency_mhz, 1, 3) + " to " +
+            console::FormatFixed(charted.back().frequency_mhz, 1, 3) +
+            " MHz of the sweep; --whole-sweep draws all of it\n";
+  }
   text += "\n";
   text += plots::SweepTableText(summary.sweep, measured, summary.reference_ohm);
   return text + "\n";

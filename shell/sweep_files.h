@@ -44,10 +44,11 @@ std::string SweepTouchstone(const figures::Summary& summary,
                             const std::vector<std::string>& heading);
 
 // The sweep's part of the --model text: with a measurement, what it says beside the model (the
-// advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode`, an empty
-// line, the sweep's table and an empty line.
+// advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode` (over the
+// part of the sweep figures::ViewOf gives, and a line that says so, unless `whole_sweep`), an
+// empty line, the sweep's table and an empty line.
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
-                        double cut_length_m, plots::TextMode mode);
+                        double cut_length_m, plots::TextMode mode, bool whole_sweep = false);
 
 // How this program's standard output draws text charts, from its environment (see TextModeFor).
 plots::TextMode OutputTextMode();

@@ -242,6 +242,29 @@ TEST(ModelFigures, TheBandTableRunsFromTheSweepsFirstFrequencyToItsLast) {
   EXPECT_EQ(frequencies.back(), "    14.350");
 }
 
+// The SWR chart shows by default where it matters, about the band and the dip, and says so;
+// --whole-sweep draws the whole sweep, from 0.8 x 14.2 = 11.360 to 1.2 x 14.2 = 17.040 MHz.
+TEST(ModelFigures, TheChartShowsTheBandAndTheDipUnlessAskedForTheWholeSweep) {
+  ZEFNA_NEED_NEC2C();
+  const Ran part = RunZefna({"--model", "10", "14.2"}, NewFolder("zefna-chart-part"));
+  const Ran whole =
+      RunZefna({"--model", "10", "14.2", "--whole-sweep"}, NewFolder("zefna-chart-whole"));
+  ASSERT_EQ(part.status, 0) << part.err;
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::string labels =
+      "\n        11.360                       14.200                       "
+      "17.040 MHz\n";
+  EXPECT_NE(whole.out.find(labels), std::string::npos) << whole.out;
+  EXPECT_EQ(whole.out.find(" Chart: "), std::string::npos);
+  EXPECT_EQ(part.out.find(labels), std::string::npos);
+  const std::size_t said = part.out.find(" Chart: ");
+  ASSERT_NE(said, std::string::npos) << part.out;
+  EXPECT_NE(part.out.find(" MHz of the sweep; --whole-sweep draws all of it\n", said),
+            std::string::npos);
+  // The sweep's table is the whole sweep either way.
+  EXPECT_NE(part.out.find("\n    11.360 "), std::string::npos);
+}
+
 // Over a real ground what nec2c gives at a frequency depends on where its run began, for it
 // keeps its Sommerfeld tables from one frequency to the next: for the W8JK at 10.1 MHz over
 // average ground it gives 42.939 ohm at 9.696 MHz in a run from 9.595 and 42.943 alone, and the
