@@ -115,8 +115,10 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
   std::span<const figures::SweepPoint> charted = summary.sweep;
   const figures::ChartView view =
       figures::ViewOf(summary.sweep, summary.reference_ohm, summary.design_mhz);
-  if (!whole_sweep && !view.whole)
+  // Beside a measurement the whole sweep is charted: its dip may lie anywhere in it.
+  if (!whole_sweep && measured.empty() && !view.whole) {
     charted = charted.subspan(view.first, view.last - view.first + 1);
+  }
   text += plots::SwrChartText({charted, measured, summary.reference_ohm, summary.design_mhz}, mode);
   if (charted.size() < summary.sweep.size()) {
     text += " Chart: " + console::FormatFixed(charted.front().frequency_mhz, 1, 3) + " to " +

@@ -45,7 +45,8 @@ std::string SweepTouchstone(const figures::Summary& summary,
 
 // The sweep's part of the --model text: with a measurement, what it says beside the model (the
 // advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode` (over the
-// part of the sweep figures::ViewOf gives, and a line that says so, unless `whole_sweep`), an
+// part of the sweep figures::ViewOf gives, and a line that says so, unless `whole_sweep` or
+// there is a measurement), an
 // empty line, the sweep's table and an empty line.
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
                         double cut_length_m, plots::TextMode mode, bool whole_sweep = false);
