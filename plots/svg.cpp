@@ -9,6 +9,7 @@
 #include "console/number_output.h"
 #include "plots/polar_plot.h"
 #include "plots/report.h"
+#include "plots/svg_band.h"
 #include "plots/svg_parts.h"
 #include "plots/svg_sweep.h"
 
@@ -179,7 +180,8 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                      std::span<const figures::SweepPoint> measured) {
   const figures::Maximum& maximum = summary.maximum;
   const double top_dbi = OuterRingDbi(maximum.gain_dbi);
-  const double height = kHeight + Lower(title_lines);
+  const double band_height = summary.band_points.empty() ? 0 : kBandChartHeight;
+  const double height = kHeight + Lower(title_lines) + band_height;
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
@@ -230,6 +232,8 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                Degrees(top_dbi - 30) + " and the floor, " + Degrees(top_dbi + kFloorDb) + " dBi");
   svg += SwrChartSvg(summary, measured, {20, 575, 410, 400});
   svg += SmithChartSvg(summary, measured, {450, 575, 390, 430});
+  // On the SWR chart's frequency axis, under it.
+  if (band_height > 0) svg += BandChartSvg(summary, {20, kHeight - 10, 410, band_height});
   if (title_lines.size() > kHeadingLines) svg += "</g>\n";
   svg += "</svg>\n";
   return svg;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plots/svg_band.h"
 #include "plots/svg_sweep.h"
 #include "tests/support/nec_fixture.h"
 
@@ -355,6 +356,34 @@ TEST(SwrChartSvg, ShadesEveryBandInTheSweepAndSaysWhereOneRunsOn) {
   EXPECT_NE(svg.find(">20 m</text>"), std::string::npos);
   EXPECT_NE(svg.find(">17 m</text>"), std::string::npos);
   EXPECT_NE(svg.find(">15 m to 21.450</text>"), std::string::npos);
+}
+
+// The band's figures on the SWR chart's frequency axis: in the same box across (x 60 at 14 MHz
+// to 420 at 15 MHz), 14.5 MHz is at x 240 in both. Gains of 4 and 6 dBi make a scale of 0 to 10
+// dBi over y 603 (10) to 772 (0): 4 dBi at 704.4, 6 at 670.6. The ratios 10 and 20 dB, 10 to
+// 20 dB: 20 at 603, 10 at 772; "no radiation" behind is left out.
+TEST(BandChartSvg, DrawsTheBandsGainAndFrontToBackOnTheSwrChartsAxis) {
+  figures::Summary summary = TwoPointSweep();
+  EXPECT_EQ(plots::BandChartSvg(summary, {20, 1000, 410, 270}), "");
+  summary.band_points = {{14.0, 1.5, 4, 10.0}, {14.5, 1.2, 6, 20.0}, {15.0, 2, 5, 999.99}};
+  const std::string svg = plots::BandChartSvg(summary, {20, 575, 410, 245});
+  const auto gain = Polyline(svg, 0);
+  ASSERT_EQ(gain.size(), 3U);
+  EXPECT_EQ(gain[0], std::make_pair(60.0, 704.4));
+  EXPECT_EQ(gain[1], std::make_pair(240.0, 670.6));
+  const auto back = Polyline(svg, 1);
+  ASSERT_EQ(back.size(), 2U);
+  EXPECT_EQ(back[0], std::make_pair(60.0, 772.0));
+  EXPECT_EQ(back[1], std::make_pair(240.0, 603.0));
+  const std::string swr = plots::SwrChartSvg(summary, {}, {20, 575, 410, 400});
+  EXPECT_EQ(Polyline(swr, 0).back().first, 420.0);  // 15 MHz at the same x
+  // The beam's fixture has no band points: no chart, and the page keeps its height.
+  EXPECT_EQ(plots::ModelSvg(BeamSummary(), {}).find("band-chart"), std::string::npos);
+  figures::Summary banded = BeamSummary();
+  banded.band_points = summary.band_points;
+  const std::string page = plots::ModelSvg(banded, {});
+  EXPECT_NE(page.find("<g id=\"band-chart\">"), std::string::npos);
+  EXPECT_NE(page.find(" height=\"1280.0\""), std::string::npos);
 }
 
 TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
