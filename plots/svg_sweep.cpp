@@ -298,6 +298,34 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
 }
 
 std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
+                                 const SmithScale& scale);
+
+// The measured locus's ends named, and its point nearest the design frequency marked (a ring in
+// the measurement's colour) and named, each label clear of those `placed` before.
+std::string MeasuredMarks(const figures::Summary& summary,
+                          const std::vector<figures::SweepPoint>& within, const SmithScale& scale,
+                          std::vector<LabelBox>& placed) {
+  if (within.empty()) return "";
+  const std::vector<SvgPoint> locus = SmithLocus(within, scale);
+  std::string svg = Beside(scale, placed, locus.front(), 6, -6,
+                           Fixed(within.front().frequency_mhz, 3) + " measured");
+  svg += Beside(scale, placed, locus.back(), 6, 14,
+                Fixed(within.back().frequency_mhz, 3) + " measured");
+  const auto nearest =
+      std::min_element(within.begin(), within.end(),
+                       [&summary](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+                         return std::abs(a.frequency_mhz - summary.design_mhz) <
+                                std::abs(b.frequency_mhz - summary.design_mhz);
+                       });
+  const SvgPoint at = locus[static_cast<std::size_t>(nearest - within.begin())];
+  svg += "<circle id=\"measured-design-point\" cx=\"" + SvgNumber(at.x) + "\" cy=\"" +
+         SvgNumber(at.y) + "\" r=\"4\" fill=\"white\" stroke=\"" + std::string(kMeasuredColour) +
+         "\" stroke-width=\"2\"/>\n";
+  svg += Beside(scale, placed, at, 7, 14, Fixed(nearest->frequency_mhz, 3) + " MHz measured");
+  return svg;
+}
+
+std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
                                  const SmithScale& scale) {
   std::vector<SvgPoint> locus;
   for (const figures::SweepPoint& point : points) {
@@ -387,6 +415,7 @@ std::string SmithChartSvg(const figures::Summary& summary,
         Beside(scale, placed, locus.front(), 6, -6, Fixed(summary.sweep.front().frequency_mhz, 3));
     svg += Beside(scale, placed, locus.back(), 6, 14, Fixed(summary.sweep.back().frequency_mhz, 3));
   }
+  svg += MeasuredMarks(summary, MeasuredWithin(summary, measured), scale, placed);
   return svg + "</g>\n";
 }
 

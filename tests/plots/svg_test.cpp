@@ -296,6 +296,22 @@ TEST(SwrChartSvg, DrawsTheCurvesAndMarksOnItsScale) {
             attribute(limit_line, "stroke-dasharray"));
 }
 
+// The measured locus has its ends named and its point nearest the design frequency marked: of
+// 14.0, 14.3 and 14.9 MHz (15.5 lies beyond the sweep), 14.3 MHz, 100 ohm on 50: G = 1/3, at
+// x 645 + 180 / 3 = 705 on the centre line.
+TEST(SmithChartSvg, NamesTheMeasuredEndsAndMarksItsPointAtTheDesignFrequency) {
+  const figures::SweepPoint measured[] = {
+      {14.0, 50, 0}, {14.3, 100, 0}, {14.9, 150, 0}, {15.5, 50, 0}};
+  const std::string svg = plots::SmithChartSvg(TwoPointSweep(), measured, {450, 575, 390, 430});
+  EXPECT_NE(svg.find("<circle id=\"measured-design-point\" cx=\"705.0\" cy=\"783.0\""),
+            std::string::npos);
+  for (const char* label : {">14.000 measured<", ">14.900 measured<", ">14.300 MHz measured<"}) {
+    EXPECT_EQ(Count(svg, label), 1U) << label;
+  }
+  EXPECT_EQ(plots::SmithChartSvg(TwoPointSweep(), {}, {450, 575, 390, 430}).find("measured"),
+            std::string::npos);
+}
+
 // Sweep ends and a design point all on the right rim, close together: each label is written
 // toward the chart's middle (anchored at its end), and none on top of another.
 TEST(SmithChartSvg, KeepsTheLabelsApartAndOnTheCanvas) {
