@@ -220,7 +220,7 @@ std::string Placed(std::vector<LabelBox>& placed, double x, double y, std::strin
     box = BoxOf(x, y, anchor, text);
   }
   placed.push_back(box);
-  return SvgText(x, y, anchor, kSmallText, text);
+  return SvgHaloText(x, y, anchor, kSmallText, text);
 }
 
 // Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled; the
