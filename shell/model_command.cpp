@@ -19,6 +19,8 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/early_faults.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -198,10 +200,11 @@ int RunModelCommand(std::span<const char* const> arguments) {
     }
     measurement = std::move(std::get<Measurement>(read));
   }
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
+  // What would stop the command after its runs stops it before them.
+  if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
+  auto chosen = EngineSettingsFor(options, Command::kModel);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
+  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
   std::optional<TrimmedDesign> trimmed;
   if (options.trim) {
     TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,

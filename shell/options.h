@@ -48,6 +48,7 @@ struct CommandOptions {
   bool json = false;                    // --json
   bool band = false;                    // --band
   bool whole_sweep = false;             // --whole-sweep
+  std::string engine;                   // --engine
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

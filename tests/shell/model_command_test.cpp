@@ -122,12 +122,21 @@ TEST(ModelCommand, HelpTellsOfItAndOfEachDesignsReferenceImpedance) {
   }
 }
 
-TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
-  const std::filesystem::path empty = NewFolder("zefna-model-command-empty-path");
-  const Ran ran = RunZefna({"--model", "10", "14.2"}, empty.string() + ":/nonexistent");
-  EXPECT_EQ(ran.status, 2);
-  EXPECT_EQ(ran.out, "");
-  EXPECT_EQ(ran.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
+// A copy of the program alone in a folder, with nothing on its search path, has neither its own
+// engine beside it nor a nec2c to fall back on.
+TEST(ModelCommand, WithoutAnyEngineSaysWhatItNeeds) {
+  const std::filesystem::path alone = NewFolder("zefna-model-command-alone");
+  std::filesystem::copy_file(ZEFNA_BINARY, alone / "zefna");
+  const std::filesystem::path folder = NewFolder("zefna-model-command-alone-run");
+  StartedCommand command(
+      {"--model", "10", "14.2"},
+      CommandEnvironment((alone / "empty").string(), NewFolder("zefna-model-command-alone-tmp")),
+      folder, false, (alone / "zefna").string());
+  EXPECT_EQ(command.Wait(), 2);
+  EXPECT_EQ(command.Out(), "");
+  EXPECT_EQ(command.Err(),
+            "zefna: --model needs its engine zefna-nec2c, installed with zefna, or nec2c (Debian "
+            "package nec2c)\n");
 }
 
 // nec2c refuses file names longer than 75 characters; it is given short ones within the private
@@ -145,11 +154,11 @@ TEST(ModelCommand, RunsUnderATemporaryFolderOfAnyLength) {
   EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
-// A nec2c that puts a card it rejects into the deck it is given, then runs the real one on it.
+// An engine that puts a card it rejects into the deck it is given, then runs the real one on it.
 std::filesystem::path RejectingNec2c() {
   const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
   const std::filesystem::path script = folder / "nec2c";
-  const std::string real = *engine::FindProgram("nec2c", engine::PathVariable());
+  const std::string real = testing_support::OwnEngine();
   std::ofstream(script) << "#!/bin/sh\n"
                         << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
                         << "exec " << real << " \"$@\"\n";
@@ -159,7 +168,9 @@ std::filesystem::path RejectingNec2c() {
 
 TEST(ModelCommand, ANec2cFailureIsReportedInItsOwnWordsWithStatus1) {
   ZEFNA_NEED_NEC2C();
-  const Ran ran = RunZefna({"--model", "10", "14.2"}, RejectingNec2c().string() + ":/usr/bin:/bin");
+  const Ran ran = testing_support::RunToEnd(
+      {"--model", "10", "14.2"}, NewFolder("zefna-model-command-rejected"),
+      testing_support::InstalledPath(), (RejectingNec2c() / "nec2c").string());
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "");
   EXPECT_EQ(ran.err, "zefna: nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION\n");
@@ -180,21 +191,21 @@ TEST(ModelCommand, WritesTheSvgAndTouchstoneFilesOrSaysWhyNot) {
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n! Two Element Quad: NEC-2 model by nec2c\n"),
             std::string::npos);
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n# MHz S RI R 50\n"), std::string::npos);
-  // The summary still comes; each file that could not be written is said, with the system's
-  // reason and status 1, and the other is written all the same.
+  // A file that cannot be written is said before any run, with the system's reason and status
+  // 1: no summary, and the other file is not written either.
   const std::string bad = (folder / "no-such-folder" / "quad").string();
   std::filesystem::remove(svg);
   const Ran refused =
       RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", svg}, "/usr/bin:/bin");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out, written.out);
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "zefna: cannot write " + bad + ": No such file or directory\n");
-  EXPECT_TRUE(std::filesystem::exists(svg));
+  EXPECT_FALSE(std::filesystem::exists(svg));
+  // Two that cannot be written: the first stops the command, once.
   const Ran both = RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", bad}, "/usr/bin:/bin");
   EXPECT_EQ(both.status, 1);
-  EXPECT_EQ(both.err, "zefna: cannot write " + bad +
-                          ": No such file or directory\nzefna: cannot write " + bad +
-                          ": No such file or directory\n");
+  EXPECT_EQ(both.out, "");
+  EXPECT_EQ(both.err, "zefna: cannot write " + bad + ": No such file or directory\n");
 }
 
 // A measurement that cannot be used is refused before nec2c is looked for: a search path without
@@ -233,11 +244,12 @@ TEST(ModelCommand, RefusesAMeasuredFileItCannotUseBeforeRunningNec2c) {
     EXPECT_EQ(ran.err, std::string("zefna: ") + (c.want_status == 1 ? "cannot read " : "") +
                            c.path + c.want + "\n");
   }
-  const Ran good = RunZefna(
+  const Ran good = testing_support::RunToEnd(
       {"--model", "10", "14.2", "--measured", file("good.s1p", "# MHz S RI R 50\n14.2 0 0\n")},
-      "/nonexistent");
+      NewFolder("zefna-model-command-good-measured"), "/nonexistent", "/nonexistent/zefna-nec2c");
   EXPECT_EQ(good.status, 2);
-  EXPECT_EQ(good.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
+  EXPECT_EQ(good.err,
+            "zefna: ZEFNA_NEC2C names no program that can be run: \"/nonexistent/zefna-nec2c\"\n");
 }
 
 // With standard error on a terminal, a run of some seconds shows how many frequencies are done,
@@ -273,18 +285,25 @@ TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(shown.find("\rnec2c: "), std::string::npos) << shown;
+  // The main sweep's 9 frequencies and the pattern's, then the further runs, each stage by name.
+  EXPECT_NE(shown.find("\rmain sweep: "), std::string::npos) << shown;
   EXPECT_NE(shown.find(" of 10 frequencies"), std::string::npos) << shown;
-  const std::size_t last = shown.rfind("\rnec2c: ");
-  const std::size_t width = shown.find(" frequencies", last) + 12 - last - 1;
-  std::string blank(1, '\r');
-  blank.append(width, ' ').push_back('\r');
-  EXPECT_EQ(shown.substr(shown.size() - blank.size()), blank);
+  EXPECT_NE(shown.find("\rfurther runs, round 1: "), std::string::npos) << shown;
+  // It ends blanking the last line shown, as wide as it at least, and the cursor at its start.
+  ASSERT_GE(shown.size(), 2U);
+  EXPECT_EQ(shown.back(), '\r');
+  const std::size_t blank = shown.find_last_not_of(' ', shown.size() - 2);
+  ASSERT_NE(blank, std::string::npos);
+  EXPECT_EQ(shown[blank], '\r');
+  const std::size_t last = shown.rfind('\r', blank - 1);
+  ASSERT_NE(last, std::string::npos);
+  const std::string line = shown.substr(last + 1, blank - last - 1);
+  EXPECT_GE(shown.size() - 2 - blank, line.find_last_not_of(' ') + 1) << line;
   EXPECT_EQ(testing_support::ReadFile(out).rfind(" Horizontal Rhombic: NEC-2 model by nec2c\n", 0),
             0U);
 }
 
-// The nec2c processes whose parent is `pid`, from /proc.
+// The engine's processes (nec2c, zefna-nec2c) whose parent is `pid`, from /proc.
 std::vector<long> Nec2cChildren(pid_t pid) {
   std::vector<long> children;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -294,7 +313,7 @@ std::vector<long> Nec2cChildren(pid_t pid) {
     std::string line;
     std::getline(stat, line);
     const std::size_t close = line.rfind(')');
-    if (close == std::string::npos || line.find("(nec2c)") == std::string::npos) continue;
+    if (close == std::string::npos || line.find("nec2c)") == std::string::npos) continue;
     std::istringstream rest(line.substr(close + 2));
     char state = 0;
     long parent = 0;
