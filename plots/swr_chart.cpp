@@ -250,7 +250,34 @@ std::string Repeated(std::string_view piece, int times) {
   return text;
 }
 
-std::string Frame(const Canvas& canvas, const Style& style, std::optional<int> design_column) {
+// The marks on the frame under the plot, by column: the design frequency's tick, then over it
+// the lowest SWR, the SWR-2 edges and the resonance, the later winning a shared column.
+std::vector<std::string> BottomMarks(const SwrChart& chart, const Scale& scale, const Style& style,
+                                     std::optional<int> design_column) {
+  std::vector<std::string> marks(kChartColumns, std::string(style.bottom));
+  if (design_column) marks[static_cast<std::size_t>(*design_column)] = style.bottom_tick;
+  const auto put = [&](std::optional<double> mhz, std::string_view mark) {
+    if (!mhz) return;
+    if (const std::optional<int> x = scale.DotAcross(*mhz)) {
+      marks[static_cast<std::size_t>(*x / style.dots_across)] = mark;
+    }
+  };
+  const auto lowest = std::min_element(
+      chart.sweep.begin(), chart.sweep.end(),
+      [&chart](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+        return figures::StandingWaveRatio(a.resistance_ohm, a.reactance_ohm, chart.reference_ohm) <
+               figures::StandingWaveRatio(b.resistance_ohm, b.reactance_ohm, chart.reference_ohm);
+      });
+  if (chart.resonance_mhz || chart.swr2_low_mhz || chart.swr2_high_mhz) {
+    put(lowest->frequency_mhz, "^");
+  }
+  put(chart.swr2_low_mhz, "<");
+  put(chart.swr2_high_mhz, ">");
+  put(chart.resonance_mhz, "R");
+  return marks;
+}
+
+std::string Frame(const Canvas& canvas, const Style& style, const std::vector<std::string>& marks) {
   std::string text = std::string(kPlotStart - 1, ' ') + std::string(style.top_left) +
                      Repeated(style.top, kChartColumns) + std::string(style.top_right) + "\n";
   for (int row = kChartRows - 1; row >= 0; --row) {
@@ -262,9 +289,7 @@ std::string Frame(const Canvas& canvas, const Style& style, std::optional<int> d
     text += canvas.Row(row) + std::string(style.side) + "\n";
   }
   text += std::string(kPlotStart - 1, ' ') + std::string(style.bottom_left);
-  for (int column = 0; column < kChartColumns; ++column) {
-    text += design_column == column ? style.bottom_tick : style.bottom;
-  }
+  for (const std::string& mark : marks) text += mark;
   return text + std::string(style.bottom_right) + "\n";
 }
 
@@ -340,9 +365,13 @@ std::string Key(const SwrChart& chart, const Style& style) {
   std::string key(1, ' ');
   key.append(style.model_key).append(" the model, ");
   if (!chart.measured.empty()) key.append(style.measured).append(" measured, ");
-  return key.append("- SWR 2, : the design frequency ")
+  key.append("- SWR 2, : the design frequency ")
       .append(Fixed(chart.design_mhz, 3))
       .append(" MHz\n");
+  if (chart.resonance_mhz || chart.swr2_low_mhz || chart.swr2_high_mhz) {
+    key.append(" On the frame: R the resonance, < > the edges of SWR 2, ^ the lowest SWR\n");
+  }
+  return key;
 }
 
 }  // namespace
@@ -373,7 +402,7 @@ std::string SwrChartText(const SwrChart& chart, TextMode mode) {
   }
   DrawModel(chart, scale, canvas);
   DrawMeasured(chart, scale, style, canvas);
-  text += Frame(canvas, style, design_column);
+  text += Frame(canvas, style, BottomMarks(chart, scale, style, design_column));
   text += FrequencyLine(chart, design_column);
   text += BandLine(chart, scale, style);
   text += Key(chart, style);

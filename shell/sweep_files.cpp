@@ -119,7 +119,14 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
   if (!whole_sweep && measured.empty() && !view.whole) {
     charted = charted.subspan(view.first, view.last - view.first + 1);
   }
-  text += plots::SwrChartText({charted, measured, summary.reference_ohm, summary.design_mhz}, mode);
+  plots::SwrChart chart{charted, measured, summary.reference_ohm, summary.design_mhz, {}, {}, {}};
+  if (summary.resonance) chart.resonance_mhz = summary.resonance->frequency_mhz;
+  if (summary.swr_band && !summary.swr_band->low_open)
+    chart.swr2_low_mhz = summary.swr_band->low_mhz;
+  if (summary.swr_band && !summary.swr_band->high_open) {
+    chart.swr2_high_mhz = summary.swr_band->high_mhz;
+  }
+  text += plots::SwrChartText(chart, mode);
   if (charted.size() < summary.sweep.size()) {
     text += " Chart: " + console::FormatFixed(charted.front().frequency_mhz, 1, 3) + " to " +
             console::FormatFixed(charted.back().frequency_mhz, 1, 3) +

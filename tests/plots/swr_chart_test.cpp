@@ -182,6 +182,33 @@ TEST(SwrChartText, BracketsTheBandOfTheDesignFrequencyAsFarAsTheSweepGoes) {
   }
 }
 
+// On the frame under the plot, at 0.01 MHz a column from 14.00 MHz: the SWR-2 edges at 14.10
+// and 14.50 MHz ("<" in column 10, ">" in 50), the resonance at 14.30 ("R", 30, over the lowest
+// SWR of the sweep there) and the lowest SWR "^" where it is alone (14.40, column 40, in the
+// second case); a key line says what they are. Without them the frame is as before.
+TEST(SwrChartText, MarksTheResonanceTheSwr2EdgesAndTheLowestSwrOnTheFrame) {
+  const SweepPoint sweep[] = {{14.0, 100, 0}, {14.3, 60, 0}, {14.63, 150, 0}};
+  plots::SwrChart chart{sweep, {}, 50, 14.2};
+  chart.resonance_mhz = 14.3;
+  chart.swr2_low_mhz = 14.1;
+  chart.swr2_high_mhz = 14.5;
+  std::vector<std::string> lines = Lines(plots::SwrChartText(chart, TextMode::kAscii));
+  const auto at = [&lines](int column) { return lines[15].substr(8 + column, 1); };
+  EXPECT_EQ(at(10), "<");
+  EXPECT_EQ(at(50), ">");
+  EXPECT_EQ(at(30), "R");
+  EXPECT_EQ(lines[19], " On the frame: R the resonance, < > the edges of SWR 2, ^ the lowest SWR");
+  const SweepPoint other[] = {{14.0, 100, 0}, {14.4, 60, 0}, {14.63, 150, 0}};
+  chart.sweep = other;
+  lines = Lines(plots::SwrChartText(chart, TextMode::kAscii));
+  EXPECT_EQ(at(40), "^");
+  EXPECT_EQ(at(30), "R");
+  const std::vector<std::string> plain =
+      Lines(plots::SwrChartText({sweep, {}, 50, 14.2}, TextMode::kAscii));
+  EXPECT_EQ(plain[15].find_first_of("<>R^"), std::string::npos);
+  EXPECT_EQ(plain.size(), lines.size() - 1);
+}
+
 // 60 m's edges lie between whole kHz: 5.3515 and 5.3665 MHz, not 5.351 and 5.367.
 TEST(SwrChartText, GivesABandsEdgesToTheTenthOfAKilohertzWhereTheyNeedIt) {
   const SweepPoint sweep[] = {{5.0, 50, 0}, {5.63, 50, 0}};
