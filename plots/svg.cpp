@@ -19,15 +19,14 @@ namespace {
 
 constexpr double kWidth = 860;
 constexpr double kHeight = 1010;
+// The title lines above the drawing end by here; further ones move the drawing down.
+constexpr double kTitleRoom = 22 + 6 * 18;
 constexpr double kRadius = 170;
 constexpr double kRadians = std::numbers::pi / 180.0;
 
 // The rings of the scale below its outer ring, in dB: every 5 dB for 20 dB, then 30 and the
 // floor; those every 10 dB are labelled.
 constexpr double kRingsBelowDb[] = {0, -5, -10, -15, -20, -30, kFloorDb};
-// The heading lines the drawing has room for above the patterns; more push everything down.
-constexpr std::size_t kHeadingLines = 5;
-constexpr double kHeadingLineHeight = 18;
 
 std::string N(double value) { return SvgNumber(value); }
 
@@ -165,38 +164,36 @@ std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double top_dbi
               caption);
 }
 
-// How far a heading of more than kHeadingLines lines pushes the drawings down.
-double Lower(const std::vector<std::string>& title_lines) {
-  if (title_lines.size() <= kHeadingLines) return 0;
-  return kHeadingLineHeight * static_cast<double>(title_lines.size() - kHeadingLines);
-}
-
 }  // namespace
 
 // Adding 0 turns the -0 of a maximum just below 0 into 0, which is written without a sign.
 double OuterRingDbi(double maximum_dbi) { return 10 * std::ceil(maximum_dbi / 10) + 0.0; }
 
 std::string ModelSvg(const figures::Summary& summary, const std::vector<std::string>& title_lines,
-                     std::span<const figures::SweepPoint> measured) {
+                     std::span<const figures::SweepPoint> measured,
+                     std::span<const figures::SweepPoint> radio,
+                     std::span<const figures::SweepPoint> after_cut) {
   const figures::Maximum& maximum = summary.maximum;
   const double top_dbi = OuterRingDbi(maximum.gain_dbi);
+  std::string title;
+  double y = 22;
+  for (const std::string& line : title_lines) {
+    title += Text(kWidth / 2, y, "middle", y < 25 ? 15 : 12, line);
+    y += 18;
+  }
+  // Six lines of title fit above the patterns' labels; the drawing moves down for each further
+  // one (a ground system's notes, the health check's).
+  const double below = std::max(0.0, y - kTitleRoom);
   const double band_height = summary.band_points.empty() ? 0 : kBandChartHeight;
-  const double height = kHeight + Lower(title_lines) + band_height;
+  const double height = kHeight + below + band_height;
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       N(kWidth) + "\" height=\"" + N(height) + "\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
       "\" font-family=\"sans-serif\">\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  double y = 22;
-  for (const std::string& line : title_lines) {
-    svg += Text(kWidth / 2, y, "middle", y < 25 ? 15 : 12, line);
-    y += kHeadingLineHeight;
-  }
-  // Below the heading, so that a long one never runs into the azimuth's "0".
-  if (title_lines.size() > kHeadingLines) {
-    svg += "<g transform=\"translate(0 " + N(Lower(title_lines)) + ")\">\n";
-  }
+      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
+      title;
+  if (below > 0) svg += "<g transform=\"translate(0 " + N(below) + ")\">\n";
   const double cut_elevation = figures::AzimuthCutElevation(maximum, summary.over_ground);
   const bool forward = summary.front_to_back_db.has_value();
   const Panel azimuth{215, 300, 90, false, AzimuthLabel, true};
@@ -230,11 +227,11 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                Degrees(maximum.direction.elevation_degrees) + " deg; rings every 5 dB from " +
                Degrees(top_dbi) + " to " + Degrees(top_dbi - 20) + " dBi, then " +
                Degrees(top_dbi - 30) + " and the floor, " + Degrees(top_dbi + kFloorDb) + " dBi");
-  svg += SwrChartSvg(summary, measured, {20, 575, 410, 400});
+  svg += SwrChartSvg(summary, measured, {20, 575, 410, 400}, radio, after_cut);
   svg += SmithChartSvg(summary, measured, {450, 575, 390, 430});
   // On the SWR chart's frequency axis, under it.
   if (band_height > 0) svg += BandChartSvg(summary, {20, kHeight - 10, 410, band_height});
-  if (title_lines.size() > kHeadingLines) svg += "</g>\n";
+  if (below > 0) svg += "</g>\n";
   svg += "</svg>\n";
   return svg;
 }

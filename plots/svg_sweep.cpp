@@ -25,6 +25,10 @@ constexpr std::string_view kMeasuredDashes = "9,4";
 constexpr std::string_view kLimitDashes = "7,3,1.5,3";
 // The smallest text of the charts.
 constexpr int kSmallText = 11;
+// The model at the radio's end, sky blue, lighter than the model; the measurement after the
+// cut, reddish purple, dashed.
+constexpr std::string_view kRadioColour = "#56b4e9";
+constexpr std::string_view kAfterCutColour = "#cc79a7";
 constexpr std::string_view kGridStyle = "stroke=\"#cccccc\" stroke-width=\"0.7\"";
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
@@ -337,7 +341,9 @@ std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
 }  // namespace
 
 std::string SwrChartSvg(const figures::Summary& summary,
-                        std::span<const figures::SweepPoint> measured, const SvgBox& box) {
+                        std::span<const figures::SweepPoint> measured, const SvgBox& box,
+                        std::span<const figures::SweepPoint> radio,
+                        std::span<const figures::SweepPoint> after_cut) {
   const double ohm = summary.reference_ohm;
   std::string svg = "<g id=\"swr-chart\">\n";
   svg += SvgText(box.left + box.width / 2, box.top + 14, "middle", 13,
@@ -366,6 +372,14 @@ std::string SwrChartSvg(const figures::Summary& summary,
   svg += SwrMarks(summary, scale);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
   if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
+  const std::vector<figures::SweepPoint> radio_within = MeasuredWithin(summary, radio);
+  const std::vector<figures::SweepPoint> cut_within = MeasuredWithin(summary, after_cut);
+  if (!radio_within.empty()) {
+    svg += Polyline(SwrCurve(radio_within, ohm, scale), kRadioColour, false);
+  }
+  if (!cut_within.empty()) {
+    svg += Polyline(SwrCurve(cut_within, ohm, scale), kAfterCutColour, true);
+  }
   svg += SvgText(scale.right, scale.bottom + 28, "end", kSmallText, "MHz");
   const double key_y = box.top + box.height - 10;
   svg += Key(box.left + 40, key_y, kModelColour, false, "the model");
@@ -374,6 +388,14 @@ std::string SwrChartSvg(const figures::Summary& summary,
   svg += SvgLine(box.left + 285, key_y - 4, box.left + 307, key_y - 4,
                  "stroke=\"#555555\" stroke-dasharray=\"2,3\"") +
          SvgText(box.left + 312, key_y, "start", kSmallText, Fixed(summary.design_mhz, 3) + " MHz");
+  double further_x = box.left + 40;
+  if (!radio_within.empty()) {
+    svg += Key(further_x, key_y + 15, kRadioColour, false, "the model at the radio");
+    further_x += 165;
+  }
+  if (!cut_within.empty()) {
+    svg += Key(further_x, key_y + 15, kAfterCutColour, true, "measured after the cut");
+  }
   return svg + "</g>\n";
 }
 

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   const std::optional<shell::CommandLineAnswer> answer = shell::AnswerCommandLine(arguments);
   if (answer) {
     std::FILE* stream = answer->to_error ? stderr : stdout;
-    // A text longer than the stream's buffer is partly written by fwrite itself, which is where
-    // a full disk shows; the flush only sees what is left.
+    // A text longer than the stream's buffer is written past it, so fwrite's count says whether
+    // that part went, and fflush only whether the rest did.
     const bool written =
         std::fwrite(answer->text.data(), 1, answer->text.size(), stream) == answer->text.size();
     return std::fflush(stream) == 0 && written ? answer->status : 1;

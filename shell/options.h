@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "antennas/design_model.h"
+#include "figures/feedline.h"
 
 namespace shell {
 
@@ -49,6 +50,9 @@ struct CommandOptions {
   bool band = false;                    // --band
   bool whole_sweep = false;             // --whole-sweep
   std::string engine;                   // --engine
+
+  // --feedline
+  std::optional<figures::Feedline> feedline;
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

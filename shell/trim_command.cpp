@@ -41,9 +41,8 @@ std::vector<std::string> TrimComments(const antennas::DesignModel& formula, doub
   return comments;
 }
 
-// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
-// whose count of segments jumped by one as its length grew would move the feed impedance by more
-// than the length itself does, and the search would chase the jump.
+}  // namespace
+
 void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   if (formula.wires.size() != scaled.wires.size()) return;
   for (std::size_t i = 0; i < formula.wires.size(); ++i) {
@@ -51,8 +50,6 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   }
   scaled.feed = formula.feed;
 }
-
-}  // namespace
 
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
@@ -166,7 +163,7 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
   const antennas::DesignModel& formula = std::get<antennas::DesignModel>(built);
   if (!split.options.trim) return WriteAll(stdout, nec::Deck(formula.model)) ? 0 : 1;
-  if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
+  if (const std::optional<Refusal> refusal = TrimRefusal(split.values, split.options.model)) {
     return Refuse(refusal->message, 2);
   }
   if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);

@@ -97,6 +97,20 @@ TEST(ModelSvg, IsAPlainSelfContainedDrawingOfPatternsAndSweep) {
   EXPECT_EQ(Count(Group(svg, "smith-chart"), "<polyline "), 1U);
 }
 
+// Six title lines fit above the patterns; each further one (a ground system's notes, the health
+// check's) moves the drawing 18 down and makes it as much taller than its 1010.
+TEST(ModelSvg, MovesTheDrawingDownForEachTitleLinePastSix) {
+  const figures::Summary summary = BeamSummary();
+  const std::string six = plots::ModelSvg(summary, std::vector<std::string>(6, "line"));
+  EXPECT_NE(six.find(" height=\"1010.0\" viewBox=\"0 0 860.0 1010.0\""), std::string::npos);
+  EXPECT_EQ(six.find("translate("), std::string::npos);
+  const std::string eight = plots::ModelSvg(summary, std::vector<std::string>(8, "line"));
+  EXPECT_NE(eight.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
+  EXPECT_NE(eight.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"),
+            std::string::npos);
+  EXPECT_EQ(eight.substr(eight.size() - 12), "</g>\n</svg>\n");
+}
+
 // The next ten at or above the maximum, so that the floor, 40 dB below, is 30 to 40 dB below it.
 TEST(OuterRingDbi, IsTheNextTenAtOrAboveTheMaximum) {
   struct Case {
@@ -189,18 +203,6 @@ TEST(ModelSvg, DrawsBearingsClockwiseAndMarksTheMaximumAtItsElevation) {
   const auto [x, y] = PlaceOf(Group(svg, "elevation"), "<circle class=\"maximum\"");
   // The page has a tenth of a pixel: a hundredth of a degree at the ring.
   EXPECT_NEAR(std::atan2(420 - y, x - 645) * 180 / std::numbers::pi, 30, 0.05);
-}
-
-// A heading of more than five lines pushes the drawings down by 18 px a line, and the page
-// grows as much, so that the heading never runs into the azimuth's "0".
-TEST(ModelSvg, MakesRoomForALongHeading) {
-  const std::vector<std::string> five(5, "line");
-  const std::vector<std::string> seven(7, "line");
-  EXPECT_NE(plots::ModelSvg(BeamSummary(), five).find(" height=\"1010.0\""), std::string::npos);
-  EXPECT_EQ(plots::ModelSvg(BeamSummary(), five).find("translate("), std::string::npos);
-  const std::string svg = plots::ModelSvg(BeamSummary(), seven);
-  EXPECT_NE(svg.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
-  EXPECT_NE(svg.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"), std::string::npos);
 }
 
 TEST(SmithPoint, PutsTheReflectionOnTheChart) {
