@@ -106,9 +106,9 @@ figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
 }
 
 // The matching networks from the feed at the design frequency to the summary's line.
-std::string MatchText(const figures::Summary& summary) {
+std::string MatchText(const figures::Summary& summary, const antennas::DesignModel& design) {
   return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
-                          summary.sweep);
+                          summary.sweep, !design.cut.what.empty());
 }
 
 // Writes `text` to `file`, false after saying why it could not.
@@ -174,12 +174,13 @@ MeasuredReport MeasuredReportOf(const Measurement& measurement, const antennas::
 }
 
 // The lines after the summary with --feedline, and --match's networks with or without it.
-std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options) {
-  if (!options.feedline) return options.match ? MatchText(summary) + "\n" : "";
+std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options,
+                             const antennas::DesignModel& design) {
+  if (!options.feedline) return options.match ? MatchText(summary, design) + "\n" : "";
   const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
   std::string text = plots::FeedlineText(*options.feedline, line, summary) + "\n";
   if (options.match) {
-    text += MatchText(summary) + plots::MatchPlaceText(*options.feedline, line) + "\n";
+    text += MatchText(summary, design) + plots::MatchPlaceText(*options.feedline, line) + "\n";
   }
   return text;
 }
@@ -200,10 +201,10 @@ std::string ReportText(const antennas::DesignModel& design, const figures::Summa
   if (trimmed) text.append("\n").append(TrimText(*trimmed));
   text.append("\n").append(plots::SummaryText(summary)).append("\n");
   if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-  text += LineAndMatchText(summary, options);
+  text += LineAndMatchText(summary, options, design);
   text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
                       measured ? measured->notes : plots::MeasuredNotes{}, beside.radio,
-                      beside.after_cut);
+                      beside.after_cut, options.whole_sweep);
   return text + plots::PatternText(summary);
 }
 
@@ -258,8 +259,11 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
   std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
-                                      GroundText(design.model.ground),
-                                      "Height: " + HeightText(design.model)};
+                                      GroundText(design.model.ground)};
+  // A height means nothing in free space.
+  if (design.model.ground.kind != nec::GroundKind::kFree) {
+    heading.push_back("Height: " + HeightText(design.model));
+  }
   heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
   return heading;
 }

@@ -102,6 +102,13 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
   return {TrimmedDesign{formula, std::move(*trimmed), trim}, 0, ""};
 }
 
+// How close a share is, in per cent to three decimals: "0.012 %"; one that rounds to 0 is
+// "less than 0.001 %", not "0.000 %".
+std::string WithinText(double share) {
+  if (share * 100 < 0.0005) return "less than 0.001 %";
+  return console::FormatFixed(share * 100, 1, 3) + " %";
+}
+
 std::string TrimText(const TrimmedDesign& design) {
   const figures::TrimResult& trim = design.trim;
   const double design_mhz = design.trimmed.model.pattern->frequency_mhz;
@@ -109,8 +116,8 @@ std::string TrimText(const TrimmedDesign& design) {
                      Factor(trim.factor) + ", for X = 0 at " +
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
   text += std::string(plots::kSummaryValueColumn, ' ') + "(" + std::to_string(trim.runs) +
-          " runs of nec2c; " + "it now resonates within " +
-          console::FormatFixed(trim.resonance_within * 100, 1, 3) + " % of it)\n";
+          " runs of nec2c; " + "it now resonates within " + WithinText(trim.resonance_within) +
+          " of it)\n";
   std::string heading = std::string(plots::kSummaryValueColumn, ' ') + "the formula's";
   heading.resize(plots::kSummaryValueColumn + kFormulaWidth, ' ');
   text += heading + "trimmed\n";

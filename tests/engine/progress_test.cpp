@@ -71,6 +71,12 @@ TEST(FeedCounter, CountsFeedBlocksAsTheFileGrowsEvenWhenAHeadingIsCut) {
   EXPECT_EQ(counter.Count(), 2);
   add("ANTENNA INPUT PARAMETERSANTENNA INPUT PARAMETERS\n");
   EXPECT_EQ(counter.Count(), 4);
+  // A read that ends on a heading's last character counts it once, not again with the next.
+  add("  --- ANTENNA INPUT PARAMETERS");
+  EXPECT_EQ(counter.Count(), 5);
+  add(" ---\n");
+  EXPECT_EQ(counter.Count(), 5);
+  EXPECT_EQ(counter.Count(), 5);  // nothing added
   file.close();
   std::filesystem::remove(path);
 }
