@@ -12,8 +12,10 @@ int FrequencyCount(const nec::Model& model) {
 
 double PatternWeight(const nec::Model& model) {
   if (!model.pattern) return 0;
-  double segments = 0;
-  for (const nec::Wire& wire : model.wires) segments += wire.segments;
+  double segments = model.deck ? model.deck->segments : 0;
+  if (!model.deck) {
+    for (const nec::Wire& wire : model.wires) segments += wire.segments;
+  }
   const double directions =
       static_cast<double>(model.pattern->theta_count) * model.pattern->phi_count;
   return directions / (5.5 * segments + 0.007 * segments * segments);

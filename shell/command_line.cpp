@@ -78,7 +78,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
   if (first == "--nec") {
     const auto design = DesignModelFromArguments(arguments.subspan(2));
     if (const Refusal* refusal = std::get_if<Refusal>(&design)) {
-      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, 2};
+      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, refusal->status};
     }
     return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }

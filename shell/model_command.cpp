@@ -19,6 +19,7 @@
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/deck_model.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -163,9 +164,11 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
-                                      GroundText(design.model.ground),
-                                      "Height: " + HeightText(design.model)};
+  std::vector<std::string> heading =
+      design.model.deck ? DeckHeading(design)
+                        : std::vector<std::string>{design.name + ": NEC-2 model by nec2c", values};
+  heading.push_back(GroundText(design.model.ground));
+  heading.push_back("Height: " + HeightText(design.model));
   heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
   return heading;
 }
@@ -177,8 +180,11 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
   const CommandOptions& options = split.options;
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
-  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refuse(refusal->message, refusal->status);
+  }
+  if (options.band && !std::get<antennas::DesignModel>(built).directional &&
+      !std::get<antennas::DesignModel>(built).model.deck) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
   if (const std::optional<Refusal> refusal =

@@ -14,6 +14,7 @@ namespace shell {
 // Why the command line names no model: one line, without the program's name before it.
 struct Refusal {
   std::string message;
+  int status = 2;  // 1 where a file could not be read
 };
 
 // The two commands that model a design: --nec writes its deck, --model runs it.

@@ -1,0 +1,454 @@
+#include "nec/deck_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "nec/symbols.h"
+
+namespace nec {
+
+namespace {
+
+// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
+// overlap warning from g++ 12).
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+// The fields of a card: structure cards have two integers and seven reals, the others four and
+// six.
+enum class Section { kGeometry, kProgram };
+
+// clang-format off
+constexpr std::string_view kGeometryCards[] = {"GW", "GA", "GH", "GM", "GR", "GS", "GX", "GC",
+                                               "SP", "SM", "SC", "GE"};
+constexpr std::string_view kProgramCards[] = {"FR", "LD", "GN", "EX", "NT", "TL", "XQ", "GD",
+                                              "RP", "PT", "KH", "NE", "NH", "PQ", "EK", "CP",
+                                              "PL", "EN"};
+struct Refused { std::string_view card, why; };
+constexpr Refused kRefusedCards[] = {
+    {"GF", "it reads a structure stored in a file by an earlier run, which the deck does not carry"},
+    {"WG", "it writes the structure to a file, which a run of Zefna's leaves behind"},
+    {"NX", "it starts a second structure; Zefna runs one"},
+    {"GP", "nec2c does not read it"},
+    {"ZO", "it is an xnec2c extension that nec2c cannot run"},
+};
+// clang-format on
+
+bool Among(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+bool Separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+
+// The words of a card after its name, split at blanks, tabs and commas; two commas in a row
+// leave an empty word, a blank field.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t position = 0;
+  bool after_comma = false;
+  while (position < text.size()) {
+    const char c = text[position];
+    if (c == ',') {
+      if (after_comma) words.emplace_back();
+      after_comma = true;
+      ++position;
+    } else if (Separator(c)) {
+      ++position;
+    } else {
+      const std::size_t start = position;
+      while (position < text.size() && !Separator(text[position])) ++position;
+      words.push_back(text.substr(start, position - start));
+      after_comma = false;
+    }
+  }
+  return words;
+}
+
+// A plain number, with E or D before its exponent.
+std::optional<double> PlainNumber(std::string_view word) {
+  std::string text(word);
+  std::replace(text.begin(), text.end(), 'd', 'e');
+  std::replace(text.begin(), text.end(), 'D', 'e');
+  if (!text.empty() && text[0] == '+') text.erase(0, 1);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ptr != text.data() + text.size()) return std::nullopt;
+  if (result.ec == std::errc::result_out_of_range) return HUGE_VAL;
+  if (result.ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view file) { read_.model.deck.emplace();
+    read_.model.deck->file = std::string(file); }
+
+  std::optional<DeckFault> Line(std::string_view line, int number);
+  std::optional<DeckFault> Finish();
+  ReadDeck Take() { return std::move(read_); }
+
+ private:
+  std::optional<DeckFault> Fault(std::string why) const {
+    return DeckFault{line_, name_, std::move(why)};
+  }
+  std::optional<DeckFault> Value(std::string_view word, bool whole, double& value) const;
+  std::optional<DeckFault> Fields(std::string_view rest, Section section, Card& card) const;
+  std::optional<DeckFault> FixedFields(std::string_view rest, Section section, Card& card) const;
+  std::optional<DeckFault> Geometry(const Card& card);
+  std::optional<DeckFault> Program(const Card& card);
+  std::optional<DeckFault> Grow(double segments);
+  void Keep(const Card& card, int flow);
+
+  ReadDeck read_;
+  Symbols symbols_;
+  int line_ = 0;
+  std::string name_;
+  int cards_ = 0;
+  bool in_comments_ = true;
+  bool in_program_ = false;
+  bool ended_ = false;
+  int run_line_ = 0;  // the deck's first run (RP, XQ, NE, NH), once read
+  std::vector<int> not_taken_;
+  int flow_ = 0;  // which kind of card nec2c took last, as it counts them
+  double segments_ = 0;
+  int sources_ = 0;
+};
+
+std::optional<DeckFault> Reader::Value(std::string_view word, bool whole, double& value) const {
+  if (word.empty()) {
+    value = 0;
+    return std::nullopt;
+  }
+  if (std::optional<double> plain = PlainNumber(word)) {
+    value = *plain;
+  } else {
+    auto evaluated = Evaluate(word, symbols_);
+    if (const ExpressionFault* fault = std::get_if<ExpressionFault>(&evaluated)) {
+      return Fault(Quoted(word.substr(0, 40)) + " is not a number: " + fault->why);
+    }
+    value = std::get<double>(evaluated);
+  }
+  if (!std::isfinite(value)) return Fault(Quoted(word) + " is not a finite number");
+  if (whole && (value != std::trunc(value) || std::fabs(value) > 1e9)) {
+    return Fault(Quoted(word) + " is no whole number for an integer field");
+  }
+  return std::nullopt;
+}
+
+std::optional<DeckFault> Reader::Fields(std::string_view rest, Section section,
+                                        Card& card) const {
+  const std::size_t integers = section == Section::kGeometry ? 2 : 4;
+  const std::size_t reals = section == Section::kGeometry ? 7 : 6;
+  card.integers.assign(integers, 0);
+  card.reals.assign(reals, 0);
+  if (!rest.empty() && !Separator(rest[0])) return FixedFields(rest, section, card);
+  const std::vector<std::string_view> words = Words(rest);
+  if (words.size() > integers + reals) {
+    return Fault("it has " + std::to_string(words.size()) + " fields; a " + name_ + " card has " +
+                 std::to_string(integers + reals));
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    double value = 0;
+    if (auto fault = Value(words[i], i < integers, value)) {
+      // A line of the old card images may have fields that touch; read it by its columns.
+      if (rest.size() <= 80 && rest.find(',') == std::string_view::npos &&
+          !FixedFields(rest, section, card)) {
+        return std::nullopt;
+      }
+      return fault;
+    }
+    if (i < integers) {
+      card.integers[i] = static_cast<int>(value);
+    } else {
+      card.reals[i - integers] = value;
+    }
+  }
+  return std::nullopt;
+}
+
+// The card images' columns after the name (column 3 on): 3 and 5 for the first two integers,
+// then for the structure's cards seven reals of ten, for the others two integers of five and
+// six reals of ten.
+std::optional<DeckFault> Reader::FixedFields(std::string_view rest, Section section,
+                                             Card& card) const {
+  std::vector<std::size_t> widths = {3, 5};
+  if (section == Section::kProgram) widths.insert(widths.end(), {5, 5});
+  const std::size_t integers = widths.size();
+  widths.insert(widths.end(), section == Section::kGeometry ? 7 : 6, 10);
+  if (rest.size() > 78) return Fault("its fields are neither separated nor in their columns");
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < widths.size() && column < rest.size(); ++i) {
+    std::string_view field = rest.substr(column, widths[i]);
+    column += widths[i];
+    while (!field.empty() && Separator(field.front())) field.remove_prefix(1);
+    while (!field.empty() && Separator(field.back())) field.remove_suffix(1);
+    double value = 0;
+    if (auto fault = Value(field, i < integers, value)) return fault;
+    if (i < integers) {
+      card.integers[i] = static_cast<int>(value);
+    } else {
+      card.reals[i - integers] = value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DeckFault> Reader::Grow(double segments) {
+  segments_ = segments;
+  if (segments_ > kMostDeckSegments) {
+    return Fault("the structure has more than " + std::to_string(kMostDeckSegments) +
+                 " segments and patches by here, more than Zefna runs");
+  }
+  return std::nullopt;
+}
+
+std::optional<DeckFault> Reader::Geometry(const Card& card) {
+  const std::string& name = card.name;
+  if (name == "GE") {
+    read_.model.deck->ground_flag = card.integers[0];
+    in_program_ = true;
+    return std::nullopt;
+  }
+  if (name == "GW" || name == "GA" || name == "GH") {
+    if (card.integers[1] < 1) return Fault("a wire needs 1 segment at least");
+    if (name == "GW") {
+      const std::vector<double>& r = card.reals;
+      read_.model.wires.push_back({{r[0], r[1], r[2]}, {r[3], r[4], r[5]}, card.integers[1], r[6]});
+    }
+    if (auto fault = Grow(segments_ + card.integers[1])) return fault;
+  } else if (name == "GM") {
+    if (card.integers[1] < 0) return Fault("a negative number of copies");
+    if (auto fault = Grow(segments_ * (1.0 + card.integers[1]))) return fault;
+  } else if (name == "GR") {
+    if (card.integers[1] < 1) return Fault("a cylinder needs 1 face at least");
+    if (auto fault = Grow(segments_ * card.integers[1])) return fault;
+  } else if (name == "GX") {
+    const int planes = card.integers[1];
+    const int count = (planes % 10 != 0) + (planes / 10 % 10 != 0) + (planes / 100 % 10 != 0);
+    if (auto fault = Grow(segments_ * std::pow(2.0, count))) return fault;
+  } else if (name == "GS") {
+    if (card.integers[0] != 0 || card.integers[1] != 0) {
+      return Fault("a GS card on a range of tags is an xnec2c extension that nec2c cannot run");
+    }
+  } else if (name == "SP") {
+    if (auto fault = Grow(segments_ + 1)) return fault;
+  } else if (name == "SM") {
+    if (card.integers[0] < 1 || card.integers[1] < 1) return Fault("no patches");
+    if (auto fault = Grow(segments_ + static_cast<double>(card.integers[0]) * card.integers[1])) {
+      return fault;
+    }
+  }
+  read_.model.deck->geometry.push_back(card);
+  return std::nullopt;
+}
+
+// The kinds of card that nec2c starts afresh when one follows a card of another kind: a load
+// after a source drops the loads before it.
+constexpr int kLoadFlow = 3;
+constexpr int kSourceFlow = 5;
+constexpr int kNetworkFlow = 6;
+
+bool OfFlow(const Card& card, int flow) {
+  switch (flow) {
+    case kLoadFlow:
+      return card.name == "LD";
+    case kSourceFlow:
+      return card.name == "EX";
+    case kNetworkFlow:
+      return card.name == "NT" || card.name == "TL";
+    default:
+      return false;
+  }
+}
+
+void Reader::Keep(const Card& card, int flow) {
+  std::vector<Card>& program = read_.model.deck->program;
+  if (flow != flow_) {
+    std::erase_if(program, [flow](const Card& kept) { return OfFlow(kept, flow); });
+  }
+  flow_ = flow;
+  program.push_back(card);
+}
+
+std::optional<DeckFault> Reader::Program(const Card& card) {
+  const std::string& name = card.name;
+  if (name == "EN") {
+    ended_ = true;
+    return std::nullopt;
+  }
+  if (run_line_ != 0) {
+    constexpr std::string_view kChanging[] = {"FR", "LD", "GN", "EX", "NT", "TL", "GD", "EK", "KH"};
+    if (Among(kChanging, name)) not_taken_.push_back(line_);
+    return std::nullopt;
+  }
+  if (name == "RP" || name == "XQ" || name == "NE" || name == "NH") {
+    run_line_ = line_;
+    read_.pattern = name == "RP";
+  } else if (name == "FR") {
+    const int count = std::max(card.integers[1], 1);
+    if (card.integers[1] < 0 || card.reals[0] <= 0) return Fault("no frequencies to run");
+    read_.sweep = Sweep{card.reals[0], card.reals[1], count};
+    read_.multiplied = card.integers[0] == 1;
+    flow_ = 1;
+  } else if (name == "GN") {
+    flow_ = 4;
+    read_.model.deck->ground.clear();
+    if (card.integers[0] != -1) read_.model.deck->ground.push_back(card);
+  } else if (name == "GD") {
+    flow_ = 9;
+    read_.model.deck->ground.push_back(card);
+  } else if (name == "EX") {
+    if (card.integers[0] != 0 && card.integers[0] != 5) {
+      return Fault("EX type " + std::to_string(card.integers[0]) +
+                   " is an incident wave; Zefna's figures need a voltage source (type 0 or 5)");
+    }
+    Keep(card, kSourceFlow);
+  } else if (name == "LD") {
+    Keep(card, kLoadFlow);
+  } else if (name == "TL" || name == "NT") {
+    Keep(card, kNetworkFlow);
+  } else if (name == "KH") {
+    Keep(card, 1);
+  } else if (name == "EK" || name == "PT" || name == "PQ") {
+    Keep(card, flow_);
+  }
+  // CP and PL only ask for more printing or a file of plots: the run does without them.
+  return std::nullopt;
+}
+
+std::optional<DeckFault> Reader::Line(std::string_view line, int number) {
+  line_ = number;
+  name_ = Upper(line.substr(0, std::min<std::size_t>(line.size(), 2)));
+  if (line.size() > kMostLineLength) {
+    return Fault("the line is longer than " + std::to_string(kMostLineLength) + " characters");
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7f) return Fault("the line is not text");
+  }
+  if (ended_ || line.find_first_not_of(" \t") == std::string_view::npos || line[0] == '#' ||
+      line[0] == '\'') {
+    return std::nullopt;
+  }
+  if (Separator(line[0])) {
+    name_.clear();
+    return Fault("the card does not begin in the first column");
+  }
+  if (++cards_ > kMostCards) return Fault("more than " + std::to_string(kMostCards) + " cards");
+  if (line.size() < 2) return Fault("no card has a one-letter name");
+  std::string_view rest = line.substr(2);
+  if (name_ == "CM" || name_ == "CE") {
+    if (!in_comments_) return std::nullopt;
+    if (!rest.empty() && rest[0] == ' ') rest.remove_prefix(1);
+    std::string comment(rest.substr(0, 200));
+    for (char& c : comment) {
+      if (static_cast<unsigned char>(c) >= 0x80 || c == '\t') c = '?';
+    }
+    while (!comment.empty() && comment.back() == ' ') comment.pop_back();
+    if (name_ == "CM" || !comment.empty()) read_.model.comments.push_back(std::move(comment));
+    if (name_ == "CE") in_comments_ = false;
+    return std::nullopt;
+  }
+  in_comments_ = false;
+  if (name_ == "SY") {
+    auto taken = TakeSymbols(rest, symbols_);
+    if (const ExpressionFault* fault = std::get_if<ExpressionFault>(&taken)) return Fault(fault->why);
+    return std::nullopt;
+  }
+  for (const Refused& refused : kRefusedCards) {
+    if (name_ == refused.card) return Fault(std::string(refused.why));
+  }
+  if (const std::size_t note = rest.find('\''); note != std::string_view::npos) {
+    rest = rest.substr(0, note);
+  }
+  const bool geometry = Among(kGeometryCards, name_);
+  const bool program = Among(kProgramCards, name_);
+  if (!geometry && !program) return Fault("no card of NEC-2 that nec2c reads");
+  if (geometry && in_program_) return Fault("a structure card after GE, which ends the structure");
+  if (program && !in_program_) return Fault("a program card before GE, which ends the structure");
+  Card card{name_, {}, {}, number};
+  if (auto fault = Fields(rest, geometry ? Section::kGeometry : Section::kProgram, card)) {
+    return fault;
+  }
+  return geometry ? Geometry(card) : Program(card);
+}
+
+std::string LineList(const std::vector<int>& lines) {
+  std::string list;
+  for (std::size_t i = 0; i < lines.size() && i < 8; ++i) {
+    list += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+  }
+  return list + (lines.size() > 8 ? "..." : "");
+}
+
+// The ground the deck's cards give at its first run, as a heading names it.
+Ground DeckGround(const std::vector<Card>& cards) {
+  if (cards.empty() || cards.front().name != "GN") return {};
+  const Card& gn = cards.front();
+  if (gn.integers[0] == 1) return {.kind = GroundKind::kPerfect};
+  std::string name = "The deck's ground";
+  if (gn.integers[1] > 0) name += " and " + std::to_string(gn.integers[1]) + " radials";
+  return {GroundKind::kReal, name, gn.reals[0], gn.reals[1]};
+}
+
+std::optional<DeckFault> Reader::Finish() {
+  if (!in_program_) return DeckFault{0, "", "the deck has no GE card to end its structure"};
+  if (segments_ == 0) return DeckFault{0, "", "the deck has no wires"};
+  Model& model = read_.model;
+  model.deck->segments = static_cast<int>(segments_);
+  std::vector<const Card*> sources;
+  for (const Card& card : model.deck->program) {
+    if (card.name == "EX") sources.push_back(&card);
+  }
+  if (sources.empty()) return DeckFault{0, "", "the deck has no voltage source (EX type 0 or 5)"};
+  model.feed = {sources.front()->integers[1], sources.front()->integers[2]};
+  model.ground = DeckGround(model.deck->ground);
+  if (sources.size() > 1) {
+    model.remarks.push_back(std::to_string(sources.size()) +
+                            " sources: the figures are at the first, tag " +
+                            std::to_string(model.feed.tag) + " segment " +
+                            std::to_string(model.feed.segment));
+  }
+  if (!not_taken_.empty()) {
+    model.remarks.push_back("Not taken: line " + LineList(not_taken_) +
+                            ", after the deck's first run (line " + std::to_string(run_line_) +
+                            "), which nec2c runs without them");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ReadDeck, DeckFault> ReadNecDeck(std::string_view text, std::string_view file) {
+  if (text.size() > kMostDeckBytes) {
+    return DeckFault{0, "", "the file is larger than a deck can be (4 MiB)"};
+  }
+  Reader reader(file);
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (auto fault = reader.Line(line, ++number)) return *fault;
+  }
+  if (auto fault = reader.Finish()) return *fault;
+  return reader.Take();
+}
+
+}  // namespace nec
