@@ -111,7 +111,11 @@ class Reader {
   std::optional<DeckFault> FixedFields(std::string_view rest, Section section, Card& card) const;
   std::optional<DeckFault> Geometry(const Card& card);
   std::optional<DeckFault> Program(const Card& card);
-  std::optional<DeckFault> Grow(double segments);
+  std::optional<DeckFault> Late(const Card& card);
+  std::optional<DeckFault> TakeLate();
+  std::optional<DeckFault> Grow(double added);
+  std::optional<DeckFault> Copy(int increment, int copies, int first_tag, bool patches);
+  double Segments() const;
   void Keep(const Card& card, int flow);
 
   ReadDeck read_;
@@ -124,8 +128,16 @@ class Reader {
   bool ended_ = false;
   int run_line_ = 0;  // the deck's first run (RP, XQ, NE, NH), once read
   std::vector<int> not_taken_;
+  std::vector<int> late_;  // cards after the first run that are taken all the same
+  std::vector<Card> after_run_;  // the cards after the first run, while no second one is seen
+  bool second_run_ = false;
   int flow_ = 0;  // which kind of card nec2c took last, as it counts them
-  double segments_ = 0;
+  struct Piece {
+    int tag;
+    int segments;
+  };
+  std::vector<Piece> pieces_;
+  double patches_ = 0;
   int sources_ = 0;
 };
 
@@ -208,50 +220,87 @@ std::optional<DeckFault> Reader::FixedFields(std::string_view rest, Section sect
   return std::nullopt;
 }
 
-std::optional<DeckFault> Reader::Grow(double segments) {
-  segments_ = segments;
-  if (segments_ > kMostDeckSegments) {
+// The structure's pieces as they grow: a wire's tag and segments, copies by tag increment.
+std::optional<DeckFault> Reader::Copy(int increment, int copies, int first_tag, bool patches) {
+  double added = 0;
+  for (const Piece& piece : pieces_) {
+    if (piece.tag >= first_tag) added += piece.segments;
+  }
+  if (patches) added += patches_;
+  if (auto fault = Grow(static_cast<double>(copies) * added)) return fault;
+  const std::size_t count = pieces_.size();
+  for (int copy = 1; copy <= copies; ++copy) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Piece piece = pieces_[i];
+      if (piece.tag < first_tag) continue;
+      pieces_.push_back({piece.tag == 0 ? 0 : piece.tag + copy * increment, piece.segments});
+    }
+  }
+  if (patches) patches_ *= 1 + copies;
+  return std::nullopt;
+}
+
+std::optional<DeckFault> Reader::Grow(double added) {
+  if (Segments() + added > kMostDeckSegments) {
     return Fault("the structure has more than " + std::to_string(kMostDeckSegments) +
                  " segments and patches by here, more than Zefna runs");
   }
   return std::nullopt;
 }
 
+double Reader::Segments() const {
+  double segments = patches_;
+  for (const Piece& piece : pieces_) segments += piece.segments;
+  return segments;
+}
+
 std::optional<DeckFault> Reader::Geometry(const Card& card) {
   const std::string& name = card.name;
+  const int first = card.integers[0];
+  const int second = card.integers[1];
   if (name == "GE") {
-    read_.model.deck->ground_flag = card.integers[0];
+    read_.model.deck->ground_flag = first;
     in_program_ = true;
     return std::nullopt;
   }
   if (name == "GW" || name == "GA" || name == "GH") {
-    if (card.integers[1] < 1) return Fault("a wire needs 1 segment at least");
+    if (second < 1) return Fault("a wire needs 1 segment at least");
+    if (auto fault = Grow(second)) return fault;
+    pieces_.push_back({first, second});
     if (name == "GW") {
       const std::vector<double>& r = card.reals;
-      read_.model.wires.push_back({{r[0], r[1], r[2]}, {r[3], r[4], r[5]}, card.integers[1], r[6]});
+      read_.model.wires.push_back({{r[0], r[1], r[2]}, {r[3], r[4], r[5]}, second, r[6]});
     }
-    if (auto fault = Grow(segments_ + card.integers[1])) return fault;
   } else if (name == "GM") {
-    if (card.integers[1] < 0) return Fault("a negative number of copies");
-    if (auto fault = Grow(segments_ * (1.0 + card.integers[1]))) return fault;
+    if (second < 0) return Fault("a negative number of copies");
+    const double from_tag = card.reals[6];
+    if (from_tag != std::trunc(from_tag) || std::fabs(from_tag) > 1e9) {
+      return Fault("its first tag to copy is no whole number");
+    }
+    const int first_tag = static_cast<int>(from_tag);
+    if (auto fault = Copy(first, second, first_tag, first_tag == 0)) return fault;
   } else if (name == "GR") {
-    if (card.integers[1] < 1) return Fault("a cylinder needs 1 face at least");
-    if (auto fault = Grow(segments_ * card.integers[1])) return fault;
+    if (second < 1) return Fault("a cylinder needs 1 face at least");
+    if (auto fault = Copy(first, second - 1, 0, true)) return fault;
   } else if (name == "GX") {
-    const int planes = card.integers[1];
-    const int count = (planes % 10 != 0) + (planes / 10 % 10 != 0) + (planes / 100 % 10 != 0);
-    if (auto fault = Grow(segments_ * std::pow(2.0, count))) return fault;
+    // Each plane's reflection copies all before it, with twice the tag increment of the last.
+    int increment = first;
+    for (const int plane : {second / 100 % 10, second / 10 % 10, second % 10}) {
+      if (plane == 0) continue;
+      if (auto fault = Copy(increment, 1, 0, true)) return fault;
+      increment *= 2;
+    }
   } else if (name == "GS") {
-    if (card.integers[0] != 0 || card.integers[1] != 0) {
+    if (first != 0 || second != 0) {
       return Fault("a GS card on a range of tags is an xnec2c extension that nec2c cannot run");
     }
   } else if (name == "SP") {
-    if (auto fault = Grow(segments_ + 1)) return fault;
+    if (auto fault = Grow(1)) return fault;
+    patches_ += 1;
   } else if (name == "SM") {
-    if (card.integers[0] < 1 || card.integers[1] < 1) return Fault("no patches");
-    if (auto fault = Grow(segments_ + static_cast<double>(card.integers[0]) * card.integers[1])) {
-      return fault;
-    }
+    if (first < 1 || second < 1) return Fault("no patches");
+    if (auto fault = Grow(static_cast<double>(first) * second)) return fault;
+    patches_ += static_cast<double>(first) * second;
   }
   read_.model.deck->geometry.push_back(card);
   return std::nullopt;
@@ -291,11 +340,7 @@ std::optional<DeckFault> Reader::Program(const Card& card) {
     ended_ = true;
     return std::nullopt;
   }
-  if (run_line_ != 0) {
-    constexpr std::string_view kChanging[] = {"FR", "LD", "GN", "EX", "NT", "TL", "GD", "EK", "KH"};
-    if (Among(kChanging, name)) not_taken_.push_back(line_);
-    return std::nullopt;
-  }
+  if (run_line_ != 0) return Late(card);
   if (name == "RP" || name == "XQ" || name == "NE" || name == "NH") {
     run_line_ = line_;
     read_.pattern = name == "RP";
@@ -328,6 +373,48 @@ std::optional<DeckFault> Reader::Program(const Card& card) {
     Keep(card, flow_);
   }
   // CP and PL only ask for more printing or a file of plots: the run does without them.
+  return std::nullopt;
+}
+
+// A card after the deck's first run. Programs that write decks for their own reading put their
+// cards anywhere: in a deck of one run, the cards after it count as if they stood before it (a
+// remark says so; nec2c alone would have run without them). Once a second run follows, after a
+// card that changes the model, they belong to that run and are not taken.
+std::optional<DeckFault> Reader::Late(const Card& card) {
+  constexpr std::string_view kChanging[] = {"FR", "LD", "GN", "EX", "NT", "TL", "GD", "EK", "KH"};
+  const std::string& name = card.name;
+  const auto changing = [&kChanging](const Card& waiting) {
+    return Among(kChanging, waiting.name);
+  };
+  // Runs one after another with nothing changed between them (NH, NE, RP) are one run.
+  if (name == "RP" || name == "XQ" || name == "NE" || name == "NH") {
+    if (!second_run_ && std::none_of(after_run_.begin(), after_run_.end(), changing)) return {};
+    if (!second_run_) {
+      for (const Card& waiting : after_run_) {
+        if (Among(kChanging, waiting.name)) not_taken_.push_back(waiting.line);
+      }
+      after_run_.clear();
+    }
+    second_run_ = true;
+  } else if (!second_run_) {
+    after_run_.push_back(card);
+  } else if (Among(kChanging, name)) {
+    not_taken_.push_back(line_);
+  }
+  return std::nullopt;
+}
+
+// Takes the cards after the deck's only run, in their order.
+std::optional<DeckFault> Reader::TakeLate() {
+  const int run = run_line_;
+  run_line_ = 0;
+  for (const Card& card : after_run_) {
+    line_ = card.line;
+    name_ = card.name;
+    if (auto fault = Program(card)) return fault;
+    late_.push_back(card.line);
+  }
+  run_line_ = run;
   return std::nullopt;
 }
 
@@ -409,9 +496,10 @@ Ground DeckGround(const std::vector<Card>& cards) {
 
 std::optional<DeckFault> Reader::Finish() {
   if (!in_program_) return DeckFault{0, "", "the deck has no GE card to end its structure"};
-  if (segments_ == 0) return DeckFault{0, "", "the deck has no wires"};
+  if (Segments() == 0) return DeckFault{0, "", "the deck has no wires"};
+  if (auto fault = TakeLate()) return fault;
   Model& model = read_.model;
-  model.deck->segments = static_cast<int>(segments_);
+  model.deck->segments = static_cast<int>(Segments());
   std::vector<const Card*> sources;
   for (const Card& card : model.deck->program) {
     if (card.name == "EX") sources.push_back(&card);
@@ -424,6 +512,10 @@ std::optional<DeckFault> Reader::Finish() {
                             " sources: the figures are at the first, tag " +
                             std::to_string(model.feed.tag) + " segment " +
                             std::to_string(model.feed.segment));
+  }
+  if (!late_.empty()) {
+    model.remarks.push_back("Taken from after the deck's first run (line " +
+                            std::to_string(run_line_) + "): line " + LineList(late_));
   }
   if (!not_taken_.empty()) {
     model.remarks.push_back("Not taken: line " + LineList(not_taken_) +

@@ -79,12 +79,13 @@ TEST(ReadNecDeck, EvaluatesSymbolsInLaterFields) {
 }
 
 // nec2c starts the loads afresh when a load follows another kind of card, runs the deck at its
-// first RP with what came before it, and takes the ground in force there.
+// first RP with what came before it, and takes the ground in force there; in a deck of several
+// runs, what comes after the first belongs to the others.
 TEST(ReadNecDeck, KeepsWhatNec2cRunsAtTheDecksFirstRun) {
   const nec::ReadDeck read = Read(Lines({
       "CE", "GW 1 11 0 -5 10 0 5 10 0.001", "GE 1", "LD 4 1 1 1 100 0", "EX 0 1 6 0 1 0",
       "LD 4 1 2 2 50 0", "GN 2 0 0 0 13 0.005", "FR 0 1 0 0 14 0", "RP 0 1 1 1000 90 0 0 0",
-      "GN 1", "LD 4 1 3 3 10 0", "EN", "GF ignored after EN"}));
+      "GN 1", "LD 4 1 3 3 10 0", "XQ", "LD 4 1 4 4 10 0", "EN", "GF ignored after EN"}));
   std::vector<std::string> program;
   for (const nec::Card& card : read.model.deck->program) {
     program.push_back(card.name + std::to_string(card.integers[2]));
@@ -94,18 +95,23 @@ TEST(ReadNecDeck, KeepsWhatNec2cRunsAtTheDecksFirstRun) {
   EXPECT_EQ(read.model.ground.relative_permittivity, 13);
   EXPECT_EQ(read.model.deck->ground_flag, 1);
   EXPECT_EQ(read.model.remarks,
-            (std::vector<std::string>{"Not taken: line 10, 11, after the deck's first run (line "
-                                      "9), which nec2c runs without them"}));
+            (std::vector<std::string>{"Not taken: line 10, 11, 13, after the deck's first run "
+                                      "(line 9), which nec2c runs without them"}));
 }
 
-// An xnec2c deck read whole: its GR copies count in the segments (3 of 26 by hand), its sources
-// and lines are kept, its GN after the first run is not.
+// An xnec2c deck read whole: its GR copies count in the segments (3 of 26 by hand), its source
+// and lines are kept, and its GN, which it puts after its first run (the NH card), is taken as
+// its ground with a remark.
 TEST(ReadNecDeck, ReadsAnXnec2cDeck) {
   const nec::ReadDeck read = Read(Fixture("xnec2c/40m-moxon.nec"));
   EXPECT_EQ(read.model.deck->segments, 78);
   EXPECT_EQ(read.model.deck->program.size(), 4U);  // EX and three TL
   EXPECT_EQ(read.model.feed.tag, 4);
-  EXPECT_EQ(read.model.ground.kind, nec::GroundKind::kFree);
+  EXPECT_EQ(read.model.ground.kind, nec::GroundKind::kReal);
+  EXPECT_EQ(read.model.ground.relative_permittivity, 12);
+  EXPECT_EQ(read.model.ground.conductivity_s_per_m, 0.002);
+  EXPECT_EQ(read.model.remarks, (std::vector<std::string>{
+                                    "Taken from after the deck's first run (line 15): line 18"}));
   EXPECT_EQ(read.model.comments[1], "Moxon antenna for 40m");
   EXPECT_EQ(read.sweep->count, 21);
 }
