@@ -95,8 +95,10 @@ std::optional<double> PlainNumber(std::string_view word) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view file) { read_.model.deck.emplace();
-    read_.model.deck->file = std::string(file); }
+  explicit Reader(std::string_view file) {
+    read_.model.deck.emplace();
+    read_.model.deck->file = std::string(file);
+  }
 
   std::optional<DeckFault> Line(std::string_view line, int number);
   std::optional<DeckFault> Finish();
@@ -128,7 +130,7 @@ class Reader {
   bool ended_ = false;
   int run_line_ = 0;  // the deck's first run (RP, XQ, NE, NH), once read
   std::vector<int> not_taken_;
-  std::vector<int> late_;  // cards after the first run that are taken all the same
+  std::vector<int> late_;        // cards after the first run that are taken all the same
   std::vector<Card> after_run_;  // the cards after the first run, while no second one is seen
   bool second_run_ = false;
   int flow_ = 0;  // which kind of card nec2c took last, as it counts them
@@ -162,8 +164,7 @@ std::optional<DeckFault> Reader::Value(std::string_view word, bool whole, double
   return std::nullopt;
 }
 
-std::optional<DeckFault> Reader::Fields(std::string_view rest, Section section,
-                                        Card& card) const {
+std::optional<DeckFault> Reader::Fields(std::string_view rest, Section section, Card& card) const {
   const std::size_t integers = section == Section::kGeometry ? 2 : 4;
   const std::size_t reals = section == Section::kGeometry ? 7 : 6;
   card.integers.assign(integers, 0);
@@ -455,7 +456,8 @@ std::optional<DeckFault> Reader::Line(std::string_view line, int number) {
   in_comments_ = false;
   if (name_ == "SY") {
     auto taken = TakeSymbols(rest, symbols_);
-    if (const ExpressionFault* fault = std::get_if<ExpressionFault>(&taken)) return Fault(fault->why);
+    if (const ExpressionFault* fault = std::get_if<ExpressionFault>(&taken))
+      return Fault(fault->why);
     return std::nullopt;
   }
   for (const Refused& refused : kRefusedCards) {
@@ -490,7 +492,7 @@ Ground DeckGround(const std::vector<Card>& cards) {
   const Card& gn = cards.front();
   if (gn.integers[0] == 1) return {.kind = GroundKind::kPerfect};
   std::string name = "The deck's ground";
-  if (gn.integers[1] > 0) name += " and " + std::to_string(gn.integers[1]) + " radials";
+  if (gn.integers[1] > 0) name = "Deck's ground, " + std::to_string(gn.integers[1]) + " radials";
   return {GroundKind::kReal, name, gn.reals[0], gn.reals[1]};
 }
 
@@ -500,6 +502,7 @@ std::optional<DeckFault> Reader::Finish() {
   if (auto fault = TakeLate()) return fault;
   Model& model = read_.model;
   model.deck->segments = static_cast<int>(Segments());
+  model.deck->comments = model.comments.size();
   std::vector<const Card*> sources;
   for (const Card& card : model.deck->program) {
     if (card.name == "EX") sources.push_back(&card);
@@ -508,19 +511,17 @@ std::optional<DeckFault> Reader::Finish() {
   model.feed = {sources.front()->integers[1], sources.front()->integers[2]};
   model.ground = DeckGround(model.deck->ground);
   if (sources.size() > 1) {
-    model.remarks.push_back(std::to_string(sources.size()) +
-                            " sources: the figures are at the first, tag " +
-                            std::to_string(model.feed.tag) + " segment " +
-                            std::to_string(model.feed.segment));
+    model.remarks.push_back(
+        std::to_string(sources.size()) + " sources: the figures are at the first, tag " +
+        std::to_string(model.feed.tag) + " segment " + std::to_string(model.feed.segment));
   }
   if (!late_.empty()) {
     model.remarks.push_back("Taken from after the deck's first run (line " +
                             std::to_string(run_line_) + "): line " + LineList(late_));
   }
   if (!not_taken_.empty()) {
-    model.remarks.push_back("Not taken: line " + LineList(not_taken_) +
-                            ", after the deck's first run (line " + std::to_string(run_line_) +
-                            "), which nec2c runs without them");
+    model.remarks.push_back("Not taken, after the deck's first run (line " +
+                            std::to_string(run_line_) + "): line " + LineList(not_taken_));
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +122,7 @@ struct DeckCards {
   std::vector<Card> ground;
   std::vector<Card> program;  // LD, TL, NT, EX, EK, KH, PT, PQ before the first run
   int segments = 0;           // wire segments and surface patches, copies included
+  std::size_t comments = 0;   // how many of the model's comments the deck itself has
 };
 
 // A whole model: what the deck says, card by card. Either part of the run may be left out, so

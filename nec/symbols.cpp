@@ -196,8 +196,7 @@ std::variant<double, ExpressionFault> Evaluate(std::string_view expression,
   return value;
 }
 
-std::variant<std::monostate, ExpressionFault> TakeSymbols(std::string_view text,
-                                                          Symbols& symbols) {
+std::variant<std::monostate, ExpressionFault> TakeSymbols(std::string_view text, Symbols& symbols) {
   const std::size_t note = text.find_first_of("'!");
   if (note != std::string_view::npos) text = text.substr(0, note);
   if (Trimmed(text).empty()) return ExpressionFault{"no NAME=VALUE"};

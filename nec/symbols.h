@@ -23,8 +23,7 @@ struct ExpressionFault {
 // than kMostExpression characters is a fault.
 inline constexpr int kMostNesting = 64;
 inline constexpr std::size_t kMostExpression = 1000;
-std::variant<double, ExpressionFault> Evaluate(std::string_view expression,
-                                               const Symbols& symbols);
+std::variant<double, ExpressionFault> Evaluate(std::string_view expression, const Symbols& symbols);
 
 // Takes an SY card's text after "SY": one or more NAME=EXPRESSION, separated by commas, each
 // evaluated in turn (a later one may use an earlier one), into `symbols`. A text after an

@@ -13,7 +13,7 @@ namespace {
 
 std::string Usage() {
   return "usage: zefna [--help | --version]\n       " + UsageLine(Command::kNec) + "\n       " +
-         UsageLine(Command::kModel) + "\n";
+         UsageLine(Command::kModel) + "\n       zefna --nec | --model FILE [OPTION]...\n";
 }
 
 constexpr std::string_view kAbout =
@@ -56,6 +56,9 @@ constexpr std::string_view kAbout =
     "--trim cuts what tunes the antenna until nec2c finds it resonant at the design\n"
     "frequency, --match adds the networks that match its feed to the line, and --json\n"
     "writes the figures as one JSON document; zefna(1) tells the grounds and the rest.\n"
+    "\n"
+    "--model FILE runs a NEC-2 deck written elsewhere (- is standard input) with the same\n"
+    "figures and options; --nec FILE --trim writes it trimmed. zefna(1) lists the cards.\n"
     "\n"
     "Options of --nec and --model:\n";
 

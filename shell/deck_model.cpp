@@ -1,5 +1,6 @@
 #include "shell/deck_model.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@ namespace {
 
 // The comments of a deck that a heading shows.
 constexpr std::size_t kHeadingComments = 3;
+constexpr std::size_t kCommentWidth = 75;
 
 // Feet from metres, by the factor of every feet-and-metres line.
 double MetresToFeet(double metres) { return metres * 3.28; }
@@ -100,9 +102,8 @@ std::optional<Refusal> TakeRun(nec::Model& model, const nec::ReadDeck& read,
   if (!sweep && !options.pattern_mhz) {
     return Refusal{"the deck has no FR card before its first run: give --at MHZ or --sweep"};
   }
-  const double design_mhz =
-      options.pattern_mhz.value_or(sweep ? sweep->first_mhz + sweep->step_mhz * (sweep->count - 1) / 2
-                                         : 0);
+  const double design_mhz = options.pattern_mhz.value_or(
+      sweep ? sweep->first_mhz + sweep->step_mhz * (sweep->count - 1) / 2 : 0);
   if (!(design_mhz > 0)) return Refusal{"the deck's frequency is not above 0 MHz"};
   if (!sweep || sweep->count < 2 || sweep->step_mhz <= 0) sweep = nec::SweepAround(design_mhz);
   model.sweep = sweep;
@@ -120,8 +121,7 @@ antennas::CutDimensions SourceCut(const nec::Model& model, double& length_m) {
     length_m += std::hypot(r[3] - r[0], r[4] - r[1], r[5] - r[2]);
   }
   const std::string tag = "tag " + std::to_string(model.feed.tag);
-  return {"the source's wire (" + tag + ")",
-          {{"Wire of " + tag, MetresToFeet(length_m), true}}};
+  return {"the source's wire (" + tag + ")", {{"Wire of " + tag, MetresToFeet(length_m), true}}};
 }
 
 }  // namespace
@@ -130,8 +130,7 @@ bool NamesDeck(std::span<const std::string_view> values) {
   return values.size() == 1 && !console::ParseWhole(values[0]);
 }
 
-std::variant<antennas::DesignModel, Refusal> DeckModel(
-                                                       std::span<const std::string_view> values,
+std::variant<antennas::DesignModel, Refusal> DeckModel(std::span<const std::string_view> values,
                                                        const antennas::ModelOptions& options) {
   if (options.height_m || options.radials || options.line_ohm) {
     return Refusal{"--height, --radials and --line are for the designs, not a deck"};
@@ -158,8 +157,11 @@ std::variant<antennas::DesignModel, Refusal> DeckModel(
 std::vector<std::string> DeckHeading(const antennas::DesignModel& design) {
   const nec::Model& model = design.model;
   std::vector<std::string> heading = {design.name + ": NEC-2 deck run by nec2c"};
-  for (std::size_t i = 0; i < model.comments.size() && i < kHeadingComments; ++i) {
-    if (!model.comments[i].empty()) heading.push_back(model.comments[i]);
+  // The deck's own comments, each as much as a comment card holds, not what a trim added.
+  const std::size_t shown =
+      std::min({model.comments.size(), model.deck->comments, kHeadingComments});
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (!model.comments[i].empty()) heading.push_back(model.comments[i].substr(0, kCommentWidth));
   }
   return heading;
 }

@@ -23,8 +23,7 @@ bool NamesDeck(std::span<const std::string_view> values);
 // tag). Refused with status 1 when the file cannot be read, 2 for a deck that cannot be run
 // ("dipole.nec line 7 (GF): ..."), for an option that does not apply to a deck, or without a
 // frequency.
-std::variant<antennas::DesignModel, Refusal> DeckModel(
-                                                       std::span<const std::string_view> values,
+std::variant<antennas::DesignModel, Refusal> DeckModel(std::span<const std::string_view> values,
                                                        const antennas::ModelOptions& options);
 
 // The heading of a deck's figures: the file, the first few of its comments, the ground and the

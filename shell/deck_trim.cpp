@@ -69,7 +69,8 @@ nec::Model Scaled(const nec::Model& model, const nec::Point& centre, double fact
 TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
                      const engine::EngineSettings& settings) {
   auto source = SourcePoint(formula.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&source)) return {std::nullopt, 2, refusal->message};
+  if (const Refusal* refusal = std::get_if<Refusal>(&source))
+    return {std::nullopt, 2, refusal->message};
   const nec::Point centre = std::get<nec::Point>(source);
   const double design_mhz = formula.model.pattern->frequency_mhz;
   const figures::TrimResult trim = figures::Trim(
@@ -95,8 +96,8 @@ TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
   trimmed.model = Scaled(formula.model, centre, trim.factor);
   trimmed.cut_length_m = formula.cut_length_m * trim.factor;
   trimmed.model.comments.push_back("Trimmed by nec2c for X = 0 at " +
-                                   console::FormatFixed(design_mhz, 1, 3) + " MHz: " +
-                                   formula.cut.what + " times " +
+                                   console::FormatFixed(design_mhz, 1, 3) +
+                                   " MHz: " + formula.cut.what + " times " +
                                    console::FormatFixed(trim.factor, 1, 4) + " about its source.");
   return {TrimmedDesign{formula, std::move(trimmed), trim}, 0, ""};
 }

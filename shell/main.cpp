@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
       shell::AnswerCommandLine(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
   if (answer) {
     std::FILE* stream = answer->to_error ? stderr : stdout;
-    std::fwrite(answer->text.data(), 1, answer->text.size(), stream);
-    return std::fflush(stream) == 0 ? answer->status : 1;
+    // A text longer than the stream's buffer is partly written at once, and a failure then is
+    // told by the write, not by the flush.
+    const bool written =
+        std::fwrite(answer->text.data(), 1, answer->text.size(), stream) == answer->text.size();
+    return std::fflush(stream) == 0 && written ? answer->status : 1;
   }
 
   const std::unique_ptr<console::StandardConsole> console = console::OpenStandardConsole();

@@ -114,7 +114,8 @@ std::string TrimText(const TrimmedDesign& design) {
   text += std::string(plots::kSummaryValueColumn, ' ') + "(" + std::to_string(trim.runs) +
           " runs of nec2c; " + "it now resonates within " +
           console::FormatFixed(trim.resonance_within * 100, 1, 3) + " % of it)\n";
-  std::string heading = std::string(plots::kSummaryValueColumn, ' ') + "the formula's";
+  std::string heading = std::string(plots::kSummaryValueColumn, ' ') +
+                        (design.formula.model.deck ? "the deck's" : "the formula's");
   heading.resize(plots::kSummaryValueColumn + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
   for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {

@@ -45,8 +45,9 @@ TEST(ReadNecDeck, ReadsFreeFieldCommasAndFixedColumnsAlike) {
       Lines({"CM dipole", "CE", "GW,1,21,0,-5,10,0,5,10,.0015", "GE", "EX,0,1,11,,1",
              "FR,0,3,,,14.0,0.1", "EN"}),
       // Columns 3-5 and 6-10 for the integers, then ten for each real.
-      Lines({"CM dipole", "CE", "GW  1   21       0.0    -5.0E0      10.0       0.0      5.00"
-                                "      10.0    0.0015",
+      Lines({"CM dipole", "CE",
+             "GW  1   21       0.0    -5.0E0      10.0       0.0      5.00"
+             "      10.0    0.0015",
              "GE  0", "EX  0    1   11    0 1.0000E+000.0000E+00",
              "FR  0    3    0    014.000000000.1000000", "EN"}),
   };
@@ -54,9 +55,9 @@ TEST(ReadNecDeck, ReadsFreeFieldCommasAndFixedColumnsAlike) {
     SCOPED_TRACE(text);
     const nec::ReadDeck read = Read(text);
     ASSERT_TRUE(read.model.deck);
-    EXPECT_EQ(nec::Deck(read.model), Lines({"CM dipole", "CE",
-                                            "GW 1 21 0.0 -5.0 10.0 0.0 5.0 10.0 0.0015", "GE 0",
-                                            "EX 0 1 11 0 1.0 0.0 0.0 0.0 0.0 0.0", "EN"}));
+    EXPECT_EQ(nec::Deck(read.model),
+              Lines({"CM dipole", "CE", "GW 1 21 0.0 -5.0 10.0 0.0 5.0 10.0 0.0015", "GE 0",
+                     "EX 0 1 11 0 1.0 0.0 0.0 0.0 0.0 0.0", "EN"}));
     ASSERT_TRUE(read.sweep);
     EXPECT_EQ(read.sweep->first_mhz, 14);
     EXPECT_EQ(read.sweep->step_mhz, 0.1);
@@ -82,10 +83,10 @@ TEST(ReadNecDeck, EvaluatesSymbolsInLaterFields) {
 // first RP with what came before it, and takes the ground in force there; in a deck of several
 // runs, what comes after the first belongs to the others.
 TEST(ReadNecDeck, KeepsWhatNec2cRunsAtTheDecksFirstRun) {
-  const nec::ReadDeck read = Read(Lines({
-      "CE", "GW 1 11 0 -5 10 0 5 10 0.001", "GE 1", "LD 4 1 1 1 100 0", "EX 0 1 6 0 1 0",
-      "LD 4 1 2 2 50 0", "GN 2 0 0 0 13 0.005", "FR 0 1 0 0 14 0", "RP 0 1 1 1000 90 0 0 0",
-      "GN 1", "LD 4 1 3 3 10 0", "XQ", "LD 4 1 4 4 10 0", "EN", "GF ignored after EN"}));
+  const nec::ReadDeck read = Read(
+      Lines({"CE", "GW 1 11 0 -5 10 0 5 10 0.001", "GE 1", "LD 4 1 1 1 100 0", "EX 0 1 6 0 1 0",
+             "LD 4 1 2 2 50 0", "GN 2 0 0 0 13 0.005", "FR 0 1 0 0 14 0", "RP 0 1 1 1000 90 0 0 0",
+             "GN 1", "LD 4 1 3 3 10 0", "XQ", "LD 4 1 4 4 10 0", "EN", "GF ignored after EN"}));
   std::vector<std::string> program;
   for (const nec::Card& card : read.model.deck->program) {
     program.push_back(card.name + std::to_string(card.integers[2]));
@@ -95,8 +96,8 @@ TEST(ReadNecDeck, KeepsWhatNec2cRunsAtTheDecksFirstRun) {
   EXPECT_EQ(read.model.ground.relative_permittivity, 13);
   EXPECT_EQ(read.model.deck->ground_flag, 1);
   EXPECT_EQ(read.model.remarks,
-            (std::vector<std::string>{"Not taken: line 10, 11, 13, after the deck's first run "
-                                      "(line 9), which nec2c runs without them"}));
+            (std::vector<std::string>{
+                "Not taken, after the deck's first run (line 9): line 10, 11, 13"}));
 }
 
 // An xnec2c deck read whole: its GR copies count in the segments (3 of 26 by hand), its source
@@ -110,8 +111,8 @@ TEST(ReadNecDeck, ReadsAnXnec2cDeck) {
   EXPECT_EQ(read.model.ground.kind, nec::GroundKind::kReal);
   EXPECT_EQ(read.model.ground.relative_permittivity, 12);
   EXPECT_EQ(read.model.ground.conductivity_s_per_m, 0.002);
-  EXPECT_EQ(read.model.remarks, (std::vector<std::string>{
-                                    "Taken from after the deck's first run (line 15): line 18"}));
+  EXPECT_EQ(read.model.remarks,
+            (std::vector<std::string>{"Taken from after the deck's first run (line 15): line 18"}));
   EXPECT_EQ(read.model.comments[1], "Moxon antenna for 40m");
   EXPECT_EQ(read.sweep->count, 21);
 }
@@ -143,7 +144,8 @@ TEST(ReadNecDeck, RefusesWhatNeitherCanRunByLineAndCard) {
       // Copies of copies: 100 segments, times 10, times 10 again.
       {Lines({"CE", "GW 1 100 0 -5 10 0 5 10 0.001", "GM 1 9 0 0 0 1 0 0 0",
               "GM 10 9 0 0 0 0 1 0 0"}),
-       4, "GM", "the structure has more than 5000 segments and patches by here, more than Zefna runs"},
+       4, "GM",
+       "the structure has more than 5000 segments and patches by here, more than Zefna runs"},
       {Lines({"CE", " GW 1 11 0 -5 10 0 5 10 0.001"}), 2, "",
        "the card does not begin in the first column"},
       {Lines({"CE", std::string("GW 1 11\0 0", 10)}), 2, "GW", "the line is not text"},

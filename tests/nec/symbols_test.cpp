@@ -13,18 +13,18 @@ TEST(Evaluate, FollowsTheUsualOrderOfOperations) {
     double want;
   };
   constexpr Case kCases[] = {
-      {"len/2*0.97", 4.85},       // (10 / 2) * 0.97, left to right
-      {"1+2*3", 7},               // * before +
-      {"(1+2)*3", 9},             // parentheses first
-      {"2^3^2", 512},             // ^ to the right: 2^9
-      {"-2^2", -4},               // ^ before the sign
-      {"LEN-h", 5.15},            // names in any case
-      {"1.5E-3*2", 0.003},        // an exponent in a number
-      {"sqr(16)+abs(-2)", 6},     // square root 4, 2
-      {"cos(60)", 0.5},           // degrees
-      {"atn(1)", 45},             // degrees back
-      {"int(-2.7)", -2},          // toward zero
-      {" 8 / ( 2 + 2 ) ", 2},     // blanks between
+      {"len/2*0.97", 4.85},    // (10 / 2) * 0.97, left to right
+      {"1+2*3", 7},            // * before +
+      {"(1+2)*3", 9},          // parentheses first
+      {"2^3^2", 512},          // ^ to the right: 2^9
+      {"-2^2", -4},            // ^ before the sign
+      {"LEN-h", 5.15},         // names in any case
+      {"1.5E-3*2", 0.003},     // an exponent in a number
+      {"sqr(16)+abs(-2)", 6},  // square root 4, 2
+      {"cos(60)", 0.5},        // degrees
+      {"atn(1)", 45},          // degrees back
+      {"int(-2.7)", -2},       // toward zero
+      {" 8 / ( 2 + 2 ) ", 2},  // blanks between
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.expression);

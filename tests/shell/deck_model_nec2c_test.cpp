@@ -18,7 +18,9 @@ using testing_support::NewFolder;
 using testing_support::ReadFile;
 using Ran = testing_support::CommandResult;
 
-std::string Fixture(const std::string& name) { return std::string(ZEFNA_NEC_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(ZEFNA_NEC_FIXTURES) + "/" + name;
+}
 
 // The feed impedance Zefna prints for a deck is what nec2c reports for it at the same frequency.
 // Each expected line was read off nec2c's output, run by hand on the deck (the deck of one run
@@ -60,23 +62,34 @@ TEST(DeckModel, RefusesByFileLineAndCardOrGivesNec2csReason) {
     bool needs_engine;
   };
   const Case kCases[] = {
-      {{"--model", Fixture("xnec2c/15m_delta-loop.nec")}, 2,
+      {{"--model", Fixture("xnec2c/15m_delta-loop.nec")},
+       2,
        "zefna: " + Fixture("xnec2c/15m_delta-loop.nec") +
            " line 10 (GS): a GS card on a range of tags is an xnec2c extension that nec2c cannot "
            "run\n",
        false},
-      {{"--model", "missing.nec"}, 1,
-       "zefna: cannot read missing.nec: No such file or directory\n", false},
-      {{"--model", Fixture("sy_dipole.nec"), "--height", "12"}, 2,
-       "zefna: --height, --radials and --line are for the designs, not a deck\n", false},
-      {{"--nec", "missing.nec"}, 1, "zefna: cannot read missing.nec: No such file or directory\n",
+      {{"--model", "missing.nec"},
+       1,
+       "zefna: cannot read missing.nec: No such file or directory\n",
+       false},
+      {{"--model", Fixture("sy_dipole.nec"), "--height", "12"},
+       2,
+       "zefna: --height, --radials and --line are for the designs, not a deck\n",
+       false},
+      {{"--nec", "missing.nec"},
+       1,
+       "zefna: cannot read missing.nec: No such file or directory\n",
        false},
       // The source of the Moxon feeds its elements through lines.
-      {{"--model", Fixture("xnec2c/40m-moxon.nec"), "--trim"}, 2,
+      {{"--model", Fixture("xnec2c/40m-moxon.nec"), "--trim"},
+       2,
        "zefna: --trim cannot scale this deck's source: it is the port of the TL on line 11, not "
        "a wire's feed\n",
        false},
-      {{"--model", (folder / "no_tag.nec").string()}, 1, "zefna: nec2c: NO SEGMENT HAS AN ITAG OF 7\n", true},
+      {{"--model", (folder / "no_tag.nec").string()},
+       1,
+       "zefna: nec2c: NO SEGMENT HAS AN ITAG OF 7\n",
+       true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arguments[1]);
