@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times `zefna --model` beside one nec2c run of the same deck's whole sweep and pattern (the deck
+# Times `zefna --model` beside one engine run of the same deck's whole sweep and pattern (the deck
 # of `zefna --nec`), for the rhombic over average ground, the W2PV Yagi, the log periodic Yagi
 # (with its band's nine pattern runs) and the models cut finest for their short pieces (the
 # Sterba curtain and the collinear at 1.8 MHz, the loaded vertical and the bobtail curtain on
@@ -8,7 +8,9 @@
 set -euo pipefail
 zefna=${1:-build/zefna}
 runs=${2:-3}
-command -v nec2c >/dev/null || { echo "bench/model.sh needs nec2c (Debian package nec2c)" >&2; exit 2; }
+# The single run is of the engine zefna runs, the one built beside it.
+engine="$(cd "$(dirname "$zefna")" && pwd)/zefna-nec2c"
+[ -x "$engine" ] || { echo "bench/model.sh: no engine at $engine" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,7 +27,7 @@ best() {
   awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
 }
 
-single_run() { nec2c -i "$work/deck.nec" -o "$work/deck.out"; }
+single_run() { "$engine" -i "$work/deck.nec" -o "$work/deck.out"; }
 
 # report NAME ENTRY VALUE...
 report() {

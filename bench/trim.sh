@@ -6,7 +6,6 @@
 set -euo pipefail
 zefna=${1:-build/zefna}
 runs=${2:-3}
-command -v nec2c >/dev/null || { echo "bench/trim.sh needs nec2c (Debian package nec2c)" >&2; exit 2; }
 
 # The best wall-clock time of RUNS runs of a command, in seconds.
 best() {

@@ -119,7 +119,9 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
 
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
-  const std::optional<FileName> program = FindProgram(kEngineProgram, settings.search_path);
+  const std::optional<FileName> program = !settings.program.empty()
+                                              ? std::optional<FileName>(settings.program)
+                                              : FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
   InterruptHold hold;
   const PrivateDirectory directory;

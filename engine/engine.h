@@ -4,14 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files.h"
 #include "nec/output.h"
 
 namespace engine {
 
 // The engine's program, looked for on the search path ("nec2c.exe" on Windows).
 inline constexpr std::string_view kEngineProgram = "nec2c";
+// The engine built and installed with this program: nec2c with its Sommerfeld-ground code mended.
+inline constexpr std::string_view kOwnEngineProgram = "zefna-nec2c";
 
 struct EngineSettings {
+  FileName program;            // the engine to run; when empty, kEngineProgram on search_path
   std::string search_path;     // in the form of PATH
   int processes = 1;           // the most runs of the engine at once
   bool show_progress = false;  // on standard error, once a run takes longer than half a second

@@ -17,6 +17,15 @@ namespace engine {
 // user may run.
 std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path);
 
+// `name` as a program this user may run: a name with a folder in it as it stands, a bare name
+// looked for on `search_path` as FindProgram does.
+std::optional<FileName> RunnableProgram(std::string_view name, std::string_view search_path);
+
+// The engine installed with this program (kOwnEngineProgram, engine/engine.h): beside the running
+// program, as in its build folder and the Windows zip, or in ../libexec/zefna from it, as
+// installed on a POSIX system; nullopt when neither holds it.
+std::optional<FileName> OwnEngine();
+
 // The environment's PATH, or the system's default where it has none. (Not SearchPath: windows.h
 // makes that name a macro.)
 std::string PathVariable();

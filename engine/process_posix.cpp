@@ -19,6 +19,7 @@
 #include <string>
 
 #include "console/posix_signals.h"
+#include "engine/engine.h"
 #include "engine/process.h"
 
 namespace engine {
@@ -263,6 +264,17 @@ void EndByInterrupt(int signal_number) {
   console::EndAsSignalDoes(signal_number);
 }
 
+namespace {
+
+// A regular file this user may run.
+bool Runnable(const std::string& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         access(file.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
 std::optional<FileName> FindProgram(std::string_view name, std::string_view search_path) {
   std::size_t start = 0;
   while (start <= search_path.size()) {
@@ -270,13 +282,30 @@ std::optional<FileName> FindProgram(std::string_view name, std::string_view sear
     if (end == std::string_view::npos) end = search_path.size();
     const std::string_view folder = search_path.substr(start, end - start);
     const std::string candidate = InFolder(folder.empty() ? "." : std::string(folder), name);
-    struct stat status {};
-    if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-        access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
+    if (Runnable(candidate)) return candidate;
     start = end + 1;
   }
+  return std::nullopt;
+}
+
+std::optional<FileName> RunnableProgram(std::string_view name, std::string_view search_path) {
+  if (name.find('/') == std::string_view::npos) return FindProgram(name, search_path);
+  const std::string file(name);
+  return Runnable(file) ? std::optional<FileName>(file) : std::nullopt;
+}
+
+std::optional<FileName> OwnEngine() {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return std::nullopt;
+  const std::string program(self, static_cast<std::size_t>(length));
+  const std::size_t slash = program.find_last_of('/');
+  const std::string folder = slash == 0 ? "/" : program.substr(0, slash);
+  const std::string beside = InFolder(folder, kOwnEngineProgram);
+  if (Runnable(beside)) return beside;
+  const std::string installed =
+      InFolder(folder, "../libexec/zefna/" + std::string(kOwnEngineProgram));
+  if (Runnable(installed)) return installed;
   return std::nullopt;
 }
 

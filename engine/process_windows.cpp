@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/engine.h"
 #include "engine/process.h"
 
 namespace engine {
@@ -211,6 +212,35 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name,
     }
     start = end + 1;
   }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> RunnableProgram(std::string_view name,
+                                                     std::string_view search_path) {
+  const std::string text(name);
+  if (text.find_first_of("/\\:") == std::string::npos) {
+    const bool exe = text.size() > 4 && text.compare(text.size() - 4, 4, ".exe") == 0;
+    return FindProgram(exe ? std::string_view(text).substr(0, text.size() - 4) : name, search_path);
+  }
+  std::error_code error;
+  std::filesystem::path file(Wide(text));
+  if (std::filesystem::is_regular_file(file, error)) return file;
+  if (!file.has_extension()) {
+    file += L".exe";
+    if (std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> OwnEngine() {
+  std::wstring self(32768, L'\0');
+  const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+  if (length == 0 || length >= self.size()) return std::nullopt;
+  self.resize(length);
+  const std::filesystem::path engine =
+      std::filesystem::path(self).parent_path() / (std::string(kOwnEngineProgram) + ".exe");
+  std::error_code error;
+  if (std::filesystem::is_regular_file(engine, error)) return engine;
   return std::nullopt;
 }
 

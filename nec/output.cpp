@@ -16,6 +16,8 @@ constexpr std::string_view kInputParameters = "ANTENNA INPUT PARAMETERS";
 constexpr std::string_view kPatterns = "RADIATION PATTERNS";
 constexpr std::string_view kEfficiency = "EFFICIENCY";
 constexpr std::string_view kRunTime = "TOTAL RUN TIME";
+// The line by which the engine built with this program tells itself from a stock nec2c.
+constexpr std::string_view kGroundMended = "Sommerfeld ground code mended";
 
 bool Contains(std::string_view line, std::string_view part) {
   return line.find(part) != std::string_view::npos;
@@ -173,6 +175,8 @@ ReadResult ReadOutput(std::string_view text) {
       ReadGains(lines, output);
     } else if (Contains(line, kRunTime)) {
       finished = true;
+    } else if (Contains(line, kGroundMended)) {
+      output.ground_mended = true;
     }
   }
   if (const std::string error = EngineError(text); !error.empty()) return {std::nullopt, error};

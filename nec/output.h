@@ -46,6 +46,9 @@ struct Output {
   std::vector<FeedPoint> feeds;
   double pattern_frequency_mhz = 0;
   std::vector<GainPoint> gains;  // the pattern's directions, in the engine's order
+  // Whether the engine says in its heading that its Sommerfeld-ground code is mended (the engine
+  // built with this program does); a stock nec2c's figures over a real ground may be wrong.
+  bool ground_mended = false;
 };
 
 // Either what a finished run of the engine wrote, or why it cannot be used: the engine's own

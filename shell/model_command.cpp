@@ -20,6 +20,7 @@
 #include "plots/svg.h"
 #include "shell/command_output.h"
 #include "shell/deck_model.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
 #include "shell/sweep_files.h"
@@ -200,10 +201,9 @@ int RunModelCommand(std::span<const char* const> arguments) {
     }
     measurement = std::move(std::get<Measurement>(read));
   }
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
+  auto chosen = EngineSettingsFor(options, Command::kModel);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
+  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
   std::optional<TrimmedDesign> trimmed;
   if (options.trim) {
     TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,

@@ -206,6 +206,14 @@ std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOp
   return std::nullopt;
 }
 
+// Whether the engine can be run is checked when it is needed, with the other ways of naming one.
+std::optional<std::string> TakeEngine(std::span<const std::string_view> values,
+                                      CommandOptions& options) {
+  if (values[0].empty()) return "--engine needs a program's path or name";
+  options.engine = values[0];
+  return std::nullopt;
+}
+
 constexpr std::string_view kGroundValues[] = {"GROUND"};
 constexpr std::string_view kMetres[] = {"METRES"};
 constexpr std::string_view kDiameter[] = {"DIAMETER"};
@@ -214,6 +222,7 @@ constexpr std::string_view kFile[] = {"FILE"};
 constexpr std::string_view kCount[] = {"N"};
 constexpr std::string_view kSweep[] = {"FROM", "TO", "STEP"};
 constexpr std::string_view kMhz[] = {"MHZ"};
+constexpr std::string_view kPath[] = {"PATH"};
 
 // clang-format off
 constexpr Option kOptions[] = {
@@ -232,6 +241,7 @@ constexpr Option kOptions[] = {
     {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
     {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
     {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
+    {"--engine",   kPath,        true,  true,  "the NEC-2 engine to run instead of zefna's own (a path, or a name on the search path)", TakeEngine},
 };
 // clang-format on
 

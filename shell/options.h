@@ -33,6 +33,7 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
+  std::string engine;                   // --engine
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

@@ -11,6 +11,7 @@
 #include "plots/report.h"
 #include "shell/command_output.h"
 #include "shell/deck_model.h"
+#include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 
 namespace shell {
@@ -165,10 +166,9 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
     return Refuse(refusal->message, 2);
   }
-  engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
-  settings.processes = engine::ProcessorCount();
-  settings.show_progress = engine::ErrorStreamIsTerminal();
+  auto chosen = EngineSettingsFor(split.options, Command::kNec);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
+  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
   const TrimOutcome outcome =
       TrimDesign(Command::kNec, split.values, split.options.model, formula, settings);
   if (!outcome.design) {

@@ -13,7 +13,7 @@ using testing_support::NecFixtureOutput;
 
 engine::EngineSettings Installed() {
   engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
+  settings.program = testing_support::OwnEngine();
   return settings;
 }
 

@@ -25,7 +25,7 @@ figures::TrimModel Dipole(double length_m) {
 
 engine::EngineSettings Installed() {
   engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
+  settings.program = testing_support::OwnEngine();
   settings.processes = 3;
   return settings;
 }
@@ -106,6 +106,7 @@ TEST(Trim, SaysSoWhereNoFactorWithinItsBoundsResonatesOrThereIsNoEngine) {
   EXPECT_EQ(short_dipole.message,
             "no cut from 0.5 to 2.0 times the formula's resonates at 3.000 MHz");
   engine::EngineSettings nowhere = Installed();
+  nowhere.program = {};
   nowhere.search_path = testing_support::NewFolder("zefna-trim-empty").string();
   EXPECT_EQ(figures::Trim(Dipole(10), 14.2, figures::ResonanceKind::kSeries, nowhere).kind,
             figures::TrimResult::Kind::kNoEngine);

@@ -66,6 +66,7 @@ class WaitingModel {
     std::vector<std::string> words = {ZEFNA_BINARY, "--model", "10", "14.2"};
     std::vector<std::string> environment = {
         "LC_ALL=C", "PATH=" + testing_support::StandInFolder().string(),
+        "ZEFNA_NEC2C=" + (testing_support::StandInFolder() / "nec2c").string(),
         "TMPDIR=" + temporary_.string(), "ZEFNA_STAND_IN_WAIT=" + markers_.string()};
     std::vector<char*> argv, envp;
     for (std::string& word : words) argv.push_back(word.data());

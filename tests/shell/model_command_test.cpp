@@ -84,12 +84,21 @@ TEST(ModelCommand, HelpTellsOfItAndOfEachDesignsReferenceImpedance) {
   }
 }
 
-TEST(ModelCommand, WithoutNec2cOnThePathSaysWhichPackageItNeeds) {
-  const std::filesystem::path empty = NewFolder("zefna-model-command-empty-path");
-  const Ran ran = RunZefna({"--model", "10", "14.2"}, empty.string() + ":/nonexistent");
-  EXPECT_EQ(ran.status, 2);
-  EXPECT_EQ(ran.out, "");
-  EXPECT_EQ(ran.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
+// A copy of the program alone in a folder, with nothing on its search path, has neither its own
+// engine beside it nor a nec2c to fall back on.
+TEST(ModelCommand, WithoutAnyEngineSaysWhatItNeeds) {
+  const std::filesystem::path alone = NewFolder("zefna-model-command-alone");
+  std::filesystem::copy_file(ZEFNA_BINARY, alone / "zefna");
+  const std::filesystem::path folder = NewFolder("zefna-model-command-alone-run");
+  StartedCommand command(
+      {"--model", "10", "14.2"},
+      CommandEnvironment((alone / "empty").string(), NewFolder("zefna-model-command-alone-tmp")),
+      folder, false, (alone / "zefna").string());
+  EXPECT_EQ(command.Wait(), 2);
+  EXPECT_EQ(command.Out(), "");
+  EXPECT_EQ(command.Err(),
+            "zefna: --model needs its engine zefna-nec2c, installed with zefna, or nec2c (Debian "
+            "package nec2c)\n");
 }
 
 // nec2c refuses file names longer than 75 characters; it is given short ones within the private
@@ -107,11 +116,11 @@ TEST(ModelCommand, RunsUnderATemporaryFolderOfAnyLength) {
   EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
-// A nec2c that puts a card it rejects into the deck it is given, then runs the real one on it.
+// An engine that puts a card it rejects into the deck it is given, then runs the real one on it.
 std::filesystem::path RejectingNec2c() {
   const std::filesystem::path folder = NewFolder("zefna-rejecting-nec2c");
   const std::filesystem::path script = folder / "nec2c";
-  const std::string real = *engine::FindProgram("nec2c", engine::PathVariable());
+  const std::string real = testing_support::OwnEngine();
   std::ofstream(script) << "#!/bin/sh\n"
                         << "sed -i 's/^EN$/ZZ 1 2 3\\nEN/' \"$2\"\n"
                         << "exec " << real << " \"$@\"\n";
@@ -121,7 +130,9 @@ std::filesystem::path RejectingNec2c() {
 
 TEST(ModelCommand, ANec2cFailureIsReportedInItsOwnWordsWithStatus1) {
   ZEFNA_NEED_NEC2C();
-  const Ran ran = RunZefna({"--model", "10", "14.2"}, RejectingNec2c().string() + ":/usr/bin:/bin");
+  const Ran ran = testing_support::RunToEnd(
+      {"--model", "10", "14.2"}, NewFolder("zefna-model-command-rejected"),
+      testing_support::InstalledPath(), (RejectingNec2c() / "nec2c").string());
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "");
   EXPECT_EQ(ran.err, "zefna: nec2c: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION\n");
@@ -195,11 +206,12 @@ TEST(ModelCommand, RefusesAMeasuredFileItCannotUseBeforeRunningNec2c) {
     EXPECT_EQ(ran.err, std::string("zefna: ") + (c.want_status == 1 ? "cannot read " : "") +
                            c.path + c.want + "\n");
   }
-  const Ran good = RunZefna(
+  const Ran good = testing_support::RunToEnd(
       {"--model", "10", "14.2", "--measured", file("good.s1p", "# MHz S RI R 50\n14.2 0 0\n")},
-      "/nonexistent");
+      NewFolder("zefna-model-command-good-measured"), "/nonexistent", "/nonexistent/zefna-nec2c");
   EXPECT_EQ(good.status, 2);
-  EXPECT_EQ(good.err, "zefna: --model needs nec2c (Debian package nec2c)\n");
+  EXPECT_EQ(good.err,
+            "zefna: ZEFNA_NEC2C names no program that can be run: \"/nonexistent/zefna-nec2c\"\n");
 }
 
 // With standard error on a terminal, a run of some seconds shows how many frequencies are done,
@@ -246,7 +258,7 @@ TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
             0U);
 }
 
-// The nec2c processes whose parent is `pid`, from /proc.
+// The engine's processes (nec2c, zefna-nec2c) whose parent is `pid`, from /proc.
 std::vector<long> Nec2cChildren(pid_t pid) {
   std::vector<long> children;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -256,7 +268,7 @@ std::vector<long> Nec2cChildren(pid_t pid) {
     std::string line;
     std::getline(stat, line);
     const std::size_t close = line.rfind(')');
-    if (close == std::string::npos || line.find("(nec2c)") == std::string::npos) continue;
+    if (close == std::string::npos || line.find("nec2c)") == std::string::npos) continue;
     std::istringstream rest(line.substr(close + 2));
     char state = 0;
     long parent = 0;

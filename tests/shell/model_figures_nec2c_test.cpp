@@ -98,7 +98,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     const Ran deck = RunZefna(nec_arguments, folder);
     ASSERT_EQ(deck.status, 0);
     std::ofstream(folder / "deck.nec") << deck.out;
-    const std::string nec2c = *engine::FindProgram("nec2c", engine::PathVariable());
+    const std::string nec2c = testing_support::OwnEngine();
     // In the deck's folder, with short names: nec2c refuses names of more than 75 characters.
     const std::string in_folder = "cd '" + folder.string() + "' && ";
     ASSERT_EQ(std::system((in_folder + nec2c + " -i deck.nec -o deck.out").c_str()), 0);
@@ -180,7 +180,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
 
 engine::EngineSettings Installed(int processes) {
   engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
+  settings.program = testing_support::OwnEngine();
   settings.processes = processes;
   return settings;
 }

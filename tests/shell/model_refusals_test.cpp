@@ -13,9 +13,16 @@ using testing_support::NewFolder;
 
 using Ran = testing_support::CommandResult;
 
+// The engine named by ZEFNA_NEC2C is not there, so that a refusal that comes later than the
+// options' shows as the missing engine's.
+constexpr const char* kNoEngine = "/nonexistent/zefna-nec2c";
+
 Ran RunZefna(const std::vector<std::string>& arguments, const std::string& path) {
-  return testing_support::RunToEnd(arguments, NewFolder("zefna-model-options"), path);
+  return testing_support::RunToEnd(arguments, NewFolder("zefna-model-options"), path, kNoEngine);
 }
+
+constexpr const char* kNoEngineRefusal =
+    "ZEFNA_NEC2C names no program that can be run: \"/nonexistent/zefna-nec2c\"";
 
 constexpr const char* kWireUsage =
     "--wire takes a diameter and its unit, as 2mm, 0.08in or 12awg, not ";
@@ -66,14 +73,14 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
       {{"--nec", "12", "14.2", "15", "--trim"},
        "--trim does not apply to entry 12: the rhombic is terminated, a travelling-wave antenna "
        "that resonates nowhere"},
-      // Refused as --model is without nec2c, and as --nec would be for the engine it needs.
-      {{"--model", "8", "14.2", "--trim"}, "--model needs nec2c (Debian package nec2c)"},
-      {{"--nec", "8", "14.2", "--trim"}, "--trim needs nec2c (Debian package nec2c)"},
-      {{"--model", "8", "14.2", "--json", "--match"}, "--model needs nec2c (Debian package nec2c)"},
+      // Refused as --model is without its engine, and as --nec would be for the engine it needs.
+      {{"--model", "8", "14.2", "--trim"}, kNoEngineRefusal},
+      {{"--nec", "8", "14.2", "--trim"}, kNoEngineRefusal},
+      {{"--model", "8", "14.2", "--json", "--match"}, kNoEngineRefusal},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
-    // Without nec2c on the search path: every refusal comes before it is looked for.
+    // Without an engine to run: every refusal comes before it is looked for.
     const Ran ran = RunZefna(c.arguments, "/nonexistent");
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.out, "");

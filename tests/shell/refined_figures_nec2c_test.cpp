@@ -241,7 +241,7 @@ TEST(RefinedFigures, AreTheSameOnAnyNumberOfProcesses) {
   const figures::FurtherRuns further{model.sweep->first_mhz,
                                      model.sweep->first_mhz + 40 * model.sweep->step_mhz};
   engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
+  settings.program = testing_support::OwnEngine();
   std::vector<figures::Summary> summaries;
   for (const int processes : {1, 3, engine::ProcessorCount()}) {
     settings.processes = processes;

@@ -45,7 +45,7 @@ std::optional<Trimmed> Trim(const std::vector<std::string>& values,
                             const antennas::ModelOptions& options = {}) {
   const std::vector<std::string_view> views(values.begin(), values.end());
   engine::EngineSettings settings;
-  settings.search_path = engine::PathVariable();
+  settings.program = testing_support::OwnEngine();
   settings.processes = engine::ProcessorCount();
   const shell::TrimOutcome outcome =
       shell::TrimDesign(shell::Command::kNec, views, options, Built(views, options), settings);

@@ -19,14 +19,15 @@ namespace testing_support {
 
 // The program started with `arguments`, `environment` as its whole environment, nothing on its
 // standard input and its standard output and error going to files of their own; in a process
-// group of its own when `own_group`, as a shell with job control starts it.
+// group of its own when `own_group`, as a shell with job control starts it. `program` is the
+// program built here unless a copy of it elsewhere is named.
 class StartedCommand {
  public:
   StartedCommand(const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment, const std::filesystem::path& folder,
-                 bool own_group = false)
+                 bool own_group = false, const std::string& program = ZEFNA_BINARY)
       : out_(folder / "stdout"), err_(folder / "stderr") {
-    std::vector<std::string> words{ZEFNA_BINARY};
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv, envp;
     for (std::string& word : words) argv.push_back(word.data());
@@ -45,7 +46,7 @@ class StartedCommand {
       posix_spawnattr_setpgroup(&attributes, 0);
       posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     }
-    if (posix_spawn(&pid_, ZEFNA_BINARY, &actions, &attributes, argv.data(), envp.data()) != 0) {
+    if (posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data()) != 0) {
       pid_ = -1;
     }
     posix_spawnattr_destroy(&attributes);
@@ -71,11 +72,15 @@ class StartedCommand {
   pid_t pid_ = -1;
 };
 
-// The environment a test runs the program in: the search path for nec2c and the place for its
-// temporary files.
+// The environment a test runs the program in: the search path, the place for its temporary
+// files, and the engine it is to run where that is not its own (ZEFNA_NEC2C).
 inline std::vector<std::string> CommandEnvironment(const std::string& path,
-                                                   const std::filesystem::path& temporary) {
-  return {"LC_ALL=C", "PATH=" + path, "TMPDIR=" + temporary.string()};
+                                                   const std::filesystem::path& temporary,
+                                                   const std::string& engine = "") {
+  std::vector<std::string> environment = {"LC_ALL=C", "PATH=" + path,
+                                          "TMPDIR=" + temporary.string()};
+  if (!engine.empty()) environment.push_back("ZEFNA_NEC2C=" + engine);
+  return environment;
 }
 
 inline std::string InstalledPath() {
@@ -89,14 +94,15 @@ struct CommandResult {
   std::string out, err;
 };
 
-// Runs the program to its end in `folder`, with `path` as its search path and its temporary
-// files in a folder of their own, which must be empty again afterwards: a run removes what it
-// made however it ends.
+// Runs the program to its end in `folder`, with `path` as its search path, `engine` (where one is
+// given) as the engine it is told to run, and its temporary files in a folder of their own, which
+// must be empty again afterwards: a run removes what it made however it ends.
 inline CommandResult RunToEnd(const std::vector<std::string>& arguments,
                               const std::filesystem::path& folder,
-                              const std::string& path = InstalledPath()) {
+                              const std::string& path = InstalledPath(),
+                              const std::string& engine = "") {
   const std::filesystem::path temporary = NewFolder(folder.filename().string() + "-tmp");
-  StartedCommand command(arguments, CommandEnvironment(path, temporary), folder);
+  StartedCommand command(arguments, CommandEnvironment(path, temporary, engine), folder);
   const int status = command.Wait();
   EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "left in " << temporary;
   return {status, command.Out(), command.Err()};

@@ -10,6 +10,7 @@
 #endif
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,14 @@
 
 namespace testing_support {
 
-inline bool EngineInstalled() {
-  return engine::FindProgram(engine::kEngineProgram, engine::PathVariable()).has_value();
+// The engine built with the program, which the tests of the real engine run.
+inline engine::FileName OwnEngine() { return ZEFNA_ENGINE; }
+
+inline bool EngineInstalled() { return std::filesystem::is_regular_file(ZEFNA_ENGINE); }
+
+// Debian's nec2c, where it is installed, to compare the engine built here against.
+inline std::optional<engine::FileName> StockEngine() {
+  return engine::FindProgram(engine::kEngineProgram, engine::PathVariable());
 }
 
 // Under CI a missing nec2c is a failure, not a reason to skip.
@@ -144,14 +151,14 @@ class TemporaryFolder {
 
 }  // namespace testing_support
 
-// Tests that need the real nec2c start with this: without it they are skipped, or under CI
+// Tests that need the real engine start with this: without it they are skipped, or under CI
 // (the variable CI set) they fail.
-#define ZEFNA_NEED_NEC2C()                                                                   \
-  do {                                                                                       \
-    if (!testing_support::EngineInstalled()) {                                               \
-      if (testing_support::InContinuousIntegration()) {                                      \
-        FAIL() << "nec2c is not on PATH, and CI is set: install the Debian package nec2c";   \
-      }                                                                                      \
-      GTEST_SKIP() << "nec2c is not on PATH (Debian package nec2c); with CI set this fails"; \
-    }                                                                                        \
+#define ZEFNA_NEED_NEC2C()                                                                 \
+  do {                                                                                     \
+    if (!testing_support::EngineInstalled()) {                                             \
+      if (testing_support::InContinuousIntegration()) {                                    \
+        FAIL() << "the engine " ZEFNA_ENGINE " was not built, and CI is set";              \
+      }                                                                                    \
+      GTEST_SKIP() << "the engine " ZEFNA_ENGINE " was not built; with CI set this fails"; \
+    }                                                                                      \
   } while (false)

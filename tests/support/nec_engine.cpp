@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string_view>
 
 #include "tests/support/session_runner.h"
@@ -26,7 +26,7 @@ struct Started {
   std::string error;
 };
 
-Started Start(const std::string& deck) {
+Started Start(const std::string& program, const std::string& deck) {
   Started started;
   char directory[] = "/tmp/zefna-nec-XXXXXX";
   if (mkdtemp(directory) == nullptr) {
@@ -39,57 +39,67 @@ Started Start(const std::string& deck) {
   std::ofstream(input, std::ios::binary) << deck;
   const std::string input_option = "-i" + input;
   const std::string output_option = "-o" + output;
-  char* argv[] = {const_cast<char*>("nec2c"), const_cast<char*>(input_option.c_str()),
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(input_option.c_str()),
                   const_cast<char*>(output_option.c_str()), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The engine's progress notes on its standard output are of no use here.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (posix_spawnp(&started.pid, "nec2c", &actions, nullptr, argv, environ) != 0) {
+  if (posix_spawn(&started.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
     started.pid = -1;
-    started.error = "nec2c could not be started";
+    started.error = program + " could not be started";
   }
   posix_spawn_file_actions_destroy(&actions);
   return started;
 }
 
-nec::ReadResult Finish(const Started& started) {
-  nec::ReadResult result;
+// What the run wrote, once it has ended; nullopt, with `error` said, when it failed.
+std::optional<std::string> Finish(const Started& started, std::string& error) {
+  std::optional<std::string> text;
   if (started.pid < 0) {
-    result.error = started.error;
+    error = started.error;
   } else {
     int status = 0;
     waitpid(started.pid, &status, 0);
-    result = nec::ReadOutput(ReadFile(started.directory + "/deck.out"));
-    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!clean && result.output) {
-      result.output.reset();
-      result.error = "nec2c ended with status " + std::to_string(WEXITSTATUS(status));
+    text = ReadFile(started.directory + "/deck.out");
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+      error = "nec2c ended with status " + std::to_string(WEXITSTATUS(status));
     }
   }
   if (!started.directory.empty()) std::filesystem::remove_all(started.directory);
-  return result;
+  return text;
 }
 
 }  // namespace
 
-bool EngineInstalled() {
-  const char* path = std::getenv("PATH");
-  std::stringstream directories(path == nullptr ? "" : path);
-  std::string directory;
-  while (std::getline(directories, directory, ':')) {
-    if (directory.empty()) continue;
-    if (access((directory + "/nec2c").c_str(), X_OK) == 0) return true;
+bool EngineInstalled() { return access(ZEFNA_ENGINE, X_OK) == 0; }
+
+std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks,
+                                       const std::string& program) {
+  std::vector<nec::ReadResult> results;
+  for (const EngineText& run : RunEngineText(decks, program)) {
+    nec::ReadResult result;
+    if (run.text) result = nec::ReadOutput(*run.text);
+    if (!run.error.empty() && (result.output || !run.text)) {
+      result.output.reset();
+      result.error = run.error;
+    }
+    results.push_back(std::move(result));
   }
-  return false;
+  return results;
 }
 
-std::vector<nec::ReadResult> RunEngine(const std::vector<std::string>& decks) {
+std::vector<EngineText> RunEngineText(const std::vector<std::string>& decks,
+                                      const std::string& program) {
   std::vector<Started> runs;
-  for (const std::string& deck : decks) runs.push_back(Start(deck));
-  std::vector<nec::ReadResult> results;
-  for (const Started& run : runs) results.push_back(Finish(run));
-  return results;
+  for (const std::string& deck : decks) runs.push_back(Start(program, deck));
+  std::vector<EngineText> texts;
+  for (const Started& run : runs) {
+    EngineText text;
+    text.text = Finish(run, text.error);
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 }  // namespace testing_support

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/engine.h"
+#include "shell/options.h"
+
+namespace shell {
+
+// How a command runs the engine: the one --engine, ZEFNA_NEC2C or the installation names, all the
+// processors, progress where standard error is a terminal; or why it cannot run one
+// ("--model needs its engine zefna-nec2c, ...").
+std::variant<engine::EngineSettings, Refusal> EngineSettingsFor(const CommandOptions& options,
+                                                                Command command);
+
+}  // namespace shell
