@@ -125,7 +125,11 @@ std::vector<nec::Model> SplitRun(const nec::Model& model, int processes) {
   const int count = model.sweep ? model.sweep->count : 0;
   const int limit = std::max(processes, 1);
   if (FrequencyCount(model) == 0) return {model};
-  if (model.ground.kind == nec::GroundKind::kReal) return EachFrequencyAlone(model, limit);
+  // A deck's ground of reflection coefficients keeps no tables between frequencies.
+  const bool tables = !model.deck || model.deck->sommerfeld || model.deck->ground.empty();
+  if (model.ground.kind == nec::GroundKind::kReal && tables) {
+    return EachFrequencyAlone(model, limit);
+  }
   if (limit == 1) return {model};
   std::vector<nec::Model> split;
   if (!model.pattern) {

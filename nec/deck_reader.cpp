@@ -510,6 +510,8 @@ std::optional<DeckFault> Reader::Finish() {
   if (sources.empty()) return DeckFault{0, "", "the deck has no voltage source (EX type 0 or 5)"};
   model.feed = {sources.front()->integers[1], sources.front()->integers[2]};
   model.ground = DeckGround(model.deck->ground);
+  model.deck->sommerfeld = !model.deck->ground.empty() && model.deck->ground.front().name == "GN" &&
+                           model.deck->ground.front().integers[0] == 2;
   if (sources.size() > 1) {
     model.remarks.push_back(
         std::to_string(sources.size()) + " sources: the figures are at the first, tag " +

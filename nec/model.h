@@ -123,6 +123,9 @@ struct DeckCards {
   std::vector<Card> program;  // LD, TL, NT, EX, EK, KH, PT, PQ before the first run
   int segments = 0;           // wire segments and surface patches, copies included
   std::size_t comments = 0;   // how many of the model's comments the deck itself has
+  // Whether the ground cards ask for the Sommerfeld solution (GN 2), whose tables the engine
+  // keeps from one frequency to the next, rather than reflection coefficients (GN 0).
+  bool sommerfeld = false;
 };
 
 // A whole model: what the deck says, card by card. Either part of the run may be left out, so

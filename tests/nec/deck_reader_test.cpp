@@ -108,6 +108,7 @@ TEST(ReadNecDeck, ReadsAnXnec2cDeck) {
   EXPECT_EQ(read.model.deck->segments, 78);
   EXPECT_EQ(read.model.deck->program.size(), 4U);  // EX and three TL
   EXPECT_EQ(read.model.feed.tag, 4);
+  EXPECT_TRUE(read.model.deck->sommerfeld);  // its GN 2
   EXPECT_EQ(read.model.ground.kind, nec::GroundKind::kReal);
   EXPECT_EQ(read.model.ground.relative_permittivity, 12);
   EXPECT_EQ(read.model.ground.conductivity_s_per_m, 0.002);

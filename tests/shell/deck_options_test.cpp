@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "nec/deck.h"
+#include "shell/model_arguments.h"
+#include "tests/support/design_model.h"
+
+namespace {
+
+using testing_support::BuiltDesign;
+
+std::string Fixture(const std::string& name) {
+  return std::string(ZEFNA_NEC_FIXTURES) + "/" + name;
+}
+
+// The options that change a deck's model change its cards: the ground replaces its GN (and the
+// flag of GE, free space having 0), the wire every radius, the sweep and the frequency its run.
+TEST(DeckOptions, ChangeTheDecksCards) {
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> want;  // lines of the written deck
+  };
+  const Case kCases[] = {
+      // By hand from the deck: FR 0 11 0 0 13.9 0.06 has its middle at 13.9 + 5 * 0.06; h is
+      // 10.2 / 2 * 0.97, in double 4.946999999999999 (Python's repr of the same expression),
+      // written with every digit it takes.
+      {{},
+       {"GW 1 21 0.0 -4.946999999999999 10.0 0.0 4.946999999999999 10.0 0.001", "GE 0",
+        "FR 0 11 0 0 13.9 0.06", "FR 0 1 0 0 14.2 0.0"}},
+      {{"--wire", "4mm"}, {"GW 1 21 0.0 -4.946999999999999 10.0 0.0 4.946999999999999 10.0 0.002"}},
+      {{"--ground", "perfect"}, {"GE 0", "GN 1"}},
+      {{"--sweep", "7", "7.2", "0.1", "--at", "7.1"}, {"FR 0 3 0 0 7.0 0.1", "FR 0 1 0 0 7.1 0.0"}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> arguments = {Fixture("sy_dipole.nec")};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    SCOPED_TRACE(arguments.size() > 1 ? arguments[1] : "no option");
+    const std::string deck = nec::Deck(BuiltDesign(arguments).model);
+    for (const std::string& line : c.want) {
+      EXPECT_NE(deck.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << deck;
+    }
+  }
+  // The Moxon's GN, which it writes after its run, goes; the flag of its GE stays.
+  const std::string free =
+      nec::Deck(BuiltDesign({Fixture("xnec2c/40m-moxon.nec"), "--ground", "free"}).model);
+  EXPECT_EQ(free.find("GN"), std::string::npos) << free;
+}
+
+TEST(DeckOptions, RefusesWhatDoesNotApplyToTheDeck) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {{Fixture("xnec2c/40m-moxon.nec"), "--wire", "2mm"},
+       "--wire applies to a deck whose wires share one radius; this one's differ"},
+      {{Fixture("sy_dipole.nec"), "--radials", "4"},
+       "--height, --radials and --line are for the designs, not a deck"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.arguments[1]);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : c.arguments) pointers.push_back(argument.c_str());
+    auto design = shell::DesignModelFromArguments(pointers);
+    ASSERT_TRUE(std::holds_alternative<shell::Refusal>(design));
+    EXPECT_EQ(std::get<shell::Refusal>(design).message, c.message);
+    EXPECT_EQ(std::get<shell::Refusal>(design).status, 2);
+  }
+}
+
+}  // namespace
