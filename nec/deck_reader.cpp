@@ -348,6 +348,9 @@ std::optional<DeckFault> Reader::Program(const Card& card) {
   } else if (name == "FR") {
     const int count = std::max(card.integers[1], 1);
     if (card.integers[1] < 0 || card.reals[0] <= 0) return Fault("no frequencies to run");
+    if (card.integers[1] > kMostDeckFrequencies) {
+      return Fault("more than " + std::to_string(kMostDeckFrequencies) + " frequencies");
+    }
     read_.sweep = Sweep{card.reals[0], card.reals[1], count};
     read_.multiplied = card.integers[0] == 1;
     flow_ = 1;

@@ -17,12 +17,13 @@ struct DeckFault {
 };
 
 // What a deck may be at most, so that no deck from elsewhere holds the reader or the engine for
-// long: its size, a line, its cards, and the wire segments and patches of its structure (copies
-// by GM, GR and GX included).
+// long: its size, a line, its cards, the wire segments and patches of its structure (copies by
+// GM, GR and GX included), and the frequencies of an FR card (as many as --sweep takes).
 inline constexpr std::size_t kMostDeckBytes = 4 << 20;
 inline constexpr std::size_t kMostLineLength = 1000;
 inline constexpr int kMostCards = 20000;
 inline constexpr int kMostDeckSegments = 5000;
+inline constexpr int kMostDeckFrequencies = 2001;
 
 // What a read deck says besides its cards: its first FR sweep (a multiplicative one is kept as
 // its first frequency and count, `multiplied`), and the remarks on what of the deck is not taken.

@@ -157,6 +157,8 @@ TEST(ReadNecDeck, RefusesWhatNeitherCanRunByLineAndCard) {
       {Lines({"CE", dipole, "GE 0", "FR 0 1 0 0 14 0", "EN"}), 0, "",
        "the deck has no voltage source (EX type 0 or 5)"},
       {Lines({"CE", dipole}), 0, "", "the deck has no GE card to end its structure"},
+      {Lines({"CE", dipole, "GE 0", "FR 0 1000000000 0 0 1 1"}), 5, "FR",
+       "more than 2001 frequencies"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text.substr(0, 60));
