@@ -33,8 +33,8 @@ std::vector<std::string> DeckHeading(const antennas::DesignModel& design);
 // Trims a deck's model as TrimDesign does a design's: every GW wire of the source's tag is
 // scaled about the source, by the factor that makes it resonate at the design frequency.
 // Refused (status 2) where the source is not on such a wire: given by its absolute segment, on
-// a tag with no GW card of its own or with an arc or a helix, at a network's or a line's port,
-// or one of several sources.
+// a tag with no GW card of its own or with an arc or a helix, copied by a GM, GR or GX after
+// it, at a network's or a line's port, or one of several sources.
 TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
                      const engine::EngineSettings& settings);
 

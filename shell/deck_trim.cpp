@@ -28,11 +28,22 @@ std::variant<nec::Point, Refusal> SourcePoint(const nec::Model& model) {
     }
   }
   if (sources > 1) return Refusal{no_trim + "the deck has " + std::to_string(sources) + " sources"};
+  bool seen = false;
   for (const nec::Card& card : model.deck->geometry) {
+    // A copy made after the source's wire would be scaled with it (a Yagi's elements copied
+    // from its driven one).
+    const bool copies = (card.name == "GM" && card.integers[1] > 0 &&
+                         (card.reals[6] == 0 || card.reals[6] <= feed.tag)) ||
+                        card.name == "GR" || card.name == "GX";
+    if (seen && copies) {
+      return Refusal{no_trim + "the " + card.name + " on line " + std::to_string(card.line) +
+                     " copies its wire, and the copies would be scaled with it"};
+    }
     if ((card.name == "GA" || card.name == "GH") && card.integers[0] == feed.tag) {
       return Refusal{no_trim + "its tag " + std::to_string(feed.tag) + " has an arc or a helix"};
     }
     if (card.name != "GW" || card.integers[0] != feed.tag) continue;
+    seen = true;
     const int segments = card.integers[1];
     if (!found && feed.segment > counted && feed.segment <= counted + segments) {
       const std::vector<double>& r = card.reals;

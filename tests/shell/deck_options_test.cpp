@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "nec/deck.h"
+#include "shell/deck_model.h"
 #include "shell/model_arguments.h"
 #include "tests/support/design_model.h"
+#include "tests/support/engine_support.h"
 
 namespace {
 
@@ -68,6 +72,45 @@ TEST(DeckOptions, RefusesWhatDoesNotApplyToTheDeck) {
     ASSERT_TRUE(std::holds_alternative<shell::Refusal>(design));
     EXPECT_EQ(std::get<shell::Refusal>(design).message, c.message);
     EXPECT_EQ(std::get<shell::Refusal>(design).status, 2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the source is not on a wire that can be scaled, --trim says why before any run.
+TEST(TrimDeck, RefusesASourceThatIsNoScalableWire) {
+  const std::filesystem::path folder = testing_support::NewFolder("zefna-deck-trim-refusals");
+  const std::string wire = "GW 1 21 0 -5 10 0 5 10 0.001\n";
+  const std::string run = "FR 0 5 0 0 14 0.1\nEN\n";
+  struct Case {
+    std::string deck;
+    std::string why;
+  };
+  const Case kCases[] = {
+      {"CE\n" + wire + "GM 1 2 0 0 0 -2 0 0 1\nGE 0\nEX 0 1 11 0 1 0\n" + run,
+       "the GM on line 3 copies its wire, and the copies would be scaled with it"},
+      {"CE\n" + wire + "GE 0\nEX 0 0 11 0 1 0\n" + run,
+       "its EX card gives an absolute segment (tag 0)"},
+      {"CE\n" + wire + "GW 2 21 2 -5 10 2 5 10 0.001\nGE 0\nEX 0 1 11 0 1 0\nEX 0 2 11 0 1 0\n" +
+           run,
+       "the deck has 2 sources"},
+      {"CE\nGA 1 11 5 0 90 0.001\nGE 0\nEX 0 1 6 0 1 0\n" + run, "its tag 1 has an arc or a helix"},
+      {"CE\n" + wire + "GE 0\nEX 0 1 30 0 1 0\n" + run,
+       "no GW card of tag 1 holds its segment 30 (a copy by GM, GR or GX, or none)"},
+  };
+  int number = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const std::string file = (folder / ("deck" + std::to_string(++number) + ".nec")).string();
+    std::ofstream(file) << c.deck;
+    const antennas::DesignModel design = BuiltDesign({file});
+    const shell::TrimOutcome outcome =
+        shell::TrimDeck(shell::Command::kModel, design, engine::EngineSettings{});
+    EXPECT_FALSE(outcome.design);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.message, "--trim cannot scale this deck's source: " + c.why);
   }
 }
 
