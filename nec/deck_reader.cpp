@@ -2,30 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "nec/card_fields.h"
 #include "nec/symbols.h"
 
 namespace nec {
 
 namespace {
-
-// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
-// overlap warning from g++ 12).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
-// The fields of a card: structure cards have two integers and seven reals, the others four and
-// six.
-enum class Section { kGeometry, kProgram };
 
 // clang-format off
 constexpr std::string_view kGeometryCards[] = {"GW", "GA", "GH", "GM", "GR", "GS", "GX", "GC",
@@ -53,46 +40,6 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-bool Separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
-
-// The words of a card after its name, split at blanks, tabs and commas; two commas in a row
-// leave an empty word, a blank field.
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t position = 0;
-  bool after_comma = false;
-  while (position < text.size()) {
-    const char c = text[position];
-    if (c == ',') {
-      if (after_comma) words.emplace_back();
-      after_comma = true;
-      ++position;
-    } else if (Separator(c)) {
-      ++position;
-    } else {
-      const std::size_t start = position;
-      while (position < text.size() && !Separator(text[position])) ++position;
-      words.push_back(text.substr(start, position - start));
-      after_comma = false;
-    }
-  }
-  return words;
-}
-
-// A plain number, with E or D before its exponent.
-std::optional<double> PlainNumber(std::string_view word) {
-  std::string text(word);
-  std::replace(text.begin(), text.end(), 'd', 'e');
-  std::replace(text.begin(), text.end(), 'D', 'e');
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ptr != text.data() + text.size()) return std::nullopt;
-  if (result.ec == std::errc::result_out_of_range) return HUGE_VAL;
-  if (result.ec != std::errc()) return std::nullopt;
-  return value;
-}
-
 class Reader {
  public:
   explicit Reader(std::string_view file) {
@@ -108,9 +55,6 @@ class Reader {
   std::optional<DeckFault> Fault(std::string why) const {
     return DeckFault{line_, name_, std::move(why)};
   }
-  std::optional<DeckFault> Value(std::string_view word, bool whole, double& value) const;
-  std::optional<DeckFault> Fields(std::string_view rest, Section section, Card& card) const;
-  std::optional<DeckFault> FixedFields(std::string_view rest, Section section, Card& card) const;
   std::optional<DeckFault> Geometry(const Card& card);
   std::optional<DeckFault> Program(const Card& card);
   std::optional<DeckFault> Late(const Card& card);
@@ -142,84 +86,6 @@ class Reader {
   double patches_ = 0;
   int sources_ = 0;
 };
-
-std::optional<DeckFault> Reader::Value(std::string_view word, bool whole, double& value) const {
-  if (word.empty()) {
-    value = 0;
-    return std::nullopt;
-  }
-  if (std::optional<double> plain = PlainNumber(word)) {
-    value = *plain;
-  } else {
-    auto evaluated = Evaluate(word, symbols_);
-    if (const ExpressionFault* fault = std::get_if<ExpressionFault>(&evaluated)) {
-      return Fault(Quoted(word.substr(0, 40)) + " is not a number: " + fault->why);
-    }
-    value = std::get<double>(evaluated);
-  }
-  if (!std::isfinite(value)) return Fault(Quoted(word) + " is not a finite number");
-  if (whole && (value != std::trunc(value) || std::fabs(value) > 1e9)) {
-    return Fault(Quoted(word) + " is no whole number for an integer field");
-  }
-  return std::nullopt;
-}
-
-std::optional<DeckFault> Reader::Fields(std::string_view rest, Section section, Card& card) const {
-  const std::size_t integers = section == Section::kGeometry ? 2 : 4;
-  const std::size_t reals = section == Section::kGeometry ? 7 : 6;
-  card.integers.assign(integers, 0);
-  card.reals.assign(reals, 0);
-  if (!rest.empty() && !Separator(rest[0])) return FixedFields(rest, section, card);
-  const std::vector<std::string_view> words = Words(rest);
-  if (words.size() > integers + reals) {
-    return Fault("it has " + std::to_string(words.size()) + " fields; a " + name_ + " card has " +
-                 std::to_string(integers + reals));
-  }
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    double value = 0;
-    if (auto fault = Value(words[i], i < integers, value)) {
-      // A line of the old card images may have fields that touch; read it by its columns.
-      if (rest.size() <= 80 && rest.find(',') == std::string_view::npos &&
-          !FixedFields(rest, section, card)) {
-        return std::nullopt;
-      }
-      return fault;
-    }
-    if (i < integers) {
-      card.integers[i] = static_cast<int>(value);
-    } else {
-      card.reals[i - integers] = value;
-    }
-  }
-  return std::nullopt;
-}
-
-// The card images' columns after the name (column 3 on): 3 and 5 for the first two integers,
-// then for the structure's cards seven reals of ten, for the others two integers of five and
-// six reals of ten.
-std::optional<DeckFault> Reader::FixedFields(std::string_view rest, Section section,
-                                             Card& card) const {
-  std::vector<std::size_t> widths = {3, 5};
-  if (section == Section::kProgram) widths.insert(widths.end(), {5, 5});
-  const std::size_t integers = widths.size();
-  widths.insert(widths.end(), section == Section::kGeometry ? 7 : 6, 10);
-  if (rest.size() > 78) return Fault("its fields are neither separated nor in their columns");
-  std::size_t column = 0;
-  for (std::size_t i = 0; i < widths.size() && column < rest.size(); ++i) {
-    std::string_view field = rest.substr(column, widths[i]);
-    column += widths[i];
-    while (!field.empty() && Separator(field.front())) field.remove_prefix(1);
-    while (!field.empty() && Separator(field.back())) field.remove_suffix(1);
-    double value = 0;
-    if (auto fault = Value(field, i < integers, value)) return fault;
-    if (i < integers) {
-      card.integers[i] = static_cast<int>(value);
-    } else {
-      card.reals[i - integers] = value;
-    }
-  }
-  return std::nullopt;
-}
 
 // The structure's pieces as they grow: a wire's tag and segments, copies by tag increment.
 std::optional<DeckFault> Reader::Copy(int increment, int copies, int first_tag, bool patches) {
@@ -437,7 +303,7 @@ std::optional<DeckFault> Reader::Line(std::string_view line, int number) {
       line[0] == '\'') {
     return std::nullopt;
   }
-  if (Separator(line[0])) {
+  if (FieldSeparator(line[0])) {
     name_.clear();
     return Fault("the card does not begin in the first column");
   }
@@ -475,8 +341,9 @@ std::optional<DeckFault> Reader::Line(std::string_view line, int number) {
   if (geometry && in_program_) return Fault("a structure card after GE, which ends the structure");
   if (program && !in_program_) return Fault("a program card before GE, which ends the structure");
   Card card{name_, {}, {}, number};
-  if (auto fault = Fields(rest, geometry ? Section::kGeometry : Section::kProgram, card)) {
-    return fault;
+  // Structure cards have two integers and seven reals, the others four and six.
+  if (auto why = ReadFields(rest, geometry ? 2 : 4, geometry ? 7 : 6, symbols_, card)) {
+    return Fault(std::move(*why));
   }
   return geometry ? Geometry(card) : Program(card);
 }
