@@ -127,7 +127,8 @@ antennas::CutDimensions SourceCut(const nec::Model& model, double& length_m) {
 }  // namespace
 
 bool NamesDeck(std::span<const std::string_view> values) {
-  return values.size() == 1 && !console::ParseWhole(values[0]);
+  return values.size() == 1 &&
+         console::ParseReal(values[0]).status == console::RealReading::Status::kNotANumber;
 }
 
 std::variant<antennas::DesignModel, Refusal> DeckModel(std::span<const std::string_view> values,

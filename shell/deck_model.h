@@ -12,7 +12,8 @@
 namespace shell {
 
 // Whether the first value after --model or --nec names a deck's file rather than a design's
-// entry: one value that is not a whole number ("dipole.nec", "-" for standard input).
+// entry: one value that is not a number ("dipole.nec", "-" for standard input; "14.2" is a
+// design's entry, and refused as one).
 bool NamesDeck(std::span<const std::string_view> values);
 
 // The model of the NEC-2 deck FILE that `values` names, with `options`: read by
