@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 
+#include "engine/cost.h"
 #include "engine/files.h"
 #include "engine/process.h"
 #include "engine/progress.h"
@@ -22,6 +24,37 @@ std::string LastLine(const std::string& text) {
 }
 
 std::string Name() { return std::string(kEngineProgram); }
+
+// The segments of the largest of the decks.
+int Largest(const std::vector<std::string>& decks) {
+  int segments = 0;
+  for (const std::string& deck : decks) segments = std::max(segments, DeckSegments(deck));
+  return segments;
+}
+
+// How much longer than FrequencySeconds the last run of some length took on this machine, as it
+// is shared now: each run of a command says what the next will cost by the one before it.
+double time_scale = 1;
+constexpr double kLongEnoughToScale = 2;  // seconds; a shorter run is mostly starting up
+
+// The memory free that the settings give, or else the system's figure now.
+std::optional<double> FreeMemory(const EngineSettings& settings) {
+  return settings.free_memory_bytes ? settings.free_memory_bytes : FreeMemoryBytes();
+}
+
+StageCost CostOf(const std::vector<std::string>& decks, int frequencies,
+                 const EngineSettings& settings, std::string_view stage, int rounds) {
+  const int segments = Largest(decks);
+  const std::optional<double> free_bytes = FreeMemory(settings);
+  const MemoryPlan plan = PlanMemory(segments, settings.processes, free_bytes);
+  return {
+      stage,  segments,   frequencies, static_cast<int>(decks.size()), std::max(plan.at_once, 1),
+      rounds, free_bytes, time_scale};
+}
+
+std::string StageName(const EngineSettings& settings) {
+  return settings.stage.empty() ? Name() : settings.stage;
+}
 
 // The reader's error is the engine's own message when it stands in the output as a line; else
 // it is the reader's sentence on what is missing, which says nothing of why the run failed.
@@ -61,8 +94,11 @@ struct Files {
 // Writes progress to standard error as the runs' output files fill.
 class Progress {
  public:
-  Progress(const std::vector<Files>& files, int total, bool shown)
-      : total_(total), shown_(shown), start_(std::chrono::steady_clock::now()) {
+  Progress(const std::vector<Files>& files, int total, const EngineSettings& settings)
+      : total_(total),
+        shown_(settings.show_progress),
+        start_(std::chrono::steady_clock::now()),
+        line_(StageName(settings)) {
     for (const Files& file : files) counters_.emplace_back(file.output);
   }
   ~Progress() { Write(line_.Clear()); }
@@ -117,12 +153,27 @@ EngineRun Collect(const std::vector<Files>& files, const std::vector<ProcessEnd>
 
 }  // namespace
 
+int RunsAtOnce(int segments, const EngineSettings& settings) {
+  return std::max(PlanMemory(segments, settings.processes, FreeMemory(settings)).at_once, 1);
+}
+
+void SayCost(const std::vector<std::string>& decks, int frequencies, const EngineSettings& settings,
+             std::string_view stage, int rounds) {
+  const std::string text = CostText(CostOf(decks, frequencies, settings, stage, rounds));
+  if (text.empty()) return;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings) {
   const std::optional<FileName> program = !settings.program.empty()
                                               ? std::optional<FileName>(settings.program)
                                               : FindProgram(kEngineProgram, settings.search_path);
   if (!program) return {EngineRun::Kind::kNoEngine, {}, "", 0};
+  const MemoryPlan plan = PlanMemory(Largest(decks), settings.processes, FreeMemory(settings));
+  if (!plan.refusal.empty()) return Failed(plan.refusal);
+  if (settings.show_cost) SayCost(decks, frequencies, settings, StageName(settings), 1);
   InterruptHold hold;
   const PrivateDirectory directory;
   if (directory.Path().empty()) return Failed(directory.Error());
@@ -140,10 +191,15 @@ EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
     files.push_back(std::move(run));
   }
   ProcessesResult processes;
+  const double predicted = StageSeconds(CostOf(decks, frequencies, settings, "", 1));
+  const auto start = std::chrono::steady_clock::now();
   {
-    Progress progress(files, frequencies, settings.show_progress);
-    processes =
-        RunProcesses(*program, jobs, settings.processes, hold, [&progress] { progress.Tick(); });
+    Progress progress(files, frequencies, settings);
+    processes = RunProcesses(*program, jobs, plan.at_once, hold, [&progress] { progress.Tick(); });
+  }
+  if (predicted >= kLongEnoughToScale && processes.failure.empty() && processes.interrupt == 0) {
+    time_scale =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / predicted;
   }
   if (processes.interrupt != 0) return {EngineRun::Kind::kInterrupted, {}, "", processes.interrupt};
   if (!processes.failure.empty()) return Failed(processes.failure);

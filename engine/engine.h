@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,13 @@ struct EngineSettings {
   std::string search_path;     // in the form of PATH
   int processes = 1;           // the most runs of the engine at once
   bool show_progress = false;  // on standard error, once a run takes longer than half a second
+  // The memory free when the command started, which the runs at once keep within half of
+  // (PlanMemory); when unset, what the system says is free as each RunDecks starts.
+  std::optional<double> free_memory_bytes;
+  // What the runs are for, in the progress line ("main sweep"); "nec2c" when empty.
+  std::string stage;
+  // Whether RunDecks says on standard error what its runs will cost before they start (SayCost).
+  bool show_cost = false;
 };
 
 // What became of a run of the engine. kDone: `outputs` holds what each deck's run wrote, in
@@ -35,9 +43,21 @@ struct EngineRun {
 };
 
 // Runs the engine once for each deck, `settings.processes` at a time in the decks' order (the
-// next starting whenever one ends), in a private temporary directory that is gone again when
-// this returns, however it returns. `frequencies` is the whole number of frequencies the decks
+// next starting whenever one ends), or fewer where the memory free holds fewer, in a private
+// temporary directory that is gone again when this returns, however it returns. Where not even
+// one run of the largest deck fits the memory, none starts: kFailed, and the message says what
+// it needs and what is free. `frequencies` is the whole number of frequencies the decks
 // report, for the progress line.
+// Writes to standard error what running `decks` as RunDecks does will cost (CostText), for the
+// stage named `stage`, `rounds` times over; nothing when that is little.
+void SayCost(const std::vector<std::string>& decks, int frequencies, const EngineSettings& settings,
+             std::string_view stage, int rounds);
+
+// How many runs of a deck of `segments` RunDecks lets go at once: `settings.processes`, or
+// fewer where half the memory free holds fewer; at least 1 (where not even one fits, RunDecks
+// refuses).
+int RunsAtOnce(int segments, const EngineSettings& settings);
+
 EngineRun RunDecks(const std::vector<std::string>& decks, int frequencies,
                    const EngineSettings& settings);
 

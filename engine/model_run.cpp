@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/cost.h"
 #include "engine/split.h"
 #include "nec/deck.h"
 
@@ -107,10 +108,21 @@ EngineRun RunTogether(const std::vector<nec::Model>& models, const std::vector<i
   return run;
 }
 
+// The processes the models' runs are split for: those that may run at once, which the memory
+// may make fewer than the processors. A split for more would only slice the pattern into more
+// runs, each solving the matrix again, that wait for each other; the figures are the same
+// either way.
+int SplitProcesses(const std::vector<nec::Model>& models, const EngineSettings& settings) {
+  int segments = 0;
+  for (const nec::Model& model : models)
+    segments = std::max(segments, DeckSegments(nec::Deck(model)));
+  return RunsAtOnce(segments, settings);
+}
+
 }  // namespace
 
 EngineRun RunModel(const nec::Model& model, const EngineSettings& settings) {
-  return RunTogether({model}, {std::max(settings.processes, 1)}, settings);
+  return RunTogether({model}, {SplitProcesses({model}, settings)}, settings);
 }
 
 std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int processes) {
@@ -145,7 +157,7 @@ std::vector<int> ShareProcesses(const std::vector<nec::Model>& models, int proce
 
 EngineRun RunModels(const std::vector<nec::Model>& models, const EngineSettings& settings) {
   if (models.empty()) return {EngineRun::Kind::kDone, {}, "", 0};
-  return RunTogether(models, ShareProcesses(models, std::max(settings.processes, 1)), settings);
+  return RunTogether(models, ShareProcesses(models, SplitProcesses(models, settings)), settings);
 }
 
 }  // namespace engine

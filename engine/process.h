@@ -35,6 +35,11 @@ int ProcessorCount();
 
 bool ErrorStreamIsTerminal();
 
+// The memory free for new work, in bytes (MemAvailable on Linux, where the system can give back
+// what it caches; the available physical memory on Windows), or nullopt where the system does
+// not say.
+std::optional<double> FreeMemoryBytes();
+
 // From the moment it is made until it is destroyed, a Ctrl-C (SIGINT, SIGTERM, SIGHUP, SIGQUIT;
 // on Windows Ctrl-C, Ctrl-Break and closing the console) does not end the program: it is held
 // for Take, so that whatever runs can be ended and cleaned up first, and EndByInterrupt then ends

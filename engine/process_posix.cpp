@@ -324,12 +324,35 @@ int ProcessorCount() {
 
 bool ErrorStreamIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
+std::optional<double> FreeMemoryBytes() {
+  // "MemAvailable:   21034512 kB" in /proc/meminfo, where Linux has it.
+  if (std::FILE* file = std::fopen("/proc/meminfo", "r")) {
+    char line[256];
+    double kilobytes = -1;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+      if (std::sscanf(line, "MemAvailable: %lf kB", &kilobytes) == 1) break;
+    }
+    std::fclose(file);
+    if (kilobytes >= 0) return kilobytes * 1024;
+  }
+#ifdef _SC_AVPHYS_PAGES
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long page_size = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && page_size > 0)
+    return static_cast<double>(pages) * static_cast<double>(page_size);
+#endif
+  return std::nullopt;
+}
+
 PrivateDirectory::PrivateDirectory() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = (base != nullptr && *base != '\0') ? base : "/tmp";
   pattern += "/zefna-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
-    error_ = "cannot make a temporary directory: " + std::string(std::strerror(errno));
+    const std::string folder =
+        pattern.substr(0, pattern.size() - std::string("/zefna-XXXXXX").size());
+    error_ = "cannot make a temporary directory in " + folder +
+             (base != nullptr && *base != '\0' ? " (TMPDIR)" : "") + ": " + std::strerror(errno);
     return;
   }
   path_ = pattern;

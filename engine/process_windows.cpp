@@ -259,6 +259,13 @@ bool ErrorStreamIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
+std::optional<double> FreeMemoryBytes() {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (GlobalMemoryStatusEx(&status) == 0) return std::nullopt;
+  return static_cast<double>(status.ullAvailPhys);
+}
+
 PrivateDirectory::PrivateDirectory() {
   wchar_t base[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, base);
@@ -276,7 +283,9 @@ PrivateDirectory::PrivateDirectory() {
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
-  error_ = "cannot make a temporary directory: " + LastError();
+  const std::string why = LastError();
+  error_ =
+      "cannot make a temporary directory in " + std::filesystem::path(base).string() + ": " + why;
 }
 
 PrivateDirectory::~PrivateDirectory() {

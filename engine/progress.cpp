@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/cost.h"
 #include "engine/files.h"
 
 namespace engine {
@@ -34,8 +35,26 @@ int FeedCounter::Count() {
 
 std::string ProgressLine::Update(int done, int total, std::chrono::milliseconds elapsed) {
   if (elapsed < kQuiet) return "";
-  const std::string line =
-      "nec2c: " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
+  const std::string count =
+      stage_ + ": " + std::to_string(done) + " of " + std::to_string(total) + " frequencies";
+  const std::string share =
+      total > 0 ? " (" + std::to_string(100 * std::clamp(done, 0, total) / total) + " %)" : "";
+  // The time left counts down from what the rate so far gave when the count last changed.
+  if (done != done_) {
+    done_ = done;
+    if (done > 0) ends_ = elapsed * total / done;
+  }
+  std::string left;
+  if (done > 0 && done < total) {
+    left =
+        ", about " + DurationText(std::chrono::duration<double>(ends_ - elapsed).count()) + " left";
+  }
+  // The stage matters most, then the count, then the time left, then the share.
+  std::string line = count + share + left;
+  if (line.size() > kProgressWidth) line = count + left;
+  if (line.size() > kProgressWidth) line = count;
+  if (line.size() > kProgressWidth) line = stage_;
+  if (line.size() > kProgressWidth) line.resize(kProgressWidth);
   if (line == shown_) return "";
   std::string text(1, '\r');
   text += line;

@@ -25,9 +25,16 @@ class FeedCounter {
 };
 
 // The progress line on a terminal: nothing for the first half second, so that a quick run shows
-// none; then "nec2c: 23 of 62 frequencies" after a carriage return whenever the count changes.
+// none; then, after a carriage return whenever it changes, the stage, the count and the share
+// done, and once a frequency is done the time left at the rate so far, counting down between
+// counts: "main sweep: 23 of 62 frequencies (37 %), about 2 min left". A line wider than
+// kProgressWidth loses the share, then the time left, then the count, so that it never wraps on
+// an 80-column terminal.
+inline constexpr std::size_t kProgressWidth = 79;
 class ProgressLine {
  public:
+  explicit ProgressLine(std::string stage = "nec2c") : stage_(std::move(stage)) {}
+
   // What to write now: "" when nothing changes.
   std::string Update(int done, int total, std::chrono::milliseconds elapsed);
 
@@ -35,6 +42,9 @@ class ProgressLine {
   std::string Clear() const;
 
  private:
+  std::string stage_;
+  int done_ = 0;
+  std::chrono::duration<double> ends_{0};  // when the runs end, at the rate so far
   std::string shown_;
   std::size_t width_ = 0;  // the widest line written, which a clear must blank
 };

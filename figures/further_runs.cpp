@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,9 @@ class Rounds {
       models.insert(models.end(), riders_.begin() + static_cast<std::ptrdiff_t>(carried),
                     riders_.end());
     }
-    run_ = engine::RunModels(models, settings_);
+    engine::EngineSettings round = settings_;
+    round.stage = "further runs, round " + std::to_string(++rounds_);
+    run_ = engine::RunModels(models, round);
     if (run_.kind != engine::EngineRun::Kind::kDone) return false;
     if (!riding) return true;
     ridden_ = true;
@@ -108,6 +111,7 @@ class Rounds {
   std::vector<nec::Model> riders_;
   std::vector<nec::Output> riders_output_;
   bool ridden_ = false;
+  int rounds_ = 0;
   engine::EngineRun run_;
 };
 
@@ -148,7 +152,9 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
   ModelFigures figures;
-  figures.run = engine::RunModel(model, settings);
+  engine::EngineSettings main = settings;
+  main.stage = "main sweep";
+  figures.run = engine::RunModel(model, main);
   if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
   figures.summary = Summarize(model, figures.run.outputs.front(), request);
   if (!figures.summary.summary) return figures;

@@ -1,10 +1,13 @@
 #include "figures/trim.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "console/number_output.h"
+#include "engine/cost.h"
 #include "nec/deck.h"
 
 namespace figures {
@@ -18,7 +21,6 @@ constexpr double kLeastFactorStep = 0.0001;
 // the step away from a resonance of the other kind.
 constexpr double kLargestStep = 0.2;
 constexpr double kStepAway = 0.1;
-constexpr int kMostSteps = 8;
 
 struct Probe {
   double factor;
@@ -59,7 +61,14 @@ Probed RunProbes(const TrimModel& model, const std::vector<Probe>& probes,
     }
     decks.push_back(std::move(*deck));
   }
-  const engine::EngineRun run = engine::RunDecks(decks, static_cast<int>(decks.size()), settings);
+  const int frequencies = static_cast<int>(decks.size());
+  // What the whole trim may cost is said once, before its first step.
+  if (settings.show_cost && result.runs == 0) {
+    engine::SayCost(decks, frequencies, settings, "trim", kMostSteps);
+  }
+  engine::EngineSettings quiet = settings;
+  quiet.show_cost = false;
+  const engine::EngineRun run = engine::RunDecks(decks, frequencies, quiet);
   result.runs += static_cast<int>(decks.size());
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
@@ -157,9 +166,17 @@ TrimResult NoResonance(TrimResult result, double design_mhz) {
 
 }  // namespace
 
+std::string TrimStage(int step, double factor, std::optional<double> seconds_left) {
+  std::string text = "trim: step " + std::to_string(step) + " of at most " +
+                     std::to_string(kMostSteps) + ", factor " + console::FormatFixed(factor, 1, 4);
+  if (seconds_left) text += ", at most about " + engine::DurationText(*seconds_left) + " left";
+  return text;
+}
+
 TrimResult Trim(const TrimModel& model, double design_mhz, ResonanceKind kind,
                 const engine::EngineSettings& settings) {
   const double rising = kind == ResonanceKind::kSeries ? 1 : -1;
+  const auto start = std::chrono::steady_clock::now();
   TrimResult result;
   Next next{1, kFirstFactorStep};
   std::vector<Sample> samples;
@@ -172,7 +189,16 @@ TrimResult Trim(const TrimModel& model, double design_mhz, ResonanceKind kind,
     const std::vector<Probe> probes = {{factor, design_mhz * (1 - kTrimCheck)},
                                        {factor, design_mhz * (1 + kTrimCheck)},
                                        {longer, design_mhz}};
-    const Probed probed = RunProbes(model, probes, settings, result);
+    // The steps so far say how long each of those that may follow takes.
+    std::optional<double> seconds_left;
+    if (result.steps > 1) {
+      const double elapsed =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      seconds_left = elapsed / (result.steps - 1) * (kMostSteps - result.steps + 1);
+    }
+    engine::EngineSettings step = settings;
+    step.stage = TrimStage(result.steps, factor, seconds_left);
+    const Probed probed = RunProbes(model, probes, step, result);
     if (probed.ended) return *probed.ended;
     const double below = probed.phase_radians[0];
     const double above = probed.phase_radians[1];

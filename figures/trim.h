@@ -42,6 +42,12 @@ struct TrimResult {
 };
 inline constexpr double kLeastFactor = 0.5;
 inline constexpr double kMostFactor = 2;
+inline constexpr int kMostSteps = 8;
+
+// The stage a trim's step shows in the progress line: "trim: step 3 of at most 8, factor
+// 0.9951", and once a step has ended ", at most about 1 min left" for the steps that may follow
+// at the time each has taken so far.
+std::string TrimStage(int step, double factor, std::optional<double> seconds_left);
 
 // Finds the factor on what a builder cuts that makes the model resonate (X = 0) at `design_mhz`,
 // as a resonance of `kind`. Each step runs the engine three times at once, at one frequency

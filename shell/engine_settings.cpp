@@ -15,6 +15,9 @@ std::variant<engine::EngineSettings, Refusal> EngineSettingsFor(const CommandOpt
   settings.search_path = engine::PathVariable();
   settings.processes = engine::ProcessorCount();
   settings.show_progress = engine::ErrorStreamIsTerminal();
+  settings.show_cost = true;
+  // Taken once, as the command starts, for every stage of its runs.
+  settings.free_memory_bytes = engine::FreeMemoryBytes();
   return settings;
 }
 

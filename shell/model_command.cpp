@@ -20,6 +20,7 @@
 #include "plots/svg.h"
 #include "shell/command_output.h"
 #include "shell/deck_model.h"
+#include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 #include "shell/model_json.h"
@@ -201,6 +202,8 @@ int RunModelCommand(std::span<const char* const> arguments) {
     }
     measurement = std::move(std::get<Measurement>(read));
   }
+  // What would stop the command after its runs stops it before them.
+  if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
   auto chosen = EngineSettingsFor(options, Command::kModel);
   if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
   const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);

@@ -11,6 +11,7 @@
 #include "plots/report.h"
 #include "shell/command_output.h"
 #include "shell/deck_model.h"
+#include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
 
@@ -166,6 +167,7 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
     return Refuse(refusal->message, 2);
   }
+  if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);
   auto chosen = EngineSettingsFor(split.options, Command::kNec);
   if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
   const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);

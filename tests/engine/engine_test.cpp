@@ -150,4 +150,62 @@ TEST(RunDecks, RunsAtMostTheProcessesAtOnceTheNextAsOneEnds) {
   }
 }
 
+// The 5-degree rhombic's 13,166 segments, whose runs take 2,778,203,456 bytes each by
+// RunMemoryBytes, behind a stand-in's first line: the stand-in reads only that line.
+std::string Heavy(const std::string& action) {
+  return "CM stand-in " + action + "\nCE\nGW 1 13166 0 0 20 1000 0 20 0.001\nGE 0\nEN\n";
+}
+
+TEST(RunDecks, RunsNoMoreAtOnceThanHalfTheFreeMemoryHoldsAndTheFiguresStayTheSame) {
+  constexpr int kDecks = 5;
+  // Half of the free memory holds one run or two (5.6e9 and 11.2e9 bytes free); with plenty,
+  // the processes alone limit them.
+  struct Case {
+    double free_bytes;
+    int want_at_once;
+  };
+  const Case kCases[] = {{5.6e9, 1}, {11.2e9, 2}, {1e15, 4}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want_at_once);
+    const std::filesystem::path markers = testing_support::NewFolder("zefna-memory-markers");
+    const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+    std::vector<std::string> decks;
+    for (int i = 0; i < kDecks; ++i) {
+      decks.push_back(Heavy("time dipole_sweep.out " + markers.string()));
+    }
+    engine::EngineSettings settings = StandIn();
+    settings.processes = 4;
+    settings.free_memory_bytes = c.free_bytes;
+    const engine::EngineRun run = engine::RunDecks(decks, 10, settings);
+    ASSERT_EQ(run.kind, engine::EngineRun::Kind::kDone) << run.message;
+    ASSERT_EQ(run.outputs.size(), static_cast<std::size_t>(kDecks));
+    for (const nec::Output& output : run.outputs) {
+      ExpectSameOutput(output, NecFixtureOutput("dipole_sweep"));
+    }
+    const std::vector<Span> spans = Spans(markers);
+    EXPECT_EQ(spans.size(), static_cast<std::size_t>(kDecks));
+    EXPECT_EQ(MostAtOnce(spans), c.want_at_once);
+    EXPECT_TRUE(temporary.Empty());
+  }
+}
+
+TEST(RunDecks, StartsNoneWhenNotOneRunFitsAndSaysWhatItNeedsAndWhatIsFree) {
+  const std::filesystem::path markers = testing_support::NewFolder("zefna-memory-markers");
+  const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+  engine::EngineSettings settings = StandIn();
+  settings.processes = 4;
+  // 5.5e9 bytes is 5.12 GiB; half of it, 2.75e9, is less than one run's 2.78e9.
+  settings.free_memory_bytes = 5.5e9;
+  const engine::EngineRun run =
+      engine::RunDecks({Deck("time dipole_sweep.out " + markers.string()),
+                        Heavy("time dipole_sweep.out " + markers.string())},
+                       2, settings);
+  EXPECT_EQ(run.kind, engine::EngineRun::Kind::kFailed);
+  EXPECT_EQ(run.message,
+            "13,166 segments: one run of nec2c needs about 2.6 GiB, and only half of the 5.1 GiB "
+            "free is for it");
+  EXPECT_TRUE(std::filesystem::is_empty(markers));  // not even the light deck ran
+  EXPECT_TRUE(temporary.Empty());
+}
+
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <vector>
+
+#include "tests/support/engine_support.h"
 
 namespace {
 
@@ -56,6 +62,39 @@ TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.models.size());
     EXPECT_EQ(engine::ShareProcesses(c.models, c.processes), c.want);
+  }
+}
+
+// Where the memory holds fewer runs at once than there are processors, a model is split for as
+// many as it holds: a run of the stand-in for each part, which the markers count.
+TEST(RunModel, IsSplitForTheRunsTheMemoryHoldsAtOnce) {
+  struct Case {
+    double free_bytes;
+    std::size_t want_runs;
+  };
+  // 13,166 segments take 2.78e9 bytes a run: 5.6e9 free holds one at a time; with plenty, the
+  // 10 frequencies in free space go in 4 runs of 3, 3, 2 and 2.
+  const Case kCases[] = {{5.6e9, 1}, {1e15, 4}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want_runs);
+    const std::filesystem::path markers = testing_support::NewFolder("zefna-split-markers");
+    const testing_support::TemporaryFolder temporary("zefna-split-tmp");
+    nec::Model model = Wire(10, 0, 13166);
+    model.comments = {"stand-in time dipole_sweep.out " + markers.string()};
+    engine::EngineSettings settings;
+    settings.search_path = testing_support::StandInFolder().string();
+    settings.processes = 4;
+    settings.free_memory_bytes = c.free_bytes;
+    const engine::EngineRun run = engine::RunModel(model, settings);
+    // The stand-in gives the fixture's 10 frequencies to every run: one run of the whole sweep
+    // joins, four do not.
+    EXPECT_EQ(run.kind,
+              c.want_runs == 1 ? engine::EngineRun::Kind::kDone : engine::EngineRun::Kind::kFailed)
+        << run.message;
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(markers),
+                                                     std::filesystem::directory_iterator())),
+              c.want_runs);
+    EXPECT_TRUE(temporary.Empty());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -173,12 +174,18 @@ class WaitingModel {
 
 // The blanks that take back the last progress line shown, between carriage returns.
 std::string BlanksOverLastLine(const std::string& shown) {
-  const std::size_t last = shown.rfind("\rnec2c: ");
-  if (last == std::string::npos) return "(no progress line)";
-  const std::size_t end = shown.find(" frequencies", last);
-  if (end == std::string::npos) return "(no progress line)";
+  // Every line of the main sweep's progress, each after its carriage return; the blanks cover
+  // the widest of them.
+  std::size_t widest = 0;
+  for (std::size_t at = shown.find("\rmain sweep: "); at != std::string::npos;
+       at = shown.find("\rmain sweep: ", at + 1)) {
+    const std::size_t end = std::min(shown.find('\r', at + 1), shown.size());
+    const std::string line = shown.substr(at + 1, end - at - 1);
+    widest = std::max(widest, line.find_last_not_of(' ') + 1);
+  }
+  if (widest == 0) return "(no progress line)";
   std::string blanks(1, '\r');
-  blanks.append(end + 12 - last - 1, ' ').push_back('\r');
+  blanks.append(widest, ' ').push_back('\r');
   return blanks;
 }
 

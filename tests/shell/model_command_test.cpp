@@ -153,21 +153,21 @@ TEST(ModelCommand, WritesTheSvgAndTouchstoneFilesOrSaysWhyNot) {
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n! Two Element Quad: NEC-2 model by nec2c\n"),
             std::string::npos);
   EXPECT_NE(testing_support::ReadFile(s1p).find("\n# MHz S RI R 50\n"), std::string::npos);
-  // The summary still comes; each file that could not be written is said, with the system's
-  // reason and status 1, and the other is written all the same.
+  // A file that cannot be written is said before any run, with the system's reason and status
+  // 1: no summary, and the other file is not written either.
   const std::string bad = (folder / "no-such-folder" / "quad").string();
   std::filesystem::remove(svg);
   const Ran refused =
       RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", svg}, "/usr/bin:/bin");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out, written.out);
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "zefna: cannot write " + bad + ": No such file or directory\n");
-  EXPECT_TRUE(std::filesystem::exists(svg));
+  EXPECT_FALSE(std::filesystem::exists(svg));
+  // Two that cannot be written: the first stops the command, once.
   const Ran both = RunZefna({"--model", "8", "14.2", "--s1p", bad, "--svg", bad}, "/usr/bin:/bin");
   EXPECT_EQ(both.status, 1);
-  EXPECT_EQ(both.err, "zefna: cannot write " + bad +
-                          ": No such file or directory\nzefna: cannot write " + bad +
-                          ": No such file or directory\n");
+  EXPECT_EQ(both.out, "");
+  EXPECT_EQ(both.err, "zefna: cannot write " + bad + ": No such file or directory\n");
 }
 
 // A measurement that cannot be used is refused before nec2c is looked for: a search path without
@@ -247,13 +247,20 @@ TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(shown.find("\rnec2c: "), std::string::npos) << shown;
+  // The main sweep's 9 frequencies and the pattern's, then the further runs, each stage by name.
+  EXPECT_NE(shown.find("\rmain sweep: "), std::string::npos) << shown;
   EXPECT_NE(shown.find(" of 10 frequencies"), std::string::npos) << shown;
-  const std::size_t last = shown.rfind("\rnec2c: ");
-  const std::size_t width = shown.find(" frequencies", last) + 12 - last - 1;
-  std::string blank(1, '\r');
-  blank.append(width, ' ').push_back('\r');
-  EXPECT_EQ(shown.substr(shown.size() - blank.size()), blank);
+  EXPECT_NE(shown.find("\rfurther runs, round 1: "), std::string::npos) << shown;
+  // It ends blanking the last line shown, as wide as it at least, and the cursor at its start.
+  ASSERT_GE(shown.size(), 2U);
+  EXPECT_EQ(shown.back(), '\r');
+  const std::size_t blank = shown.find_last_not_of(' ', shown.size() - 2);
+  ASSERT_NE(blank, std::string::npos);
+  EXPECT_EQ(shown[blank], '\r');
+  const std::size_t last = shown.rfind('\r', blank - 1);
+  ASSERT_NE(last, std::string::npos);
+  const std::string line = shown.substr(last + 1, blank - last - 1);
+  EXPECT_GE(shown.size() - 2 - blank, line.find_last_not_of(' ') + 1) << line;
   EXPECT_EQ(testing_support::ReadFile(out).rfind(" Horizontal Rhombic: NEC-2 model by nec2c\n", 0),
             0U);
 }

@@ -1,0 +1,159 @@
+#include "engine/cost.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+// The fields of a card after its two letters, separated by blanks or commas as nec2c takes them.
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 2;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" ,\t\r", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" ,\t\r", start), line.size());
+    fields.push_back(line.substr(start, end - start));
+    at = end;
+  }
+  return fields;
+}
+
+// The `index`-th field as a whole number (a "373.0" as 373), 0 where there is none.
+double Number(const std::vector<std::string_view>& fields, std::size_t index) {
+  if (index >= fields.size()) return 0;
+  double value = 0;
+  const std::string_view field = fields[index];
+  const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+  return std::max(0.0, std::trunc(value));
+}
+
+// The unknowns a geometry card adds to `count` so far, or what it makes of them.
+double AfterCard(std::string_view name, const std::vector<std::string_view>& fields, double count) {
+  if (name == "GW" || name == "GA" || name == "GH") return count + Number(fields, 1);
+  if (name == "SP") return count + 2;
+  if (name == "SM") return count + 2 * Number(fields, 0) * Number(fields, 1);
+  if (name == "GM") return count * (1 + Number(fields, 1));
+  if (name == "GR") return count * std::max(1.0, Number(fields, 1));
+  if (name == "GX") {
+    // Each of the three digits of I1 that is 1 reflects the structure in one plane.
+    const double planes =
+        fields.size() > 1 ? static_cast<double>(std::count(fields[1].begin(), fields[1].end(), '1'))
+                          : 0;
+    return count * std::pow(2.0, std::min(planes, 3.0));
+  }
+  return count;
+}
+
+// A value to two figures: "2.6", "15", "150".
+std::string TwoFigures(double value) {
+  char buffer[32];
+  const int decimals = value < 10 ? 1 : 0;
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+int DeckSegments(std::string_view deck) {
+  double count = 0;
+  std::size_t start = 0;
+  while (start < deck.size()) {
+    const std::size_t end = std::min(deck.find('\n', start), deck.size());
+    const std::string_view line = deck.substr(start, end - start);
+    start = end + 1;
+    if (line.size() < 2) continue;
+    std::string name = {static_cast<char>(std::toupper(static_cast<unsigned char>(line[0]))),
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(line[1])))};
+    if (name == "GE") break;
+    count = std::min(AfterCard(name, Fields(line), count), 1e9);
+  }
+  return static_cast<int>(count);
+}
+
+double RunMemoryBytes(int segments) {
+  const double n = segments;
+  return 16 * n * n + 160 * n + 2.6e6;
+}
+
+double FrequencySeconds(int segments) {
+  const double n = segments;
+  return 5e-7 * n * n + 1.2e-9 * n * n * n;
+}
+
+MemoryPlan PlanMemory(int segments, int processes, std::optional<double> free_bytes) {
+  const int most = std::max(processes, 1);
+  if (!free_bytes) return {most, ""};
+  const double one = RunMemoryBytes(segments);
+  const double fit = std::floor(kMemoryShare * *free_bytes / one);
+  if (fit >= 1) return {static_cast<int>(std::min<double>(fit, most)), ""};
+  return {0, CountText(segments) + " segments: one run of nec2c needs about " + SizeText(one) +
+                 ", and only half of the " + SizeText(*free_bytes) + " free is for it"};
+}
+
+std::string SizeText(double bytes) {
+  constexpr double kKibi = 1024;
+  if (bytes >= kKibi * kKibi * kKibi * kKibi * 0.95) {
+    return TwoFigures(bytes / (kKibi * kKibi * kKibi * kKibi)) + " TiB";
+  }
+  if (bytes >= kKibi * kKibi * kKibi * 0.95)
+    return TwoFigures(bytes / (kKibi * kKibi * kKibi)) + " GiB";
+  if (bytes >= kKibi * kKibi * 0.95) return TwoFigures(bytes / (kKibi * kKibi)) + " MiB";
+  return TwoFigures(bytes / kKibi) + " KiB";
+}
+
+std::string DurationText(double seconds) {
+  const long whole = std::lround(std::max(seconds, 0.0));
+  if (whole < 100) return std::to_string(whole) + " s";
+  const long minutes = (whole + 30) / 60;
+  if (minutes < 60) return std::to_string(minutes) + " min";
+  return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string CountText(long count) {
+  const std::string digits = std::to_string(count < 0 ? -count : count);
+  std::string text = count < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
+}
+
+double StageSeconds(const StageCost& cost) {
+  const int runs = std::max(cost.runs, 1);
+  const int together = std::max(1, std::min(cost.at_once, runs));
+  const double waves = std::ceil(static_cast<double>(runs) / together);
+  return cost.rounds * waves * FrequencySeconds(cost.segments) * cost.frequencies / runs;
+}
+
+std::string CostText(const StageCost& cost) {
+  const double memory = RunMemoryBytes(cost.segments);
+  const double each = cost.time_scale * FrequencySeconds(cost.segments);
+  const int runs = std::max(cost.runs, 1);
+  const int together = std::max(1, std::min(cost.at_once, runs));
+  const double all = cost.time_scale * StageSeconds(cost);
+  const bool heavy = cost.free_bytes && memory * together >= *cost.free_bytes / 4;
+  if (all < kWorthSaying && !heavy) return "";
+  std::string text = std::string(cost.stage) + ": " + CountText(cost.segments) +
+                     " segments: about " + SizeText(memory) + " and " + DurationText(each);
+  text += cost.frequencies == 1
+              ? " for its one frequency"
+              : " for each of " + std::to_string(cost.frequencies) + " frequencies";
+  if (runs > 1) text += ", " + std::to_string(together) + " at once";
+  if (cost.rounds > 1) text += ", in each of at most " + std::to_string(cost.rounds) + " steps";
+  if (cost.frequencies > 1 || cost.rounds > 1) {
+    text += std::string(cost.rounds > 1 ? ": at most" : ":") + " about " + DurationText(all) +
+            " in all";
+  }
+  return text;
+}
+
+}  // namespace engine
