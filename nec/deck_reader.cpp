@@ -87,19 +87,22 @@ class Reader {
   int sources_ = 0;
 };
 
-// The structure's pieces as they grow: a wire's tag and segments, copies by tag increment.
+// The structure's pieces as they grow: each wire's tag and segments in order. `copies` further
+// copies, each `increment` on in tag, of the wires from the first of tag `first_tag` on (as
+// nec2c's GM copies them), or of all of them and the patches with a first tag of 0.
 std::optional<DeckFault> Reader::Copy(int increment, int copies, int first_tag, bool patches) {
-  double added = 0;
-  for (const Piece& piece : pieces_) {
-    if (piece.tag >= first_tag) added += piece.segments;
+  std::size_t first = 0;
+  if (first_tag != 0) {
+    while (first < pieces_.size() && pieces_[first].tag != first_tag) ++first;
   }
+  double added = 0;
+  for (std::size_t i = first; i < pieces_.size(); ++i) added += pieces_[i].segments;
   if (patches) added += patches_;
   if (auto fault = Grow(static_cast<double>(copies) * added)) return fault;
   const std::size_t count = pieces_.size();
   for (int copy = 1; copy <= copies; ++copy) {
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = first; i < count; ++i) {
       const Piece piece = pieces_[i];
-      if (piece.tag < first_tag) continue;
       pieces_.push_back({piece.tag == 0 ? 0 : piece.tag + copy * increment, piece.segments});
     }
   }
