@@ -130,7 +130,8 @@ CutDimensions BobtailCurtainCut(const BobtailCurtainResult& bobtail) {
                   {"A", bobtail.top_section_feet, false},
                   {"B", bobtail.vertical_feet, true},
               },
-          .high_impedance = true};
+          .high_impedance = true,
+          .pieces = {{"B", 3, 1, "verticals B"}}};
 }
 
 }  // namespace antennas

@@ -56,13 +56,24 @@ struct ShownDimension {
   bool cut = false;
 };
 
+// Pieces a builder cuts to one length: as many as `count`, each `share` of the dimension
+// `label` (a centre-fed element is cut as two halves of half its length), and what they are
+// ("halves of the driven element"; "radiator C" where there is one).
+struct CutPiece {
+  std::string label;
+  int count = 0;
+  double share = 1;
+  std::string what;
+};
+
 // What a builder cuts to tune a design ("the driven loop") and the dimensions its screen shows;
 // `high_impedance` for a design fed at a parallel resonance, where the resistance peaks (the
-// bobtail), rather than at a series one.
+// bobtail), rather than at a series one; the pieces of what is cut, as the builder cuts them.
 struct CutDimensions {
   std::string what;
   std::vector<ShownDimension> dimensions;
   bool high_impedance = false;
+  std::vector<CutPiece> pieces = {};
 };
 
 // A design as a NEC-2 model, with what a reading of the engine's results needs to know of it.

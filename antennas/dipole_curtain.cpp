@@ -153,10 +153,12 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
 
 CutDimensions DipoleCurtainCut(const DipoleCurtainResult& curtain) {
   return {.what = "the dipoles A",
-          .dimensions = {
-              {"A", curtain.dipole_half_feet, true},
-              {"V", curtain.row_spacing_feet, false},
-          }};
+          .dimensions =
+              {
+                  {"A", curtain.dipole_half_feet, true},
+                  {"V", curtain.row_spacing_feet, false},
+              },
+          .pieces = {{"A", 8, 1, "half-dipoles A"}}};
 }
 
 }  // namespace antennas

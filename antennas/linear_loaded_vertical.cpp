@@ -132,11 +132,13 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
 
 CutDimensions LinearLoadedVerticalCut(const LinearLoadedVerticalResult& vertical) {
   return {.what = "the radiator C",
-          .dimensions = {
-              {"A", vertical.hairpin_wire_feet, false},
-              {"B", vertical.hairpin_wire_feet, false},
-              {"C", vertical.radiator_feet, true},
-          }};
+          .dimensions =
+              {
+                  {"A", vertical.hairpin_wire_feet, false},
+                  {"B", vertical.hairpin_wire_feet, false},
+                  {"C", vertical.radiator_feet, true},
+              },
+          .pieces = {{"C", 1, 1, "radiator C"}}};
 }
 
 }  // namespace antennas

@@ -109,11 +109,13 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
 
 CutDimensions ThreeHalfWavesCut(const ThreeHalfWavesResult& collinear) {
   return {.what = "the elements A and B",
-          .dimensions = {
-              {"A", collinear.outer_feet, true},
-              {"B", collinear.centre_half_feet, true},
-              {"C", collinear.centre_half_feet, false},
-          }};
+          .dimensions =
+              {
+                  {"A", collinear.outer_feet, true},
+                  {"B", collinear.centre_half_feet, true},
+                  {"C", collinear.centre_half_feet, false},
+              },
+          .pieces = {{"A", 2, 1, "outer elements A"}, {"B", 2, 1, "centre halves B"}}};
 }
 
 }  // namespace antennas

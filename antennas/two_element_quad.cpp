@@ -108,11 +108,13 @@ nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult&
 
 CutDimensions TwoElementQuadCut(const TwoElementQuadResult& quad) {
   return {.what = "the driven loop A",
-          .dimensions = {
-              {"A", quad.fed_side_feet, true},
-              {"B", quad.rear_side_feet, false},
-              {"Spacing", quad.spacing_feet, false},
-          }};
+          .dimensions =
+              {
+                  {"A", quad.fed_side_feet, true},
+                  {"B", quad.rear_side_feet, false},
+                  {"Spacing", quad.spacing_feet, false},
+              },
+          .pieces = {{"A", 4, 1, "sides of the driven loop A"}}};
 }
 
 }  // namespace antennas

@@ -115,12 +115,14 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
 
 CutDimensions W2PVWireYagiCut(const W2PVWireYagiResult& yagi) {
   return {.what = "the driven element",
-          .dimensions = {
-              {"Director", yagi.director_feet, false},
-              {"Driven Element", yagi.driven_element_feet, true},
-              {"Reflector", yagi.reflector_feet, false},
-              {"Spacing", yagi.spacing_feet, false},
-          }};
+          .dimensions =
+              {
+                  {"Director", yagi.director_feet, false},
+                  {"Driven Element", yagi.driven_element_feet, true},
+                  {"Reflector", yagi.reflector_feet, false},
+                  {"Spacing", yagi.spacing_feet, false},
+              },
+          .pieces = {{"Driven Element", 2, 0.5, "halves of the driven element"}}};
 }
 
 }  // namespace antennas

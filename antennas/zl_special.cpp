@@ -122,11 +122,14 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
 
 CutDimensions ZLSpecialCut(const ZLSpecialResult& zl) {
   return {.what = "the folded dipoles A and B",
-          .dimensions = {
-              {"A", zl.upper_feet, true},
-              {"B", zl.lower_feet, true},
-              {"C", zl.spacing_feet, false},
-          }};
+          .dimensions =
+              {
+                  {"A", zl.upper_feet, true},
+                  {"B", zl.lower_feet, true},
+                  {"C", zl.spacing_feet, false},
+              },
+          .pieces = {{"A", 2, 1, "conductors of folded dipole A"},
+                     {"B", 2, 1, "conductors of folded dipole B"}}};
 }
 
 }  // namespace antennas

@@ -51,8 +51,11 @@ nec::Output PatternPart(const nec::Output& output) {
 class Rounds {
  public:
   Rounds(const nec::Model& model, const engine::EngineSettings& settings,
-         std::vector<nec::Model> riders)
-      : bare_(model), settings_(settings), riders_(std::move(riders)) {
+         std::vector<nec::Model> riders, std::vector<nec::Model> sweeps_alone)
+      : bare_(model),
+        settings_(settings),
+        riders_(std::move(riders)),
+        sweeps_alone_(std::move(sweeps_alone)) {
     bare_.sweep.reset();
     bare_.pattern.reset();
     run_.kind = engine::EngineRun::Kind::kDone;
@@ -80,6 +83,8 @@ class Rounds {
   const engine::EngineRun& Last() const { return run_; }
   // What each rider's run gave, in order.
   const std::vector<nec::Output>& Riders() const { return riders_output_; }
+  // What each of the models run for their sweep alone gave, in order.
+  const std::vector<std::vector<SweepPoint>>& SweepsAlone() const { return sweeps_alone_output_; }
 
  private:
   // Runs the sweeps (and the riders, the first time), each sweep's output first in order.
@@ -91,6 +96,7 @@ class Rounds {
     if (riding) {
       models.insert(models.end(), riders_.begin() + static_cast<std::ptrdiff_t>(carried),
                     riders_.end());
+      models.insert(models.end(), sweeps_alone_.begin(), sweeps_alone_.end());
     }
     engine::EngineSettings round = settings_;
     round.stage = "further runs, round " + std::to_string(++rounds_);
@@ -98,6 +104,12 @@ class Rounds {
     if (run_.kind != engine::EngineRun::Kind::kDone) return false;
     if (!riding) return true;
     ridden_ = true;
+    const std::size_t alone_from = models.size() - sweeps_alone_.size();
+    for (std::size_t i = 0; i < sweeps_alone_.size(); ++i) {
+      sweeps_alone_output_.push_back(
+          SweepPoints(*sweeps_alone_[i].sweep, run_.outputs[alone_from + i]));
+    }
+    run_.outputs.resize(alone_from);
     for (std::size_t i = 0; i < carried; ++i)
       riders_output_.push_back(PatternPart(run_.outputs[i]));
     riders_output_.insert(riders_output_.end(),
@@ -110,6 +122,8 @@ class Rounds {
   engine::EngineSettings settings_;
   std::vector<nec::Model> riders_;
   std::vector<nec::Output> riders_output_;
+  std::vector<nec::Model> sweeps_alone_;
+  std::vector<std::vector<SweepPoint>> sweeps_alone_output_;
   bool ridden_ = false;
   int rounds_ = 0;
   engine::EngineRun run_;
@@ -121,8 +135,10 @@ class Rounds {
 // stands as it was.
 std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directional,
                                         const std::vector<nec::Model>& band_runs,
+                                        const std::vector<nec::Model>& scaled,
                                         const engine::EngineSettings& settings, Summary& summary,
-                                        std::vector<nec::Output>& band_outputs) {
+                                        std::vector<nec::Output>& band_outputs,
+                                        std::vector<std::vector<SweepPoint>>& scaled_sweeps) {
   std::vector<nec::Model> riders;
   for (const nec::Pattern& pattern :
        FinePatterns(*model.pattern, summary.maximum, summary.over_ground, directional)) {
@@ -130,7 +146,7 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   }
   const std::size_t patches = riders.size();
   riders.insert(riders.end(), band_runs.begin(), band_runs.end());
-  Rounds rounds(model, settings, std::move(riders));
+  Rounds rounds(model, settings, std::move(riders), scaled);
   const std::optional<Crossings> crossings =
       RefineCrossings(summary.sweep, summary.design_mhz, summary.reference_ohm, 2.0,
                       [&rounds](const std::vector<nec::Sweep>& sweeps) { return rounds(sweeps); });
@@ -144,6 +160,7 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   }
   AddFinePattern(summary, finer);
   band_outputs.assign(ridden.begin() + static_cast<std::ptrdiff_t>(patches), ridden.end());
+  scaled_sweeps = rounds.SweepsAlone();
   return std::nullopt;
 }
 
@@ -170,7 +187,8 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
   }
   std::vector<nec::Output> band_outputs;
   if (std::optional<engine::EngineRun> stopped =
-          Refine(model, request.directional, band_runs, settings, summary, band_outputs)) {
+          Refine(model, request.directional, band_runs, further.scaled, settings, summary,
+                 band_outputs, figures.scaled_sweeps)) {
     figures.run = std::move(*stopped);
     return figures;
   }

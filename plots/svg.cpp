@@ -131,7 +131,9 @@ std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double top_dbi
 double OuterRingDbi(double maximum_dbi) { return std::max(20.0, 10 * std::ceil(maximum_dbi / 10)); }
 
 std::string ModelSvg(const figures::Summary& summary, const std::vector<std::string>& title_lines,
-                     std::span<const figures::SweepPoint> measured) {
+                     std::span<const figures::SweepPoint> measured,
+                     std::span<const figures::SweepPoint> radio,
+                     std::span<const figures::SweepPoint> after_cut) {
   const figures::Maximum& maximum = summary.maximum;
   const double top_dbi = OuterRingDbi(maximum.gain_dbi);
   std::string svg =
@@ -164,7 +166,7 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                   Degrees(maximum.direction.azimuth_degrees) + ", elevation " +
                   Degrees(maximum.direction.elevation_degrees) + " deg; rings every 5 dB from " +
                   Degrees(top_dbi) + " dBi, the same on every drawing");
-  svg += SwrChartSvg(summary, measured, {20, 575, 410, 400});
+  svg += SwrChartSvg(summary, measured, {20, 575, 410, 400}, radio, after_cut);
   svg += SmithChartSvg(summary, measured, {450, 575, 390, 430});
   svg += "</svg>\n";
   return svg;

@@ -18,8 +18,12 @@ double OuterRingDbi(double maximum_dbi);
 // one a half circle over ground) on the absolute scale, rings every 5 dB from OuterRingDbi down
 // 20 dB and at 30 dB below it, on the text plots' radii, spokes every 30 degrees with their
 // angles, each cut's curve and its strongest point marked with its gain in dBi; below them the
-// SWR chart and the Smith chart of the sweep, each with the measurement where one is given.
+// SWR chart and the Smith chart of the sweep, each with the measurement where one is given; in
+// the SWR chart too, where given, the model at a feedline's radio end and the measurement after
+// the advised cut.
 std::string ModelSvg(const figures::Summary& summary, const std::vector<std::string>& title_lines,
-                     std::span<const figures::SweepPoint> measured = {});
+                     std::span<const figures::SweepPoint> measured = {},
+                     std::span<const figures::SweepPoint> radio = {},
+                     std::span<const figures::SweepPoint> after_cut = {});
 
 }  // namespace plots

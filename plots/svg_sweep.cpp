@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kModelColour = "#1a3d8f";
 constexpr std::string_view kMeasuredColour = "#d2691e";
 constexpr std::string_view kLimitColour = "#c0392b";
+constexpr std::string_view kRadioColour = "#2e8b57";
+constexpr std::string_view kAfterCutColour = "#8e44ad";
 constexpr std::string_view kGridStyle = "stroke=\"#cccccc\" stroke-width=\"0.7\"";
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
@@ -186,7 +188,9 @@ std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
 }  // namespace
 
 std::string SwrChartSvg(const figures::Summary& summary,
-                        std::span<const figures::SweepPoint> measured, const SvgBox& box) {
+                        std::span<const figures::SweepPoint> measured, const SvgBox& box,
+                        std::span<const figures::SweepPoint> radio,
+                        std::span<const figures::SweepPoint> after_cut) {
   const double ohm = summary.reference_ohm;
   std::string svg = "<g id=\"swr-chart\">\n";
   svg += SvgText(box.left + box.width / 2, box.top + 14, "middle", 13,
@@ -213,6 +217,14 @@ std::string SwrChartSvg(const figures::Summary& summary,
   svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
   if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
+  const std::vector<figures::SweepPoint> radio_within = MeasuredWithin(summary, radio);
+  const std::vector<figures::SweepPoint> cut_within = MeasuredWithin(summary, after_cut);
+  if (!radio_within.empty()) {
+    svg += Polyline(SwrCurve(radio_within, ohm, scale), kRadioColour, false);
+  }
+  if (!cut_within.empty()) {
+    svg += Polyline(SwrCurve(cut_within, ohm, scale), kAfterCutColour, true);
+  }
   svg += SvgText(scale.right, scale.bottom + 28, "end", 10, "MHz");
   const double key_y = box.top + box.height - 10;
   svg += Key(box.left + 40, key_y, kModelColour, false, "the model");
@@ -221,6 +233,14 @@ std::string SwrChartSvg(const figures::Summary& summary,
   svg += SvgLine(box.left + 270, key_y - 4, box.left + 292, key_y - 4,
                  "stroke=\"#555555\" stroke-dasharray=\"2,3\"") +
          SvgText(box.left + 297, key_y, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
+  double further_x = box.left + 40;
+  if (!radio_within.empty()) {
+    svg += Key(further_x, key_y + 15, kRadioColour, false, "the model at the radio");
+    further_x += 165;
+  }
+  if (!cut_within.empty()) {
+    svg += Key(further_x, key_y + 15, kAfterCutColour, true, "measured after the cut");
+  }
   return svg + "</g>\n";
 }
 

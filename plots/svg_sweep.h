@@ -19,9 +19,13 @@ struct SvgBox {
 // The SWR across the sweep as an SVG group: frequency across, the SWR up on the text chart's
 // scale (linear in |G|, gridlines at SWR 1, 1.5, 2, 3, 5, 10 and infinite), the amateur band
 // of the design frequency shaded, the design frequency and SWR 2 dashed, the model's curve and,
-// where given, the measured one within the sweep, a title and a key.
+// where given, the measured one within the sweep, a title and a key; and where given, the model
+// at a feedline's radio end and the measurement as it will be after the advised cut, each with
+// a key of its own on a second line.
 std::string SwrChartSvg(const figures::Summary& summary,
-                        std::span<const figures::SweepPoint> measured, const SvgBox& box);
+                        std::span<const figures::SweepPoint> measured, const SvgBox& box,
+                        std::span<const figures::SweepPoint> radio = {},
+                        std::span<const figures::SweepPoint> after_cut = {});
 
 // The point on a Smith chart of radius `radius` about (centre_x, centre_y) of a reflection
 // coefficient: right for a real part above 0, up for an inductive one.

@@ -134,11 +134,12 @@ std::string TuningAdvice(const figures::MeasuredFigures& measured, const figures
 }
 
 std::string MeasuredText(const figures::MeasuredFigures& measured, const figures::Summary& summary,
-                         std::string_view file_name, double cut_length_m) {
-  std::string text =
-      Labelled("Measured", std::string(file_name) + ": " + std::to_string(measured.points) +
-                               " points within the sweep, " + Fixed(measured.first_mhz, 3) +
-                               " to " + Mhz(measured.last_mhz));
+                         std::string_view file_name, double cut_length_m,
+                         const MeasuredNotes& notes) {
+  std::string text = Labelled(
+      "Measured", std::string(file_name) + ": " + std::to_string(measured.points) +
+                      (measured.points == 1 ? " point" : " points") + " within the sweep, " +
+                      Fixed(measured.first_mhz, 3) + " to " + Mhz(measured.last_mhz));
   std::string resonance;
   if (measured.resonance) {
     resonance =
@@ -157,7 +158,9 @@ std::string MeasuredText(const figures::MeasuredFigures& measured, const figures
            Mhz(b.high_mhz) + (b.high_open ? " (the measurement's end)" : "");
   }
   text += Labelled("  SWR at most 2", band);
-  text += Labelled("To tune", TuningAdvice(measured, summary, cut_length_m));
+  for (const auto& [label, value] : notes.lines) text += Labelled(label, value);
+  text += Labelled("To tune",
+                   notes.advice ? *notes.advice : TuningAdvice(measured, summary, cut_length_m));
   return text;
 }
 

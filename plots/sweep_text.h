@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "figures/impedance.h"
 #include "figures/measured.h"
@@ -26,8 +29,15 @@ std::string SweepTableText(std::span<const figures::SweepPoint> sweep,
 // is at most 2, and the advice: "the antenna resonates 1.7 % above the model: lengthen the fed
 // element by about 18 cm in all (factor 1.017)", the centimetres of `cut_length_m`, the length
 // of what a builder cuts (where it is 0, the factor alone, said in words).
+// `notes` adds lines before the advice (each a label and its value) and may give the advice in
+// place of TuningAdvice's.
+struct MeasuredNotes {
+  std::vector<std::pair<std::string, std::string>> lines;
+  std::optional<std::string> advice;
+};
 std::string MeasuredText(const figures::MeasuredFigures& measured, const figures::Summary& summary,
-                         std::string_view file_name, double cut_length_m);
+                         std::string_view file_name, double cut_length_m,
+                         const MeasuredNotes& notes = {});
 
 // The advice alone, as one sentence without its line end.
 std::string TuningAdvice(const figures::MeasuredFigures& measured, const figures::Summary& summary,

@@ -42,15 +42,17 @@ struct Style {
   std::string_view band_low, band_fill, band_high, band_one;
   std::string_view infinite;
   std::string_view model_key;
+  std::string_view radio;      // the model at the radio end of a feedline, one mark a column
+  std::string_view after_cut;  // the measurement as it will be after the advised cut
 };
 
 // clang-format off
 constexpr Style kAsciiStyle = {1, 1, "o", "|", "+", "+", "-", "+", "+", "-", "+", "+",
-                               "[", "-", "]", "|", "inf", "*"};
+                               "[", "-", "]", "|", "inf", "*", "x", "#"};
 constexpr Style kBlocksStyle = {1, 2, "•", "│", "┤", "┌", "─", "┐", "└", "─", "┘", "┬",
-                                "├", "─", "┤", "│", "∞", "▀▄"};
+                                "├", "─", "┤", "│", "∞", "▀▄", "×", "◦"};
 constexpr Style kBrailleStyle = {2, 4, "•", "│", "┤", "┌", "─", "┐", "└", "─", "┘", "┬",
-                                 "├", "─", "┤", "│", "∞", "⠤⠒"};
+                                 "├", "─", "┤", "│", "∞", "⠤⠒", "×", "◦"};
 // clang-format on
 
 const Style& StyleOf(TextMode mode) {
@@ -78,7 +80,7 @@ std::string Braille(unsigned bits) {
 class Canvas {
  public:
   Canvas(TextMode mode, const Style& style)
-      : mode_(mode), style_(style), bits_(kCells, 0), marks_(kCells, false), guides_(kCells, ' ') {}
+      : mode_(mode), style_(style), bits_(kCells, 0), marks_(kCells, 0), guides_(kCells, ' ') {}
 
   int DotsAcross() const { return kChartColumns * style_.dots_across; }
   int DotsUp() const { return kChartRows * style_.dots_up; }
@@ -90,7 +92,9 @@ class Canvas {
     bits_[Cell(x / style_.dots_across, y / style_.dots_up)] |= Bit(across, up);
   }
 
-  void Mark(int column, int row) { marks_[Cell(column, row)] = true; }
+  // Which series a mark is of; a later one covers an earlier in the same cell.
+  enum Series : unsigned char { kNone, kMeasured, kRadio, kAfterCut };
+  void Mark(int column, int row, Series series = kMeasured) { marks_[Cell(column, row)] = series; }
 
   // A guide line's character, '+' where two cross.
   void Guide(int column, int row, char c) {
@@ -103,8 +107,10 @@ class Canvas {
     std::string text;
     for (int column = 0; column < kChartColumns; ++column) {
       const std::size_t cell = Cell(column, row);
-      if (marks_[cell]) {
-        text += style_.measured;
+      if (marks_[cell] != kNone) {
+        text += marks_[cell] == kMeasured ? style_.measured
+                : marks_[cell] == kRadio  ? style_.radio
+                                          : style_.after_cut;
       } else if (bits_[cell] != 0) {
         text += Glyph(bits_[cell]);
       } else {
@@ -145,7 +151,7 @@ class Canvas {
   TextMode mode_;
   const Style& style_;
   std::vector<unsigned> bits_;
-  std::vector<bool> marks_;
+  std::vector<unsigned char> marks_;
   std::vector<char> guides_;
 };
 
@@ -207,13 +213,14 @@ void DrawModel(const SwrChart& chart, const Scale& scale, Canvas& canvas) {
   }
 }
 
-void DrawMeasured(const SwrChart& chart, const Scale& scale, const Style& style, Canvas& canvas) {
-  if (chart.measured.empty()) return;
+void DrawMarks(std::span<const figures::SweepPoint> points, Canvas::Series series,
+               const SwrChart& chart, const Scale& scale, const Style& style, Canvas& canvas) {
+  if (points.empty()) return;
   for (int column = 0; column < kChartColumns; ++column) {
     const double x = column * style.dots_across + (style.dots_across - 1) / 2.0;
     const std::optional<double> swr =
-        figures::SwrAt(chart.measured, scale.Frequency(x), chart.reference_ohm);
-    if (swr) canvas.Mark(column, scale.DotUp(*swr) / style.dots_up);
+        figures::SwrAt(points, scale.Frequency(x), chart.reference_ohm);
+    if (swr) canvas.Mark(column, scale.DotUp(*swr) / style.dots_up, series);
   }
 }
 
@@ -330,7 +337,15 @@ std::string BandLine(const SwrChart& chart, const Scale& scale, const Style& sty
 }
 
 std::string Key(const SwrChart& chart, const Style& style) {
-  std::string key(1, ' ');
+  std::string key;
+  if (!chart.radio.empty() || !chart.after_cut.empty()) {
+    key += " ";
+    if (!chart.radio.empty()) key.append(style.radio).append(" the model at the radio");
+    if (!chart.radio.empty() && !chart.after_cut.empty()) key += ", ";
+    if (!chart.after_cut.empty()) key.append(style.after_cut).append(" measured after the cut");
+    key += "\n";
+  }
+  key += " ";
   key.append(style.model_key).append(" the model, ");
   if (!chart.measured.empty()) key.append(style.measured).append(" measured, ");
   return key.append("- SWR 2, : the design frequency ")
@@ -365,7 +380,9 @@ std::string SwrChartText(const SwrChart& chart, TextMode mode) {
     for (int row = 0; row < kChartRows; ++row) canvas.Guide(*design_column, row, ':');
   }
   DrawModel(chart, scale, canvas);
-  DrawMeasured(chart, scale, style, canvas);
+  DrawMarks(chart.radio, Canvas::kRadio, chart, scale, style, canvas);
+  DrawMarks(chart.after_cut, Canvas::kAfterCut, chart, scale, style, canvas);
+  DrawMarks(chart.measured, Canvas::kMeasured, chart, scale, style, canvas);
   text += Frame(canvas, style, design_column);
   text += FrequencyLine(chart, design_column);
   text += BandLine(chart, scale, style);

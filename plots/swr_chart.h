@@ -32,6 +32,9 @@ struct SwrChart {
   std::span<const figures::SweepPoint> measured;  // the analyser's, or none
   double reference_ohm = 50;
   double design_mhz = 0;
+  std::span<const figures::SweepPoint> radio = {};  // the model at a feedline's radio end, or none
+  std::span<const figures::SweepPoint> after_cut =
+      {};  // the measurement moved by the advice, or none
 };
 
 // The SWR chart: a title ("SWR against frequency on 50 ohm"), the plot in a frame, frequency
@@ -40,10 +43,12 @@ struct SwrChart {
 // and nothing is clipped: the rows from the bottom are |G| = 0, 1/12, ... 1, labelled SWR 1,
 // 1.4, 2, 3, 5, 11 and infinite every other row. In it: the model's SWR (a solid curve,
 // interpolated in |G| between the sweep's points), the measured SWR one mark a column where the
-// measurement reaches, a line of "-" at SWR 2 and a line of ":" at the design frequency
-// (marked on the frame below it). Under the frame the first, design and last frequencies, a
-// bracket under the amateur band that holds the design frequency with its name and edges, and
-// a line on what the marks mean. Every line ends in "\n" and is at most 80 columns wide.
+// measurement reaches (beneath it, with marks of their own, the model at a feedline's radio end
+// and the measurement as it will be after the advised cut), a line of "-" at SWR 2 and a line of
+// ":" at the design frequency (marked on the frame below it). Under the frame the first, design and
+// last frequencies, a bracket under the amateur band that holds the design frequency with its name
+// and edges, and a line on what the marks mean (two with the further marks). Every line ends in
+// "\n" and is at most 80 columns wide.
 std::string SwrChartText(const SwrChart& chart, TextMode mode);
 
 }  // namespace plots

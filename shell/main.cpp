@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
       shell::AnswerCommandLine(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
   if (answer) {
     std::FILE* stream = answer->to_error ? stderr : stdout;
-    // A text longer than the stream's buffer is partly written at once, and a failure then is
-    // told by the write, not by the flush.
+    // A text longer than the stream's buffer is written past it, so fwrite's count says whether
+    // that part went, and fflush only whether the rest did.
     const bool written =
         std::fwrite(answer->text.data(), 1, answer->text.size(), stream) == answer->text.size();
     return std::fflush(stream) == 0 && written ? answer->status : 1;

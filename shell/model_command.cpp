@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -10,15 +11,20 @@
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "engine/process.h"
+#include "figures/cut_advice.h"
+#include "figures/feedline.h"
 #include "figures/further_runs.h"
 #include "figures/match.h"
+#include "figures/measured.h"
 #include "figures/summary.h"
 #include "nec/grounds.h"
 #include "plots/band_table.h"
+#include "plots/feedline_text.h"
 #include "plots/match_report.h"
 #include "plots/report.h"
 #include "plots/svg.h"
 #include "shell/command_output.h"
+#include "shell/cut_sensitivity.h"
 #include "shell/deck_model.h"
 #include "shell/early_faults.h"
 #include "shell/engine_settings.h"
@@ -30,6 +36,10 @@
 namespace shell {
 
 namespace {
+
+// A measured resonance this near the model's (as a share) needs no cut, and no advice is
+// worked out for it.
+constexpr double kLeaveAlone = 0.0005;
 
 std::string Shortest(double value) {
   char buffer[32];
@@ -125,34 +135,112 @@ std::optional<int> Stopped(const engine::EngineRun& run) {
   return std::nullopt;
 }
 
-int Report(const antennas::DesignModel& design, const figures::Summary& summary,
-           const CommandOptions& options, const TrimmedDesign* trimmed,
-           const Measurement* measurement) {
-  const std::vector<std::string> heading = ModelHeading(design);
-  std::string text;
-  if (options.json) {
-    std::optional<figures::MeasuredFigures> measured;
-    if (measurement) measured = figures::CompareMeasured(measurement->within_sweep, summary);
-    text = ModelJson(design, summary, options, trimmed, measured ? &*measured : nullptr).Text();
-  } else {
-    for (const std::string& line : heading) text.append(" ").append(line).append("\n");
-    if (trimmed) text.append("\n").append(TrimText(*trimmed));
-    text.append("\n").append(plots::SummaryText(summary)).append("\n");
-    if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-    if (options.match) text.append(MatchText(summary)).append("\n");
-    text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode());
-    text += plots::PatternText(summary);
+// What --measured says beside the model: its figures, the notes on the file and the cut from
+// the scaled runs of the design, where they found one.
+struct MeasuredReport {
+  figures::MeasuredFigures figures;
+  plots::MeasuredNotes notes;
+  std::optional<figures::CutAdvice> cut;
+  std::vector<figures::SweepPoint> after_cut;  // where there is advice to cut
+};
+
+// A run of the design with the sensitivity runs' factors beside it.
+struct DesignRun {
+  figures::ModelFigures figures;
+  std::vector<double> scaled_factors;
+};
+
+MeasuredReport MeasuredReportOf(const Measurement& measurement, const antennas::DesignModel& design,
+                                const DesignRun& design_run, double base_factor) {
+  const figures::ModelFigures& run = design_run.figures;
+  const figures::Summary& summary = *run.summary.summary;
+  MeasuredReport report;
+  report.figures = figures::CompareMeasured(measurement.within_sweep, summary);
+  report.notes.lines = MeasurementNotes(measurement, summary.reference_ohm);
+  if (report.figures.length_factor && report.figures.resonance &&
+      std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
+    report.cut = SensitivityCut(design, base_factor, summary, design_run.scaled_factors,
+                                run.scaled_sweeps, report.figures.resonance->frequency_mhz);
   }
+  if (report.cut) {
+    report.notes.advice =
+        CutAdviceText(*report.cut, design, (*report.figures.length_factor - 1) * 100);
+  }
+  if (report.figures.length_factor && std::abs(*report.figures.length_factor - 1) >= kLeaveAlone) {
+    report.after_cut =
+        figures::AfterCut(measurement.points, report.figures.resonance->frequency_mhz,
+                          summary.resonance->frequency_mhz);
+  }
+  return report;
+}
+
+// The lines after the summary with --feedline, and --match's networks with or without it.
+std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options) {
+  if (!options.feedline) return options.match ? MatchText(summary) + "\n" : "";
+  const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
+  std::string text = plots::FeedlineText(*options.feedline, line, summary) + "\n";
+  if (options.match) {
+    text += MatchText(summary) + plots::MatchPlaceText(*options.feedline, line) + "\n";
+  }
+  return text;
+}
+
+// What the text report, the SWR chart and the SVG draw beside the model's own curve.
+struct Beside {
+  std::span<const figures::SweepPoint> measured;
+  std::vector<figures::SweepPoint> radio;
+  std::span<const figures::SweepPoint> after_cut;
+};
+
+std::string ReportText(const antennas::DesignModel& design, const figures::Summary& summary,
+                       const CommandOptions& options, const TrimmedDesign* trimmed,
+                       const Measurement* measurement, const MeasuredReport* measured,
+                       const Beside& beside) {
+  std::string text;
+  for (const std::string& line : ModelHeading(design)) text.append(" ").append(line).append("\n");
+  if (trimmed) text.append("\n").append(TrimText(*trimmed));
+  text.append("\n").append(plots::SummaryText(summary)).append("\n");
+  if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
+  text += LineAndMatchText(summary, options);
+  text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
+                      measured ? measured->notes : plots::MeasuredNotes{}, beside.radio,
+                      beside.after_cut);
+  return text + plots::PatternText(summary);
+}
+
+int Report(const antennas::DesignModel& design, const DesignRun& run, const CommandOptions& options,
+           const TrimmedDesign* trimmed, const Measurement* measurement) {
+  const figures::Summary& summary = *run.figures.summary.summary;
+  std::optional<MeasuredReport> measured;
+  Beside beside;
+  if (measurement) {
+    measured = MeasuredReportOf(*measurement, design, run, trimmed ? trimmed->trim.factor : 1);
+    beside.measured = measurement->points;
+    beside.after_cut = measured->after_cut;
+  }
+  if (options.feedline) beside.radio = figures::AtRadioEnd(*options.feedline, summary.sweep);
+  std::vector<std::pair<std::string, plots::Json>> measured_more;
+  if (measured && measured->cut) measured_more.emplace_back("cut", CutAdviceJson(*measured->cut));
+  if (measurement && measurement->through) {
+    measured_more.emplace_back("taken_through", plots::FeedlineName(*measurement->through));
+  }
+  const std::string text = options.json
+                               ? ModelJson(design, summary, options, trimmed,
+                                           measured ? &measured->figures : nullptr, measured_more)
+                                     .Text()
+                               : ReportText(design, summary, options, trimmed, measurement,
+                                            measured ? &*measured : nullptr, beside);
   if (!WriteAll(stdout, text)) return 1;
   bool written = true;
+  const std::vector<std::string> heading = ModelHeading(design);
   if (!options.svg_file.empty()) {
-    const std::span<const figures::SweepPoint> measured =
-        measurement ? std::span<const figures::SweepPoint>(measurement->points)
-                    : std::span<const figures::SweepPoint>();
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, measured));
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, beside.measured,
+                                                            beside.radio, beside.after_cut));
   }
   if (!options.s1p_file.empty()) {
-    written &= WriteOrSay(options.s1p_file, SweepTouchstone(summary, heading));
+    written &= WriteOrSay(
+        options.s1p_file,
+        SweepTouchstone(summary, heading, options.feedline ? &*options.feedline : nullptr));
   }
   return written ? 0 : 1;
 }
@@ -201,6 +289,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
       return Refuse(fault->message, fault->status);
     }
     measurement = std::move(std::get<Measurement>(read));
+    if (options.feedline) DeEmbed(*measurement, *options.feedline);
   }
   // What would stop the command after its runs stops it before them.
   if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
@@ -218,11 +307,20 @@ int RunModelCommand(std::span<const char* const> arguments) {
   }
   const antennas::DesignModel& design =
       trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
-  const figures::ModelFigures figures = figures::RunModelFigures(
-      design.model, RequestFor(design, options), FurtherRunsFor(design, options), settings);
-  if (const std::optional<int> status = Stopped(figures.run)) return *status;
-  if (!figures.summary.summary) return Refuse("nec2c: " + figures.summary.error, 1);
-  return Report(design, *figures.summary.summary, options, trimmed ? &*trimmed : nullptr,
+  figures::FurtherRuns further = FurtherRunsFor(design, options);
+  DesignRun run;
+  if (measurement) {
+    SensitivityRuns scaled =
+        SensitivityModels(split.values, options.model, trimmed ? trimmed->trim.factor : 1, design,
+                          measurement->within_sweep);
+    further.scaled = std::move(scaled.models);
+    run.scaled_factors = std::move(scaled.factors);
+  }
+  run.figures =
+      figures::RunModelFigures(design.model, RequestFor(design, options), further, settings);
+  if (const std::optional<int> status = Stopped(run.figures.run)) return *status;
+  if (!run.figures.summary.summary) return Refuse("nec2c: " + run.figures.summary.error, 1);
+  return Report(design, run, options, trimmed ? &*trimmed : nullptr,
                 measurement ? &*measurement : nullptr);
 }
 

@@ -1,7 +1,9 @@
 #include "shell/model_json.h"
 
+#include "figures/feedline.h"
 #include "figures/match.h"
 #include "plots/band_table.h"
+#include "plots/feedline_text.h"
 #include "plots/json_report.h"
 
 namespace shell {
@@ -39,7 +41,8 @@ plots::Json DesignJson(const antennas::DesignModel& design) {
 
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
-                      const figures::MeasuredFigures* measured) {
+                      const figures::MeasuredFigures* measured,
+                      const std::vector<std::pair<std::string, plots::Json>>& measured_more) {
   plots::Json document = plots::Json::Object();
   document.Set("design", DesignJson(design));
   document.Set("ground", GroundJson(design.model.ground));
@@ -49,12 +52,21 @@ plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summar
                                              : plots::Json());
   plots::AddSummary(document, summary);
   if (!summary.band_points.empty()) document.Set("band", plots::BandJson(summary.band_points));
+  if (options.feedline) {
+    document.Set(
+        "feedline",
+        plots::FeedlineJson(*options.feedline, figures::LineFiguresOf(*options.feedline, summary)));
+  }
   if (options.match) {
     document.Set("match", plots::MatchJson(figures::MatchFeed(summary.feed, summary.sweep,
                                                               summary.reference_ohm)));
   }
   if (trimmed) document.Set("trim", TrimJson(*trimmed));
-  if (measured) document.Set("measured", plots::MeasuredJson(*measured));
+  if (measured) {
+    plots::Json measured_json = plots::MeasuredJson(*measured);
+    for (const auto& [key, value] : measured_more) measured_json.Set(key, value);
+    document.Set("measured", std::move(measured_json));
+  }
   return document;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "antennas/design_model.h"
 #include "figures/measured.h"
@@ -15,10 +17,12 @@ namespace shell {
 // [{name, value, unit}...]}, "ground" {kind ("free", "perfect" or "real"), and for a real one
 // its name, relative_permittivity and conductivity_s_per_m}, "height" {of, m}, the summary's
 // figures (plots::AddSummary), "band" where the summary has band points (plots::BandJson: the
-// log periodic, and a beam with --band), then "match" with --match, "trim" with --trim and
-// "measured" (plots::MeasuredJson) with --measured.
+// log periodic, and a beam with --band), "feedline" with --feedline (plots::FeedlineJson), then
+// "match" with --match, "trim" with --trim and "measured" (plots::MeasuredJson, with the
+// members of `measured_more` after its own) with --measured.
 plots::Json ModelJson(const antennas::DesignModel& design, const figures::Summary& summary,
                       const CommandOptions& options, const TrimmedDesign* trimmed,
-                      const figures::MeasuredFigures* measured);
+                      const figures::MeasuredFigures* measured,
+                      const std::vector<std::pair<std::string, plots::Json>>& measured_more = {});
 
 }  // namespace shell

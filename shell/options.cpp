@@ -7,6 +7,7 @@
 
 #include "console/number_entry.h"
 #include "nec/grounds.h"
+#include "shell/feedline_option.h"
 #include "shell/wire_size.h"
 
 namespace shell {
@@ -206,6 +207,14 @@ std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOp
   return std::nullopt;
 }
 
+std::optional<std::string> TakeFeedline(std::span<const std::string_view> values,
+                                        CommandOptions& options) {
+  auto line = ParseFeedline(values[0]);
+  if (std::string* refusal = std::get_if<std::string>(&line)) return std::move(*refusal);
+  options.feedline = std::get<figures::Feedline>(std::move(line));
+  return std::nullopt;
+}
+
 // Whether the engine can be run is checked when it is needed, with the other ways of naming one.
 std::optional<std::string> TakeEngine(std::span<const std::string_view> values,
                                       CommandOptions& options) {
@@ -222,6 +231,7 @@ constexpr std::string_view kFile[] = {"FILE"};
 constexpr std::string_view kCount[] = {"N"};
 constexpr std::string_view kSweep[] = {"FROM", "TO", "STEP"};
 constexpr std::string_view kMhz[] = {"MHZ"};
+constexpr std::string_view kFeedline[] = {"TYPE,LENGTH"};
 constexpr std::string_view kPath[] = {"PATH"};
 
 // clang-format off
@@ -241,6 +251,7 @@ constexpr Option kOptions[] = {
     {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
     {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
     {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
+    {"--feedline", kFeedline,   false, true,  "the line to the radio (RG-58, RG-8X, RG-213, LMR-240, LMR-400, LMR-600, RG-59, RG-6, twin-lead-300, window-450, open-wire-600 or Z0,VF,K1,K2) and its length, as RG-58,30m or LMR-400,100ft: the SWR and loss at the radio; with --measured, the file taken there", TakeFeedline},
     {"--engine",   kPath,        true,  true,  "the NEC-2 engine to run instead of zefna's own (a path, or a name on the search path)", TakeEngine},
 };
 // clang-format on

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "antennas/design_model.h"
+#include "figures/feedline.h"
 
 namespace shell {
 
@@ -34,6 +35,9 @@ struct CommandOptions {
   bool json = false;                    // --json
   bool band = false;                    // --band
   std::string engine;                   // --engine
+
+  // --feedline
+  std::optional<figures::Feedline> feedline;
 };
 
 // One option of the command line: its name, the values it takes after it (as --help names them;

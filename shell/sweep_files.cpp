@@ -10,6 +10,8 @@
 #include "console/version.h"
 #include "figures/measured.h"
 #include "figures/touchstone.h"
+#include "plots/feedline_text.h"
+#include "plots/report.h"
 #include "plots/sweep_text.h"
 
 namespace shell {
@@ -50,6 +52,31 @@ Read ReadCapped(const std::string& file) {
 
 std::string Mhz(double frequency_mhz) { return console::FormatFixed(frequency_mhz, 1, 3) + " MHz"; }
 
+std::string Points(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " point" : " points");
+}
+
+double SwrOf(const figures::SweepPoint& point, double reference_ohm) {
+  return figures::StandingWaveRatio(point.resistance_ohm, point.reactance_ohm, reference_ohm);
+}
+
+// What the line alone hides, where the radio sees the lowest SWR: "through it an SWR of 1.46 at
+// the radio is 1.76 at the antenna, at 14.058 MHz".
+std::string LineHides(const Measurement& measurement, double reference_ohm) {
+  std::size_t lowest = 0;
+  for (std::size_t i = 1; i < measurement.at_radio.size(); ++i) {
+    if (SwrOf(measurement.at_radio[i], reference_ohm) <
+        SwrOf(measurement.at_radio[lowest], reference_ohm)) {
+      lowest = i;
+    }
+  }
+  const figures::SweepPoint& antenna = measurement.within_sweep[lowest];
+  return "through it an SWR of " +
+         plots::SwrText(SwrOf(measurement.at_radio[lowest], reference_ohm)) + " at the radio is " +
+         plots::SwrText(SwrOf(antenna, reference_ohm)) + " at the antenna, at " +
+         Mhz(antenna.frequency_mhz);
+}
+
 }  // namespace
 
 std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
@@ -69,6 +96,9 @@ std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
   const double first_mhz = sweep.first_mhz;
   const double last_mhz = sweep.first_mhz + (sweep.count - 1) * sweep.step_mhz;
   measurement.within_sweep = figures::WithinSpan(measurement.points, first_mhz, last_mhz);
+  for (const figures::SweepPoint& point : measurement.points) {
+    if (point.resistance_ohm < 0) ++measurement.over_unity;
+  }
   if (measurement.within_sweep.empty()) {
     return FileFault{file + ": none of its points, " +
                          console::FormatFixed(measurement.points.front().frequency_mhz, 1, 3) +
@@ -78,6 +108,41 @@ std::variant<Measurement, FileFault> ReadMeasurement(const std::string& file,
                      2};
   }
   return measurement;
+}
+
+void DeEmbed(Measurement& measurement, const figures::Feedline& line) {
+  measurement.through = line;
+  measurement.at_radio = measurement.within_sweep;
+  measurement.points = figures::AtAntennaEnd(line, measurement.points);
+  measurement.within_sweep = figures::AtAntennaEnd(line, measurement.within_sweep);
+  for (const figures::SweepPoint& point : measurement.points) {
+    if (point.resistance_ohm < 0) ++measurement.over_unity_at_antenna;
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> MeasurementNotes(const Measurement& measurement,
+                                                                  double reference_ohm) {
+  std::vector<std::pair<std::string, std::string>> notes;
+  if (measurement.through && !measurement.at_radio.empty()) {
+    notes.emplace_back("  taken", "at the radio end of " +
+                                      plots::FeedlineName(*measurement.through) +
+                                      " and de-embedded to the antenna");
+    notes.emplace_back("  the line hides", LineHides(measurement, reference_ohm));
+  }
+  if (measurement.over_unity == 0 && measurement.over_unity_at_antenna > 0) {
+    notes.emplace_back("  not the line",
+                       "de-embedded, its reflection exceeds 1 at " +
+                           Points(measurement.over_unity_at_antenna) +
+                           ": the line it was measured through is shorter or loses less than "
+                           "the one given");
+  }
+  if (measurement.over_unity > 0) {
+    notes.emplace_back("  uncalibrated",
+                       "its reflection exceeds 1 at " + Points(measurement.over_unity) +
+                           ": the analyser was not calibrated, or it measured through an "
+                           "attenuator or on the wrong reference");
+  }
+  return notes;
 }
 
 std::optional<std::string> WriteTextFile(const std::string& file, const std::string& text) {
@@ -94,25 +159,35 @@ std::optional<std::string> WriteTextFile(const std::string& file, const std::str
 }
 
 std::string SweepTouchstone(const figures::Summary& summary,
-                            const std::vector<std::string>& heading) {
+                            const std::vector<std::string>& heading,
+                            const figures::Feedline* line) {
   std::vector<std::string> comments = {"Zefna " + std::string(console::kVersion)};
   comments.insert(comments.end(), heading.begin(), heading.end());
-  comments.push_back("S11 of the feed from nec2c's impedance, frequencies in MHz");
-  return figures::TouchstoneText(summary.sweep, summary.reference_ohm, comments);
+  if (line == nullptr) {
+    comments.push_back("S11 of the feed from nec2c's impedance, frequencies in MHz");
+    return figures::TouchstoneText(summary.sweep, summary.reference_ohm, comments);
+  }
+  comments.push_back("S11 at the radio end of " + plots::FeedlineName(*line) +
+                     ", the feed from nec2c's impedance through the line, frequencies in MHz");
+  return figures::TouchstoneText(figures::AtRadioEnd(*line, summary.sweep), summary.reference_ohm,
+                                 comments);
 }
 
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
-                        double cut_length_m, plots::TextMode mode) {
+                        double cut_length_m, plots::TextMode mode,
+                        const plots::MeasuredNotes& notes,
+                        std::span<const figures::SweepPoint> radio,
+                        std::span<const figures::SweepPoint> after_cut) {
   std::string text;
   std::span<const figures::SweepPoint> measured;
   if (measurement != nullptr) {
     measured = measurement->points;
     text += plots::MeasuredText(figures::CompareMeasured(measurement->within_sweep, summary),
-                                summary, measurement->file, cut_length_m);
+                                summary, measurement->file, cut_length_m, notes);
     text += "\n";
   }
-  text += plots::SwrChartText({summary.sweep, measured, summary.reference_ohm, summary.design_mhz},
-                              mode);
+  text += plots::SwrChartText(
+      {summary.sweep, measured, summary.reference_ohm, summary.design_mhz, radio, after_cut}, mode);
   text += "\n";
   text += plots::SweepTableText(summary.sweep, measured, summary.reference_ohm);
   return text + "\n";

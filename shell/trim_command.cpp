@@ -42,9 +42,8 @@ std::vector<std::string> TrimComments(const antennas::DesignModel& formula, doub
   return comments;
 }
 
-// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
-// whose count of segments jumped by one as its length grew would move the feed impedance by more
-// than the length itself does, and the search would chase the jump.
+}  // namespace
+
 void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   if (formula.wires.size() != scaled.wires.size()) return;
   for (std::size_t i = 0; i < formula.wires.size(); ++i) {
@@ -52,8 +51,6 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   }
   scaled.feed = formula.feed;
 }
-
-}  // namespace
 
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,

@@ -29,6 +29,11 @@ struct TrimOutcome {
   std::string message;
 };
 
+// Gives `scaled` the segments of `formula`, wire by wire, where it has the same wires: a wire
+// whose count of segments jumped by one as its length grew would move the feed impedance by more
+// than the length itself does, and a search along the factor would chase the jump.
+void KeepSegments(const nec::Model& formula, nec::Model& scaled);
+
 // Trims `formula`, the design ENTRY VALUE... names built with `options` (`values` and `options`
 // build it at other factors), by runs of the engine. The trimmed model keeps the formula's
 // segments on every wire, so that the feed impedance the search follows changes smoothly with

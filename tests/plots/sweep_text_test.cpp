@@ -112,6 +112,24 @@ TEST(MeasuredText, SetsTheMeasurementBesideTheModelInTheSummarysManner) {
             "                     fed element by about 37 cm in all (factor 1.018)\n");
 }
 
+// One point is "1 point"; notes stand before the advice, which they may give in place of the
+// whole-antenna factor's.
+TEST(MeasuredText, CountsOnePointAndPutsTheNotesBeforeTheAdvice) {
+  figures::MeasuredFigures measured = MeasuredResonatingAt(14.5, 14.5 / 14.248);
+  measured.points = 1;
+  measured.first_mhz = measured.last_mhz = 14.5;
+  measured.lowest_swr = 1.52;
+  measured.lowest_swr_mhz = 14.5;
+  const plots::MeasuredNotes notes{{{"  taken", "at the radio end"}}, "lengthen each side by 2 cm"};
+  EXPECT_EQ(plots::MeasuredText(measured, ModelResonatingAt(14.248), "one.s1p", 20.85, notes),
+            " Measured          : one.s1p: 1 point within the sweep, 14.500 to 14.500 MHz\n"
+            "   resonance       : 14.500 MHz, R 50.0 ohm; the model's at 14.248 MHz\n"
+            "   lowest SWR      : 1.52 at 14.500 MHz\n"
+            "   SWR at most 2   : nowhere between 14.500 and 14.500 MHz\n"
+            "   taken           : at the radio end\n"
+            " To tune           : lengthen each side by 2 cm\n");
+}
+
 // A file on a huge reference whose reflection is more than 1 reads as a resistance of hundreds
 // of digits: it is written with its exponent, and the line stays within 80 columns.
 TEST(MeasuredText, WritesAResistanceBeyondAnyAntennasWithItsExponent) {

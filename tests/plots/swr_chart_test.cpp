@@ -76,6 +76,31 @@ TEST(SwrChartText, PutsEachMarkWhereTheScaleSays) {
   EXPECT_EQ(Lines(plots::SwrChartText({sweep, measured, 50, 14.21}, TextMode::kAscii)), want);
 }
 
+// The model at a feedline's radio end and the measurement after the cut are marks of their own,
+// beneath the measurement's, with a line of the key of their own.
+TEST(SwrChartText, MarksTheRadioEndAndTheMeasurementAfterTheCutBeneathTheMeasurement) {
+  const SweepPoint sweep[] = {{14.0, 50, 0}, {14.21, 150, 0}, {14.63, 0, 0}};
+  const SweepPoint measured[] = {{14.1, 50, 0}, {14.4, 150, 0}};
+  // SWR 1 all across at the radio: the bottom row, under the measurement's mark at 14.1 MHz.
+  const SweepPoint radio[] = {{14.0, 50, 0}, {14.63, 50, 0}};
+  // The measurement moved up by 0.1 MHz: SWR 3 at 14.5 MHz, the row of SWR 3.
+  const SweepPoint after_cut[] = {{14.2, 50, 0}, {14.5, 150, 0}};
+  plots::SwrChart chart{sweep, measured, 50, 14.21, radio, after_cut};
+  const std::vector<std::string> lines = Lines(plots::SwrChartText(chart, TextMode::kAscii));
+  ASSERT_EQ(lines.size(), 20u);
+  const std::string bottom = lines[14].substr(8, 64);
+  // Every column is marked; the measurement (14.06 to 14.1 MHz, as above) and after the cut
+  // (0.1 MHz further up) cover the radio end's marks.
+  EXPECT_EQ(bottom.find_first_not_of("xo#"), std::string::npos) << lines[14];
+  ASSERT_NE(bottom.find("ooo"), std::string::npos) << lines[14];
+  EXPECT_EQ(bottom.find("###"), bottom.find("ooo") + 10) << lines[14];
+  EXPECT_NE(lines[8].find('#'), std::string::npos) << lines[8];  // the row of SWR 3
+  EXPECT_NE(lines[8].find('o'), std::string::npos) << lines[8];
+  EXPECT_LT(lines[8].find('o'), lines[8].find('#')) << lines[8];
+  EXPECT_EQ(lines[18], " x the model at the radio, # measured after the cut");
+  EXPECT_EQ(lines[19], " * the model, o measured, - SWR 2, : the design frequency 14.210 MHz");
+}
+
 // The character of the plot in `row` (0 the top) and `column` of a chart's lines, counted in
 // characters (a braille or frame character is three bytes of UTF-8).
 std::string PlotCell(const std::vector<std::string>& lines, int row, int column) {

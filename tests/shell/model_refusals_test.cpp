@@ -73,6 +73,16 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
       {{"--nec", "12", "14.2", "15", "--trim"},
        "--trim does not apply to entry 12: the rhombic is terminated, a travelling-wave antenna "
        "that resonates nowhere"},
+      {{"--nec", "10", "14.2", "--feedline", "RG-58,30m"},
+       "--feedline belongs to --model, not --nec"},
+      {{"--model", "10", "14.2", "--feedline"}, "--feedline needs a value"},
+      {{"--model", "10", "14.2", "--feedline", "RG-58,30"},
+       "--feedline takes the line's length after it with its unit, as RG-58,30m or RG-58,100ft, "
+       "not \"30\""},
+      {{"--model", "10", "14.2", "--feedline", "coax,30m"},
+       "--feedline takes a line of RG-58, RG-8X, RG-213, LMR-240, LMR-400, LMR-600, RG-59, RG-6, "
+       "twin-lead-300, window-450, open-wire-600, or Z0,VF,K1,K2 (ohm, velocity factor, dB per "
+       "100 ft as K1 sqrt(MHz) + K2 MHz), not \"coax\""},
       // Refused as --model is without its engine, and as --nec would be for the engine it needs.
       {{"--model", "8", "14.2", "--trim"}, kNoEngineRefusal},
       {{"--nec", "8", "14.2", "--trim"}, kNoEngineRefusal},

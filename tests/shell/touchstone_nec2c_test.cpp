@@ -166,22 +166,17 @@ TEST(MeasuredFile, OfAMisbuiltYagiTellsHowMuchToShortenIt) {
   EXPECT_NEAR(After(text, "Resonance (X = 0) :"), model_mhz, 3e-4 * model_mhz + 0.0005);
   EXPECT_NEAR(After(text, "   resonance       :"), built_mhz, 0.0005 + 1e-9);
   const std::string advice = text.substr(std::min(text.find(" To tune"), text.size()));
-  EXPECT_NE(advice.find("below the model: shorten"), std::string::npos) << text;
-  // The factor stands in brackets after the centimetres, or ends the sentence.
-  const std::size_t factor_at = advice.find("factor ");
+  EXPECT_NE(advice.find("below the model: shorten each of the 2 halves of the driven element by"),
+            std::string::npos)
+      << text;
+  // The factor on the element as built follows "times", from the model's own runs with the
+  // element scaled: it undoes the 3 % to within a twentieth of a per cent.
+  const std::size_t factor_at = advice.find("times ");
   ASSERT_NE(factor_at, std::string::npos) << text;
-  const double factor = std::stod(advice.substr(factor_at + 7));
-  EXPECT_NEAR(factor, built_mhz / model_mhz, 0.0005 + 1e-9);
-  // Cut by that factor, the element comes back to within 1 % of its length as designed.
-  EXPECT_NEAR(factor * 1.03, 1, 0.01);
-  if (design.cut_length_m > 0) {
-    const double centimetres = (1 - built_mhz / model_mhz) * design.cut_length_m * 100;
-    EXPECT_NEAR(After(advice, "by about "), centimetres, 1) << text;
-  } else {
-    EXPECT_NE(advice.find("shorten the wires that set its resonance by the factor"),
-              std::string::npos)
-        << text;
-  }
+  const double factor = std::stod(advice.substr(factor_at + 6));
+  EXPECT_NEAR(factor * 1.03, 1, 0.0005);
+  // Each half, built 3 % long, is to lose what was added: 3 % of half the element.
+  EXPECT_NEAR(After(advice, "driven element by "), 0.03 * design.cut_length_m / 2 * 100, 1) << text;
 }
 
 // --json says of the same measurement what the text says: its resonance, its lowest SWR and the
