@@ -121,7 +121,10 @@ antennas::CutDimensions SourceCut(const nec::Model& model, double& length_m) {
     length_m += std::hypot(r[3] - r[0], r[4] - r[1], r[5] - r[2]);
   }
   const std::string tag = "tag " + std::to_string(model.feed.tag);
-  return {"the source's wire (" + tag + ")", {{"Wire of " + tag, MetresToFeet(length_m), true}}};
+  const std::string label = "Wire of " + tag;
+  return {.what = "the source's wire (" + tag + ")",
+          .dimensions = {{label, MetresToFeet(length_m), true}},
+          .pieces = {{label, 1, 1, "source's wire"}}};
 }
 
 }  // namespace
@@ -152,6 +155,11 @@ std::variant<antennas::DesignModel, Refusal> DeckModel(std::span<const std::stri
   }
   if (auto refusal = TakeRun(design.model, deck, options)) return *refusal;
   design.cut = SourceCut(design.model, design.cut_length_m);
+  if (options.cut_factor != 1) {
+    auto scaled = ScaleSource(design.model, options.cut_factor);
+    if (const Refusal* refusal = std::get_if<Refusal>(&scaled)) return *refusal;
+    design.model = std::get<nec::Model>(std::move(scaled));
+  }
   return design;
 }
 

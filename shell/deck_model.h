@@ -21,7 +21,8 @@ bool NamesDeck(std::span<const std::string_view> values);
 // radius where they share one, --sweep or the deck's first FR for the sweep, and the pattern at
 // --at or the middle of that sweep (the deck's own RP cards are replaced, and a remark says
 // so). The design's name is the file's, `cut` is the source's wire (the wires of the EX card's
-// tag). Refused with status 1 when the file cannot be read, 2 for a deck that cannot be run
+// tag), which ModelOptions::cut_factor scales as --trim does. Refused with status 1 when the file
+// cannot be read, 2 for a deck that cannot be run
 // ("dipole.nec line 7 (GF): ..."), for an option that does not apply to a deck, or without a
 // frequency.
 std::variant<antennas::DesignModel, Refusal> DeckModel(std::span<const std::string_view> values,
@@ -38,5 +39,9 @@ std::vector<std::string> DeckHeading(const antennas::DesignModel& design);
 // it, at a network's or a line's port, or one of several sources.
 TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
                      const engine::EngineSettings& settings);
+
+// `model`, a deck's, with the source's wire scaled by `factor` as TrimDeck scales it, or why it
+// cannot be.
+std::variant<nec::Model, Refusal> ScaleSource(const nec::Model& model, double factor);
 
 }  // namespace shell

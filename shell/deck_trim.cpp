@@ -77,6 +77,12 @@ nec::Model Scaled(const nec::Model& model, const nec::Point& centre, double fact
 
 }  // namespace
 
+std::variant<nec::Model, Refusal> ScaleSource(const nec::Model& model, double factor) {
+  auto source = SourcePoint(model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&source)) return *refusal;
+  return Scaled(model, std::get<nec::Point>(source), factor);
+}
+
 TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
                      const engine::EngineSettings& settings) {
   auto source = SourcePoint(formula.model);

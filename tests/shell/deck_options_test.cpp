@@ -115,3 +115,25 @@ TEST(TrimDeck, RefusesASourceThatIsNoScalableWire) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cut factor scales the source's wire about the source, as the advice from the model's runs
+// scaled needs: the SY dipole's ends at +-4.947 m, fed at its middle, move to +-4.947 * 1.02 =
+// +-5.04594 m (by hand); what is cut is that wire, one piece.
+TEST(DeckModel, ACutFactorScalesTheSourcesWireAboutTheSource) {
+  antennas::ModelOptions options;
+  options.cut_factor = 1.02;
+  const std::vector<std::string_view> values = {ZEFNA_NEC_FIXTURES "/sy_dipole.nec"};
+  auto built = shell::DeckModel(values, options);
+  ASSERT_TRUE(std::holds_alternative<antennas::DesignModel>(built));
+  const antennas::DesignModel& design = std::get<antennas::DesignModel>(built);
+  const nec::Card& wire = design.model.deck->geometry.front();
+  EXPECT_NEAR(wire.reals[1], -5.04594, 1e-12);
+  EXPECT_NEAR(wire.reals[4], 5.04594, 1e-12);
+  EXPECT_EQ(wire.reals[2], 10);
+  ASSERT_EQ(design.cut.pieces.size(), 1U);
+  EXPECT_EQ(design.cut.pieces[0].label, "Wire of tag 1");
+}
+
+}  // namespace
