@@ -72,6 +72,12 @@ void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wave
                          console::FormatFixed(wavelength_m / 4, 1, 2) + " m at " +
                          console::FormatFixed(feed.hub_m, 1, 2) + " m, a lead of " + lead +
                          " to the feed");
+    // Radials just above a real ground are what a builder lays on it, but NEC-2 has no
+    // buried wires: the model's are elevated radials, which lose less.
+    if (model.ground.kind == nec::GroundKind::kReal && feed.hub_m <= kRadialHeightM) {
+      AddRemark(model, "Note: the radials are elevated ones to NEC-2, which cannot bury wires");
+      AddRemark(model, "Note: radials laid on or in the ground lose more than the model shows");
+    }
     return;
   }
   if (model.ground.kind == nec::GroundKind::kPerfect) {

@@ -47,7 +47,9 @@ double LeadLength(const GroundFeed& feed);
 
 // The remarks on the ground system (see AddRemark): "Ground system: 16 radials of 10.56 m at
 // 0.05 m, from the foot of a lead of 0.05 m up to the feed" and the like; over a real ground
-// without radials, a warning that the figures are the ground's.
+// without radials, a warning that the figures are the ground's, and with radials just above it
+// (kRadialHeightM), two notes that NEC-2 takes them for elevated radials, which lose less than
+// radials laid on the ground.
 void AddGroundFeedRemarks(nec::Model& model, const GroundFeed& feed, double wavelength_m);
 
 }  // namespace antennas

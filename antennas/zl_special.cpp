@@ -1,5 +1,7 @@
 #include "antennas/zl_special.h"
 
+#include <cmath>
+
 #include "antennas/design_screen.h"
 #include "console/number_output.h"
 #include "nec/geometry.h"
@@ -73,13 +75,17 @@ constexpr double kLineOhm = 200;
 
 // A folded dipole of `length_feet` flat along y at `height_m`: its inner conductor at `inner_x_m`,
 // centre-fed, the far end, the outer conductor at `outer_x_m`, the near end. Both conductors have
-// the same odd count of segments, so that they lie side by side; returns the inner one's tag.
+// the same odd count of segments, so that they lie side by side, and both taper toward the short
+// pieces that join them, so that no segment meets one far shorter; returns the inner one's tag.
 int FoldedDipole(const WireMaker& wire, double inner_x_m, double outer_x_m, double length_feet,
                  double height_m) {
   const double half_m = console::FeetToMetres(length_feet) / 2;
-  const int inner = wire({inner_x_m, -half_m, height_m}, {inner_x_m, half_m, height_m}, true);
+  const double gap_m = std::abs(outer_x_m - inner_x_m);
+  const nec::WireEnds ends{gap_m, gap_m};
+  const int inner =
+      wire.Tapered({inner_x_m, -half_m, height_m}, {inner_x_m, half_m, height_m}, ends, true);
   wire({inner_x_m, half_m, height_m}, {outer_x_m, half_m, height_m});
-  wire({outer_x_m, half_m, height_m}, {outer_x_m, -half_m, height_m}, true);
+  wire.Tapered({outer_x_m, half_m, height_m}, {outer_x_m, -half_m, height_m}, ends, true);
   wire({outer_x_m, -half_m, height_m}, {inner_x_m, -half_m, height_m});
   return inner;
 }

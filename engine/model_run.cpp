@@ -19,10 +19,15 @@ namespace {
 // rhombic's finer pattern would take 15 matrices of 1494 segments for a gain of 0.3 % each).
 constexpr double kWorthAdded = 0.5;
 
-// How long a run of the engine takes, in frequencies: its sweep's, and its pattern's own
-// frequency with the pattern's weight.
+// How long a run of the engine takes: its sweep's frequencies and its pattern's own frequency
+// with the pattern's weight, each as long as a frequency of its segments takes (PatternWeight's
+// measure of one), so that a model cut coarser weighs less beside the others.
 double Work(const nec::Model& run) {
-  return (run.sweep ? run.sweep->count : 0) + (run.pattern ? 1 + PatternWeight(run) : 0);
+  double segments = 0;
+  for (const nec::Wire& wire : run.wires) segments += wire.segments;
+  const double frequency = 5.5 * segments + 0.007 * segments * segments;
+  return ((run.sweep ? run.sweep->count : 0) + (run.pattern ? 1 + PatternWeight(run) : 0)) *
+         frequency;
 }
 
 // How long the runs `model` is split into over `processes` take, queued on them: the busiest

@@ -161,6 +161,7 @@ nec::ReadResult JoinRuns(const std::vector<nec::Model>& runs,
   if (runs.empty() || runs.size() != outputs.size()) return {std::nullopt, "no run to join"};
   nec::Output whole;
   whole.wires = outputs.front().wires;
+  whole.segments = outputs.front().segments;
   std::vector<nec::FeedPoint> pattern_feed;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const std::vector<nec::FeedPoint>& feeds = outputs[i].feeds;

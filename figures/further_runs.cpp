@@ -10,6 +10,8 @@
 #include "figures/band_points.h"
 #include "figures/crossings.h"
 #include "figures/fine_pattern.h"
+#include "figures/uncertainty.h"
+#include "nec/resegment.h"
 
 namespace figures {
 
@@ -169,13 +171,22 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
   ModelFigures figures;
+  const nec::Model thinned = ThinnedRun(model);
+  const nec::Model coarse = nec::Resegmented(thinned, kSecondSegmentation);
   engine::EngineSettings main = settings;
   main.stage = "main sweep";
-  figures.run = engine::RunModel(model, main);
+  figures.run = engine::RunModels({model, coarse}, main);
   if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
   figures.summary = Summarize(model, figures.run.outputs.front(), request);
   if (!figures.summary.summary) return figures;
   Summary& summary = *figures.summary.summary;
+  // The two are compared on the same thinned sweep and pattern, so that their sampling is alike.
+  const SummaryResult first =
+      Summarize(thinned, ThinnedOutput(model, figures.run.outputs.front()), request);
+  const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
+  if (first.summary && second.summary) {
+    summary.uncertainty = UncertaintyOf(*first.summary, *second.summary);
+  }
   std::vector<double> band;
   if (further.band_low_mhz && further.band_high_mhz) {
     band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);

@@ -26,7 +26,9 @@ struct ModelFigures {
   std::vector<std::vector<SweepPoint>> scaled_sweeps;  // in the order of FurtherRuns::scaled
 };
 
-// Runs `model`, summarises its run as Summarize does with `request`, then runs it again for what
+// Runs `model`, and beside it the model cut at kSecondSegmentation, summarises its run as
+// Summarize does with `request`, with the figures' uncertainty from the two (UncertaintyOf), then
+// runs it again for what
 // that run gives only roughly: the resonance and the edges of the SWR-2 band narrowed by
 // RefineCrossings, and the pattern every degree about its maximum (FinePatterns, behind it too
 // for a design the request calls directional) taken in by AddFinePattern; beside the crossings'

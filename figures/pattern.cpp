@@ -141,14 +141,18 @@ std::optional<Beam> HalfPowerBeam(const Cut& cut) {
 
 std::optional<double> FrontToBack(const std::vector<nec::GainPoint>& gains,
                                   const Maximum& maximum) {
+  std::optional<double> forward_dbi;
+  std::optional<double> backward_dbi;
   for (const nec::GainPoint& gain : gains) {
     const Direction direction = DirectionOf(gain);
-    if (std::abs(direction.elevation_degrees - maximum.direction.elevation_degrees) < kSameAngle &&
-        SameAngle(direction.azimuth_degrees, maximum.direction.azimuth_degrees + 180.0)) {
-      return maximum.gain_dbi - gain.total_dbi;
+    if (std::abs(direction.elevation_degrees - maximum.direction.elevation_degrees) >= kSameAngle) {
+      continue;
     }
+    if (SameAngle(direction.azimuth_degrees, 0.0)) forward_dbi = gain.total_dbi;
+    if (SameAngle(direction.azimuth_degrees, 180.0)) backward_dbi = gain.total_dbi;
   }
-  return std::nullopt;
+  if (!forward_dbi || !backward_dbi) return std::nullopt;
+  return *forward_dbi - *backward_dbi;
 }
 
 }  // namespace figures

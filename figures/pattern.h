@@ -56,8 +56,9 @@ struct Beam {
 };
 std::optional<Beam> HalfPowerBeam(const Cut& cut);
 
-// The gain at the maximum less the gain in the opposite azimuth at the same elevation, where the
-// pattern has that direction.
+// The forward gain (azimuth 0, where a design's front is) less the backward one (azimuth 180),
+// both at the maximum's elevation, where the pattern has both directions: negative when the
+// back is the stronger, as when a beam fires backward.
 std::optional<double> FrontToBack(const std::vector<nec::GainPoint>& gains, const Maximum& maximum);
 
 }  // namespace figures

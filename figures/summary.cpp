@@ -65,6 +65,11 @@ SummaryResult Summarize(const nec::Model& model, const nec::Output& output,
     summary.average_gain =
         AverageGainTest(output.gains, *feed.efficiency_percent, summary.over_ground);
   }
+  HealthInput health = HealthInputFor(model, output);
+  health.sweep = summary.sweep;
+  health.average_gain = summary.average_gain;
+  health.engine_ground_mended = request.engine_ground_mended;
+  summary.health = HealthCheck(health);
   return {std::move(summary), ""};
 }
 

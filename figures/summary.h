@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "figures/band_points.h"
+#include "figures/health.h"
 #include "figures/impedance.h"
 #include "figures/pattern.h"
 #include "nec/model.h"
@@ -19,6 +20,21 @@ struct SummaryRequest {
   bool directional = false;
   std::optional<double> band_low_mhz;
   std::optional<double> band_high_mhz;
+  // Whether the engine's Sommerfeld ground code is the mended one (see HealthInput).
+  bool engine_ground_mended = true;
+};
+
+// How far each figure of a summary may be off from that of a model cut ever finer: what the same
+// figure moves by in a model cut coarser (see UncertaintyOf). A figure that one of the two runs
+// lacks has none.
+struct Uncertainty {
+  double resistance_ohm = 0;
+  double reactance_ohm = 0;
+  std::optional<double> resonance_mhz;
+  std::optional<double> swr_low_mhz;
+  std::optional<double> swr_high_mhz;
+  double gain_db = 0;
+  std::optional<double> front_to_back_db;
 };
 
 // What a run of the model says of the antenna at its design frequency (the pattern's) and over
@@ -47,6 +63,10 @@ struct Summary {
   std::optional<double> average_gain;
   // The pattern's figures at the band's points, when further runs were asked for them.
   std::vector<BandPoint> band_points;
+  // What the health check found wrong with the model or its run; empty when it is sound.
+  std::vector<HealthNote> health;
+  // Each figure's uncertainty, when a second segmentation was run.
+  std::optional<Uncertainty> uncertainty;
 };
 
 struct SummaryResult {

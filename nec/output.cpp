@@ -11,6 +11,7 @@ namespace {
 
 // The headings the engine writes above each block it reports, and the line it ends a run with.
 constexpr std::string_view kWireTable = "COORDINATES MUST BE INPUT IN";
+constexpr std::string_view kSegmentation = "SEGMENTATION DATA";
 constexpr std::string_view kFrequency = "FREQUENCY :";
 constexpr std::string_view kInputParameters = "ANTENNA INPUT PARAMETERS";
 constexpr std::string_view kPatterns = "RADIATION PATTERNS";
@@ -83,7 +84,42 @@ void ReadWires(Lines& lines, Output& output) {
                             .to = {n[4], n[5], n[6]},
                             .radius_m = n[7],
                             .segments = static_cast<int>(n[8]),
+                            .first_segment = static_cast<int>(n[9]),
+                            .last_segment = static_cast<int>(n[10]),
                             .tag = static_cast<int>(n[11])});
+  }
+}
+
+// The segmentation table: after its heading come four lines of words, then one row for each
+// segment (number, centre, length, alpha, beta, radius, the segments before it, its own number,
+// after it, and its tag), up to the first line of another kind once rows have begun. The table
+// gives the radius to 0.1 mm; the wire table's five decimals stand where it has them.
+void ReadSegments(Lines& lines, Output& output) {
+  std::string_view line;
+  bool started = false;
+  while (lines.Next(line)) {
+    const std::vector<double> n = Numbers(line);
+    if (n.size() != 12) {
+      if (started) return;
+      continue;
+    }
+    started = true;
+    Segment segment{.number = static_cast<int>(n[0]),
+                    .centre = {n[1], n[2], n[3]},
+                    .length_m = n[4],
+                    .alpha_degrees = n[5],
+                    .beta_degrees = n[6],
+                    .radius_m = n[7],
+                    .before = static_cast<int>(n[8]),
+                    .after = static_cast<int>(n[10]),
+                    .tag = static_cast<int>(n[11])};
+    for (const WireRow& wire : output.wires) {
+      if (segment.number >= wire.first_segment && segment.number <= wire.last_segment &&
+          wire.radius_m > 0) {
+        segment.radius_m = wire.radius_m;
+      }
+    }
+    output.segments.push_back(segment);
   }
 }
 
@@ -161,6 +197,8 @@ ReadResult ReadOutput(std::string_view text) {
   while (lines.Next(line)) {
     if (Contains(line, kWireTable)) {
       ReadWires(lines, output);
+    } else if (Contains(line, kSegmentation)) {
+      ReadSegments(lines, output);
     } else if (Contains(line, kFrequency) && Contains(line, "MHz")) {
       const std::vector<double> n = Numbers(line.substr(line.find(':') + 1));
       if (!n.empty()) frequency_mhz = n[0];

@@ -16,6 +16,24 @@ struct WireRow {
   Point to;
   double radius_m = 0;
   int segments = 0;
+  int first_segment = 0;
+  int last_segment = 0;
+  int tag = 0;
+};
+
+// One segment as the engine cut the wires, from its segmentation table: its centre, length,
+// direction (alpha the angle above the horizontal, beta the azimuth from x, in degrees), radius,
+// and the segments its two ends join (0 for a free end, negative where the other segment meets
+// it end to end the other way round), and its tag.
+struct Segment {
+  int number = 0;
+  Point centre;
+  double length_m = 0;
+  double alpha_degrees = 0;
+  double beta_degrees = 0;
+  double radius_m = 0;
+  int before = 0;
+  int after = 0;
   int tag = 0;
 };
 
@@ -42,6 +60,7 @@ struct GainPoint {
 
 struct Output {
   std::vector<WireRow> wires;
+  std::vector<Segment> segments;  // in the engine's numbering, from 1
   // One for each frequency the engine solved, in its order: the sweep's, then the pattern's own.
   std::vector<FeedPoint> feeds;
   double pattern_frequency_mhz = 0;

@@ -31,6 +31,7 @@ std::string SwrCell(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "i
 std::string BackCell(const std::optional<double>& ratio_db) {
   if (!ratio_db) return "-";
   if (*ratio_db > kNoBackDb) return "none back";
+  if (*ratio_db < -kNoBackDb) return "none front";
   return Fixed(*ratio_db, 1) + " dB";
 }
 
@@ -63,6 +64,11 @@ std::string BandText(const figures::Summary& summary) {
             Right(Fixed(point.gain_dbi, 2) + " dBi", 10) +
             Right(BackCell(point.front_to_back_db), 10) + "   |" + Bar(point.gain_dbi, top_dbi) +
             "\n";
+  }
+  if (std::any_of(points.begin(), points.end(), [](const figures::BandPoint& point) {
+        return point.front_to_back_db && *point.front_to_back_db < 0;
+      })) {
+    text += " A negative F/B: the beam fires backward there.\n";
   }
   return text;
 }

@@ -76,31 +76,54 @@ Json Network(const figures::MatchNetwork& network, const figures::MatchedSwr& sw
 }  // namespace
 
 void AddSummary(Json& document, const figures::Summary& summary) {
+  const std::optional<figures::Uncertainty>& u = summary.uncertainty;
   Json feed = Point(summary.feed, summary.reference_ohm);
   feed.Set("z0_ohm", summary.reference_ohm);
+  if (u) {
+    feed.Set("r_uncertainty_ohm", u->resistance_ohm);
+    feed.Set("x_uncertainty_ohm", u->reactance_ohm);
+  }
   document.Set("feed", std::move(feed));
   Json sweep = Json::Array();
   for (const figures::SweepPoint& point : summary.sweep) {
     sweep.Push(Point(point, summary.reference_ohm));
   }
   document.Set("sweep", std::move(sweep));
-  document.Set("resonance", summary.resonance
-                                ? Json::Object()
-                                      .Set("frequency_mhz", summary.resonance->frequency_mhz)
-                                      .Set("r_ohm", summary.resonance->resistance_ohm)
-                                : Json());
-  document.Set("swr2_band", Band(summary.swr_band));
+  Json resonance;
+  if (summary.resonance) {
+    resonance = Json::Object()
+                    .Set("frequency_mhz", summary.resonance->frequency_mhz)
+                    .Set("r_ohm", summary.resonance->resistance_ohm);
+    if (u && u->resonance_mhz) resonance.Set("frequency_uncertainty_mhz", *u->resonance_mhz);
+  }
+  document.Set("resonance", std::move(resonance));
+  Json swr_band = Band(summary.swr_band);
+  if (summary.swr_band && u) {
+    if (u->swr_low_mhz) swr_band.Set("low_uncertainty_mhz", *u->swr_low_mhz);
+    if (u->swr_high_mhz) swr_band.Set("high_uncertainty_mhz", *u->swr_high_mhz);
+  }
+  document.Set("swr2_band", std::move(swr_band));
   document.Set("across_band", AcrossBand(summary));
   const figures::Maximum& maximum = summary.maximum;
-  document.Set("gain", Json::Object()
-                           .Set("dbi", maximum.gain_dbi)
-                           .Set("azimuth_deg", maximum.direction.azimuth_degrees)
-                           .Set("elevation_deg", maximum.direction.elevation_degrees));
+  Json gain = Json::Object()
+                  .Set("dbi", maximum.gain_dbi)
+                  .Set("azimuth_deg", maximum.direction.azimuth_degrees)
+                  .Set("elevation_deg", maximum.direction.elevation_degrees);
+  if (u) gain.Set("uncertainty_db", u->gain_db);
+  document.Set("gain", std::move(gain));
   document.Set("front_to_back_db", Json::Maybe(summary.front_to_back_db));
+  if (summary.front_to_back_db && u && u->front_to_back_db) {
+    document.Set("front_to_back_uncertainty_db", *u->front_to_back_db);
+  }
   document.Set("beamwidth", Json::Object()
                                 .Set("azimuth", Beam(summary.azimuth_beam, false))
                                 .Set("elevation", Beam(summary.elevation_beam, true)));
   document.Set("average_gain_test", Json::Maybe(summary.average_gain));
+  Json health = Json::Array();
+  for (const figures::HealthNote& note : summary.health) {
+    health.Push(Json::Object().Set("code", note.code).Set("message", note.message));
+  }
+  document.Set("health", std::move(health));
 }
 
 Json MatchJson(const figures::Match& match) {

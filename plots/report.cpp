@@ -1,5 +1,6 @@
 #include "plots/report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -28,6 +29,17 @@ std::string Impedance(double resistance_ohm, double reactance_ohm) {
   return Fixed(resistance_ohm, 1) + sign + magnitude + " ohm";
 }
 
+// The uncertainty of a number shown with `decimals`, never less than its last digit: 0.26 to 1
+// decimal is "0.3", and 0.004 to 2 is "0.01".
+std::string Within(double uncertainty, int decimals) {
+  return Fixed(std::max(uncertainty, std::pow(10.0, -decimals)), decimals);
+}
+
+// An uncertainty of a frequency as a share of it, as Within writes it to 2 decimals: "0.02 %".
+std::string Share(double uncertainty_mhz, double frequency_mhz) {
+  return Within(uncertainty_mhz / frequency_mhz * 100, 2) + " %";
+}
+
 std::string SweepSpan(const figures::Summary& summary) {
   if (summary.sweep.empty()) return Mhz(summary.design_mhz);
   return Fixed(summary.sweep.front().frequency_mhz, 3) + " and " +
@@ -41,6 +53,35 @@ std::string SwrBandText(const figures::Summary& summary) {
          Mhz(band.high_mhz) + (band.high_open ? " (the sweep's end)" : "");
 }
 
+// The uncertainty of the SWR-2 band's edges, "(+- 0.03 % and 0.05 %)", or "" where neither
+// edge has one.
+std::string SwrBandUncertainty(const figures::Summary& summary) {
+  if (!summary.swr_band || !summary.uncertainty) return "";
+  const figures::Uncertainty& u = *summary.uncertainty;
+  const figures::SwrBand& band = *summary.swr_band;
+  if (u.swr_low_mhz && u.swr_high_mhz) {
+    return "(+- " + Share(*u.swr_low_mhz, band.low_mhz) + " and " +
+           Share(*u.swr_high_mhz, band.high_mhz) + ")";
+  }
+  if (u.swr_low_mhz) return "(+- " + Share(*u.swr_low_mhz, band.low_mhz) + " at the low edge)";
+  if (u.swr_high_mhz) return "(+- " + Share(*u.swr_high_mhz, band.high_mhz) + " at the high edge)";
+  return "";
+}
+
+// A summary line with an uncertainty after its value, on the same line where it fits within the
+// summary's width and on a line of its own under the value where it does not.
+void AddLineWithUncertainty(std::string& text, std::string_view label, const std::string& value,
+                            const std::string& uncertainty) {
+  if (uncertainty.empty()) {
+    AddSummaryLine(text, label, value);
+  } else if (kSummaryValueColumn + value.size() + 1 + uncertainty.size() <= kSummaryWidth) {
+    AddSummaryLine(text, label, value + " " + uncertainty);
+  } else {
+    AddSummaryLine(text, label, value);
+    AddContinuedLine(text, uncertainty);
+  }
+}
+
 std::string BeamText(const std::optional<figures::Beam>& beam, bool elevation) {
   const std::string_view plane = elevation ? " in elevation" : " in azimuth";
   if (!beam) return std::string("within 3 dB all round") + std::string(plane);
@@ -52,15 +93,30 @@ std::string BeamText(const std::optional<figures::Beam>& beam, bool elevation) {
 
 void AddPatternLines(std::string& text, const figures::Summary& summary) {
   const figures::Maximum& maximum = summary.maximum;
-  AddSummaryLine(text, "Maximum gain",
-                 Fixed(maximum.gain_dbi, 2) + " dBi at azimuth " +
-                     Degrees(maximum.direction.azimuth_degrees) + " deg, elevation " +
-                     Degrees(maximum.direction.elevation_degrees) + " deg");
+  const std::optional<figures::Uncertainty>& u = summary.uncertainty;
+  const std::string within = u ? " (+- " + Within(u->gain_db, 2) + " dB)" : "";
+  const std::string where = " at azimuth " + Degrees(maximum.direction.azimuth_degrees) +
+                            " deg, elevation " + Degrees(maximum.direction.elevation_degrees) +
+                            " deg";
+  const std::string gain = Fixed(maximum.gain_dbi, 2) + " dBi";
+  // Beside the gain where the line has room, else under it.
+  if (kSummaryValueColumn + gain.size() + within.size() + where.size() <= kSummaryWidth) {
+    AddSummaryLine(text, "Maximum gain", gain + within + where);
+  } else {
+    AddSummaryLine(text, "Maximum gain", gain + where);
+    AddContinuedLine(text, within.substr(1));
+  }
   if (summary.front_to_back_db) {
-    AddSummaryLine(text, "Front-to-back",
-                   *summary.front_to_back_db > kNoBackDb
-                       ? "no radiation to the back"
-                       : Fixed(*summary.front_to_back_db, 1) + " dB");
+    const double ratio_db = *summary.front_to_back_db;
+    const bool none = std::abs(ratio_db) > kNoBackDb;
+    std::string value = ratio_db > kNoBackDb    ? "no radiation to the back"
+                        : ratio_db < -kNoBackDb ? "no radiation to the front"
+                                                : Fixed(ratio_db, 1) + " dB";
+    if (ratio_db < 0) value += ": the beam fires backward";
+    AddLineWithUncertainty(text, "Front-to-back", value,
+                           u && u->front_to_back_db && !none && *u->front_to_back_db < kNoBackDb
+                               ? "(+- " + Within(*u->front_to_back_db, 1) + " dB)"
+                               : "");
   }
   AddSummaryLine(text, "Beamwidth at -3 dB", BeamText(summary.azimuth_beam, false));
   text += std::string(kSummaryValueColumn, ' ') + BeamText(summary.elevation_beam, true) + "\n";
@@ -111,7 +167,33 @@ std::string Framed(const std::vector<std::string>& rows, std::string_view top,
   return text;
 }
 
+// The words of `text` in lines of at most `width` characters; a longer word stands alone.
+std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t position = 0;
+  while (position < text.size()) {
+    std::size_t end = text.find(' ', position);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(position, end - position);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    position = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
+
+void AddHealthLines(std::string& text, const figures::Summary& summary) {
+  for (const figures::HealthNote& note : summary.health) {
+    const std::vector<std::string> lines =
+        Wrapped(note.message, kSummaryWidth - kSummaryValueColumn);
+    AddSummaryLine(text, "Model health", lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) AddContinuedLine(text, lines[i]);
+  }
+}
 
 void AddSummaryLine(std::string& text, std::string_view label, std::string_view value) {
   text += " ";
@@ -158,15 +240,25 @@ double CutAngleAsElevation(double angle_degrees) {
 
 std::string SummaryText(const figures::Summary& summary) {
   std::string text;
+  const std::optional<figures::Uncertainty>& u = summary.uncertainty;
   AddSummaryLine(text, "Feed impedance",
                  Impedance(summary.feed.resistance_ohm, summary.feed.reactance_ohm) + " at " +
                      Mhz(summary.design_mhz) + ", SWR " + SwrText(summary.swr) + " on " +
                      Degrees(summary.reference_ohm) + " ohm");
-  AddSummaryLine(text, "Resonance (X = 0)",
-                 summary.resonance ? Mhz(summary.resonance->frequency_mhz) + ", R " +
-                                         Fixed(summary.resonance->resistance_ohm, 1) + " ohm"
-                                   : "no resonance between " + SweepSpan(summary));
-  AddSummaryLine(text, "SWR at most 2", SwrBandText(summary));
+  if (u) {
+    AddContinuedLine(text, "(+- " + Within(u->resistance_ohm, 1) + " ohm in R, " +
+                               Within(u->reactance_ohm, 1) + " ohm in X)");
+  }
+  std::string resonance = "no resonance between " + SweepSpan(summary);
+  if (summary.resonance) {
+    resonance = Mhz(summary.resonance->frequency_mhz) +
+                (u && u->resonance_mhz
+                     ? " (+- " + Share(*u->resonance_mhz, summary.resonance->frequency_mhz) + ")"
+                     : "") +
+                ", R " + Fixed(summary.resonance->resistance_ohm, 1) + " ohm";
+  }
+  AddSummaryLine(text, "Resonance (X = 0)", resonance);
+  AddLineWithUncertainty(text, "SWR at most 2", SwrBandText(summary), SwrBandUncertainty(summary));
   if (summary.band) {
     const figures::BandFigures& band = *summary.band;
     AddSummaryLine(text, "Across the band",
@@ -179,6 +271,7 @@ std::string SummaryText(const figures::Summary& summary) {
   }
   AddPatternLines(text, summary);
   AddSummaryLine(text, "Average gain test", AverageGainText(summary));
+  AddHealthLines(text, summary);
   return text;
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kWidth = 860;
 constexpr double kHeight = 1010;
+// The title lines above the drawing end by here; further ones move the drawing down.
+constexpr double kTitleRoom = 22 + 6 * 18;
 constexpr double kRadius = 170;
 constexpr double kRadians = std::numbers::pi / 180.0;
 
@@ -136,17 +138,24 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                      std::span<const figures::SweepPoint> after_cut) {
   const figures::Maximum& maximum = summary.maximum;
   const double top_dbi = OuterRingDbi(maximum.gain_dbi);
+  std::string title;
+  double y = 22;
+  for (const std::string& line : title_lines) {
+    title += Text(kWidth / 2, y, "middle", y < 25 ? 15 : 12, line);
+    y += 18;
+  }
+  // Six lines of title fit above the patterns' labels; the drawing moves down for each further
+  // one (a ground system's notes, the health check's).
+  const double below = std::max(0.0, y - kTitleRoom);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      N(kWidth) + "\" height=\"" + N(kHeight) + "\" viewBox=\"0 0 " + N(kWidth) + " " + N(kHeight) +
+      N(kWidth) + "\" height=\"" + N(kHeight + below) + "\" viewBox=\"0 0 " + N(kWidth) + " " +
+      N(kHeight + below) +
       "\" font-family=\"sans-serif\">\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  double y = 22;
-  for (const std::string& line : title_lines) {
-    svg += Text(kWidth / 2, y, "middle", y < 25 ? 15 : 12, line);
-    y += 18;
-  }
+      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
+      title;
+  if (below > 0) svg += "<g transform=\"translate(0 " + N(below) + ")\">\n";
   const Panel azimuth{215, 300, 90, false, AzimuthLabel};
   svg += "<g id=\"azimuth\">\n" +
          PanelSvg(azimuth, summary.azimuth, top_dbi,
@@ -168,6 +177,7 @@ std::string ModelSvg(const figures::Summary& summary, const std::vector<std::str
                   Degrees(top_dbi) + " dBi, the same on every drawing");
   svg += SwrChartSvg(summary, measured, {20, 575, 410, 400}, radio, after_cut);
   svg += SmithChartSvg(summary, measured, {450, 575, 390, 430});
+  if (below > 0) svg += "</g>\n";
   svg += "</svg>\n";
   return svg;
 }

@@ -400,11 +400,23 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   return design;
 }
 
-std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values) {
+std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values,
+                                   const antennas::ModelOptions& options) {
   const ModelEntry* entry = values.empty() ? nullptr : FindModelEntry(values[0]);
-  if (!entry || entry->cut) return std::nullopt;
-  return Refusal{"--trim does not apply to entry " + std::to_string(entry->entry) + ": " +
-                 std::string(entry->no_trim)};
+  if (!entry) return std::nullopt;
+  if (!entry->cut) {
+    return Refusal{"--trim does not apply to entry " + std::to_string(entry->entry) + ": " +
+                   std::string(entry->no_trim)};
+  }
+  // On a bare rod the feed is the rod's contact with the ground (some 1400 - j600 ohm at 2 MHz
+  // over average ground for the loaded vertical), whose reactance only a radiator nearly twice
+  // as long cancels: that is no cut a builder makes.
+  if (FedAgainstGround(*entry) && options.radials == 0) {
+    return Refusal{"--trim needs radials on entry " + std::to_string(entry->entry) +
+                   ": over a bare ground rod the feed impedance is the rod's contact with the "
+                   "ground, not the antenna's, and no cut makes it resonate"};
+  }
+  return std::nullopt;
 }
 
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(

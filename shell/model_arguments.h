@@ -20,9 +20,11 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
     Command command, std::span<const std::string_view> values,
     const antennas::ModelOptions& options);
 
-// Why --trim does not apply to the design ENTRY VALUE... names (its resonance is not the aim),
-// or nullopt: also when ENTRY names no design, which DesignModelFromValues refuses.
-std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values);
+// Why --trim does not apply to the design ENTRY VALUE... names with `options` (its resonance is
+// not the aim, or a design fed against ground stands on a bare rod, --radials 0), or nullopt:
+// also when ENTRY names no design, which DesignModelFromValues refuses.
+std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values,
+                                   const antennas::ModelOptions& options);
 
 // The design model of the arguments after --nec: ENTRY VALUE... with the options of --nec
 // anywhere among them.

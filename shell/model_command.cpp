@@ -234,7 +234,11 @@ int Report(const antennas::DesignModel& design, const DesignRun& run, const Comm
   bool written = true;
   const std::vector<std::string> heading = ModelHeading(design);
   if (!options.svg_file.empty()) {
-    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, heading, beside.measured,
+    std::vector<std::string> title = heading;
+    for (const figures::HealthNote& note : summary.health) {
+      title.push_back("Model health: " + note.message);
+    }
+    written &= WriteOrSay(options.svg_file, plots::ModelSvg(summary, title, beside.measured,
                                                             beside.radio, beside.after_cut));
   }
   if (!options.s1p_file.empty()) {
@@ -278,7 +282,7 @@ int RunModelCommand(std::span<const char* const> arguments) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
   if (const std::optional<Refusal> refusal =
-          options.trim ? TrimRefusal(split.values) : std::nullopt) {
+          options.trim ? TrimRefusal(split.values, options.model) : std::nullopt) {
     return Refuse(refusal->message, 2);
   }
   std::optional<Measurement> measurement;

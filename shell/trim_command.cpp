@@ -161,7 +161,7 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   }
   const antennas::DesignModel& formula = std::get<antennas::DesignModel>(built);
   if (!split.options.trim) return WriteAll(stdout, nec::Deck(formula.model)) ? 0 : 1;
-  if (const std::optional<Refusal> refusal = TrimRefusal(split.values)) {
+  if (const std::optional<Refusal> refusal = TrimRefusal(split.values, split.options.model)) {
     return Refuse(refusal->message, 2);
   }
   if (const std::optional<std::string> fault = TemporaryFolderFault()) return Refuse(*fault, 1);

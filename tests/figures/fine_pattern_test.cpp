@@ -99,7 +99,9 @@ TEST(AddFinePattern, TakesTheMaximumBeamwidthsAndBackFromTheFinerPoints) {
   EXPECT_EQ(summary.maximum.direction.azimuth_degrees, 1);
   EXPECT_EQ(summary.maximum.direction.elevation_degrees, 13);
   ASSERT_TRUE(summary.front_to_back_db);
-  EXPECT_EQ(*summary.front_to_back_db, 30);  // 10 against -20 at azimuth 181, elevation 13
+  // Forward is azimuth 0, where the lobe is 10 - 3 (1/5)^2 = 9.88 dBi at elevation 13, against
+  // -20 at azimuth 180.
+  EXPECT_NEAR(*summary.front_to_back_db, 29.88, 1e-12);
 
   // 3 dB down at exactly 5 degrees either way: azimuth 356 to 6, elevation 8 to 18.
   ASSERT_TRUE(summary.azimuth_beam);

@@ -14,6 +14,7 @@ using testing_support::NecFixtureOutput;
 // The models of the fixtures' decks, as far as the summary looks at them.
 nec::Model DipoleModel() {
   nec::Model model;
+  model.feed = {1, 6};
   model.sweep = nec::Sweep{13.2, 0.25, 9};
   model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 10, 30};
   return model;
@@ -21,6 +22,7 @@ nec::Model DipoleModel() {
 
 nec::Model BeamModel() {
   nec::Model model;
+  model.feed = {2, 6};
   model.ground.kind = nec::GroundKind::kReal;
   model.sweep = nec::Sweep{13.8, 0.2, 5};
   model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};

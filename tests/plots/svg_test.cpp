@@ -90,6 +90,20 @@ TEST(ModelSvg, IsAPlainSelfContainedDrawingOfPatternsAndSweep) {
   EXPECT_EQ(Count(Group(svg, "smith-chart"), "<polyline "), 1U);
 }
 
+// Six title lines fit above the patterns; each further one (a ground system's notes, the health
+// check's) moves the drawing 18 down and makes it as much taller than its 1010.
+TEST(ModelSvg, MovesTheDrawingDownForEachTitleLinePastSix) {
+  const figures::Summary summary = BeamSummary();
+  const std::string six = plots::ModelSvg(summary, std::vector<std::string>(6, "line"));
+  EXPECT_NE(six.find(" height=\"1010.0\" viewBox=\"0 0 860.0 1010.0\""), std::string::npos);
+  EXPECT_EQ(six.find("translate("), std::string::npos);
+  const std::string eight = plots::ModelSvg(summary, std::vector<std::string>(8, "line"));
+  EXPECT_NE(eight.find(" height=\"1046.0\" viewBox=\"0 0 860.0 1046.0\""), std::string::npos);
+  EXPECT_NE(eight.find("<g transform=\"translate(0 36.0)\">\n<g id=\"azimuth\">"),
+            std::string::npos);
+  EXPECT_EQ(eight.substr(eight.size() - 12), "</g>\n</svg>\n");
+}
+
 TEST(OuterRingDbi, Is20DbiUnlessAPatternIsStronger) {
   EXPECT_EQ(plots::OuterRingDbi(-10), 20);
   EXPECT_EQ(plots::OuterRingDbi(11.96), 20);

@@ -247,9 +247,10 @@ TEST(ModelCommand, ShowsItsProgressOnATerminalAndClearsIt) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  // The main sweep's 9 frequencies and the pattern's, then the further runs, each stage by name.
+  // The main sweep's 9 frequencies and the pattern's, with its second segmentation's every other
+  // one of the 9 and the pattern's, then the further runs, each stage by name.
   EXPECT_NE(shown.find("\rmain sweep: "), std::string::npos) << shown;
-  EXPECT_NE(shown.find(" of 10 frequencies"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" of 16 frequencies"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\rfurther runs, round 1: "), std::string::npos) << shown;
   // It ends blanking the last line shown, as wide as it at least, and the cursor at its start.
   ASSERT_GE(shown.size(), 2U);

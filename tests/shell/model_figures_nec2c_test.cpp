@@ -148,7 +148,7 @@ TEST(ModelFigures, AgreeWithNec2csOwnOutputForTheSameDeck) {
     double most = -1000;
     for (const auto& row : tables.gains) most = std::max(most, row.total_dbi);
     const double gain = After(text, "Maximum gain      :");
-    const double azimuth = After(text, "dBi at azimuth");
+    const double azimuth = After(text, "dB) at azimuth");
     const double elevation = After(text, ", elevation");
     EXPECT_GE(gain, most - 1e-9);
     EXPECT_LE(gain, most + 0.3);

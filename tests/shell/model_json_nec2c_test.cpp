@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -76,8 +77,11 @@ void ExpectAgreement(const std::vector<std::string>& arguments, const std::strin
   ExpectShown(Number(d["feed"]["frequency_mhz"]), f, 3);
   ExpectShown(Number(d["feed"]["swr"]), swr, 2);
   EXPECT_EQ(Number(d["feed"]["z0_ohm"]), z0);
-  ASSERT_EQ(std::sscanf(After(text.out, "Resonance (X = 0)").c_str(), "%lf MHz, R %lf ohm", &f, &r),
-            2);
+  // The resonance's uncertainty, where it has one, stands between its frequency and its R.
+  const std::string resonance = After(text.out, "Resonance (X = 0)");
+  ASSERT_EQ(std::sscanf(resonance.c_str(), "%lf MHz", &f), 1);
+  ASSERT_NE(resonance.find(", R "), std::string::npos);
+  ASSERT_EQ(std::sscanf(resonance.substr(resonance.find(", R ")).c_str(), ", R %lf ohm", &r), 1);
   ExpectShown(Number(d["resonance"]["frequency_mhz"]), f, 3);
   ExpectShown(Number(d["resonance"]["r_ohm"]), r, 1);
   double low = 0, high = 0;
@@ -89,12 +93,23 @@ void ExpectAgreement(const std::vector<std::string>& arguments, const std::strin
     ExpectShown(Number(d["swr2_band"]["low_mhz"]), low, 3);
     ExpectShown(Number(d["swr2_band"]["high_mhz"]), high, 3);
   }
-  double gain = 0, azimuth = 0, elevation = 0, back = 0;
-  ASSERT_EQ(
-      std::sscanf(After(text.out, "Maximum gain").c_str(),
-                  "%lf dBi at azimuth %lf deg, elevation %lf deg", &gain, &azimuth, &elevation),
-      3);
+  double gain = 0, gain_within = 0, azimuth = 0, elevation = 0, back = 0;
+  ASSERT_EQ(std::sscanf(After(text.out, "Maximum gain").c_str(),
+                        "%lf dBi (+- %lf dB) at azimuth %lf deg, elevation %lf deg", &gain,
+                        &gain_within, &azimuth, &elevation),
+            4);
   ExpectShown(Number(d["gain"]["dbi"]), gain, 2);
+  // The text never shows an uncertainty under its last digit.
+  ExpectShown(std::max(Number(d["gain"]["uncertainty_db"]), 0.01), gain_within, 2);
+  double r_within = 0, x_within = 0;
+  const std::size_t within = text.out.find("(+- ", text.out.find("Feed impedance"));
+  ASSERT_EQ(std::sscanf(text.out.c_str() + within, "(+- %lf ohm in R, %lf ohm in X)", &r_within,
+                        &x_within),
+            2);
+  ExpectShown(std::max(Number(d["feed"]["r_uncertainty_ohm"]), 0.1), r_within, 1);
+  ExpectShown(std::max(Number(d["feed"]["x_uncertainty_ohm"]), 0.1), x_within, 1);
+  EXPECT_EQ(d["health"].kind, JsonValue::Kind::kArray);
+  EXPECT_TRUE(d["health"].items.empty()) << text.out;
   EXPECT_EQ(Number(d["gain"]["azimuth_deg"]), azimuth);
   EXPECT_EQ(Number(d["gain"]["elevation_deg"]), elevation);
   ASSERT_EQ(std::sscanf(After(text.out, "Front-to-back").c_str(), "%lf dB", &back), 1);

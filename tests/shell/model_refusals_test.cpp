@@ -73,6 +73,13 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
       {{"--nec", "12", "14.2", "15", "--trim"},
        "--trim does not apply to entry 12: the rhombic is terminated, a travelling-wave antenna "
        "that resonates nowhere"},
+      // On a bare ground rod the feed is the rod's, not the antenna's: no cut to trim.
+      {{"--model", "13", "2.0", "--ground", "average", "--radials", "0", "--trim"},
+       "--trim needs radials on entry 13: over a bare ground rod the feed impedance is the rod's "
+       "contact with the ground, not the antenna's, and no cut makes it resonate"},
+      {{"--nec", "4", "7.1", "--radials", "0", "--trim"},
+       "--trim needs radials on entry 4: over a bare ground rod the feed impedance is the rod's "
+       "contact with the ground, not the antenna's, and no cut makes it resonate"},
       {{"--nec", "10", "14.2", "--feedline", "RG-58,30m"},
        "--feedline belongs to --model, not --nec"},
       {{"--model", "10", "14.2", "--feedline"}, "--feedline needs a value"},

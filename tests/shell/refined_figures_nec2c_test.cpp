@@ -110,12 +110,15 @@ TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThe
     const Ran deck = RunZefna(nec, c.design[0]);
     const Ran ran = RunZefna(model, c.design[0]);
     ASSERT_EQ(ran.status, 0) << ran.err;
+    // The frequency, its uncertainty where it has one, and R.
     const std::vector<double> resonance = LineNumbers(ran.out, "Resonance (X = 0) :");
-    ASSERT_EQ(resonance.size(), 2U);
+    ASSERT_GE(resonance.size(), 2U);
+    ASSERT_LE(resonance.size(), 3U);
     std::vector<double> near = {resonance[0]};
     if (c.band) {
+      // The edges, then their uncertainties where they have them.
       const std::vector<double> band = LineNumbers(ran.out, "SWR at most 2     :");
-      ASSERT_EQ(band.size(), 2U);
+      ASSERT_GE(band.size(), 2U);
       near.push_back(band[0]);
       near.push_back(band[1]);
     }
@@ -136,7 +139,7 @@ TEST(RefinedFigures, BandEdgesAndResonanceSitWhereAFineSweepOfTheSameDeckPutsThe
       ASSERT_FALSE(std::isnan(truth.frequency_mhz)) << "no crossing within 0.3 % of " << near[i];
       EXPECT_NEAR(near[i], truth.frequency_mhz, 3e-4 * truth.frequency_mhz + 0.0005);
       if (i == 0) {
-        EXPECT_NEAR(resonance[1], truth.resistance_ohm, 0.005 * truth.resistance_ohm + 0.05);
+        EXPECT_NEAR(resonance.back(), truth.resistance_ohm, 0.005 * truth.resistance_ohm + 0.05);
       }
     }
   }
