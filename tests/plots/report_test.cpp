@@ -31,7 +31,6 @@ TEST(SummaryText, WritesAReactanceThatRoundsToZeroWithAPlusSign) {
   }
 }
 
-
 // A summary built by hand: each uncertainty beside its figure (on the line under it where the line
 // would pass 80 columns), none shown under its last digit, and the health check's notes wrapped
 // under their label.
