@@ -162,6 +162,9 @@ nec::ReadResult JoinRuns(const std::vector<nec::Model>& runs,
   nec::Output whole;
   whole.wires = outputs.front().wires;
   whole.segments = outputs.front().segments;
+  // Mended only where every run's engine said so.
+  whole.ground_mended = std::all_of(outputs.begin(), outputs.end(),
+                                    [](const nec::Output& output) { return output.ground_mended; });
   std::vector<nec::FeedPoint> pattern_feed;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const std::vector<nec::FeedPoint>& feeds = outputs[i].feeds;

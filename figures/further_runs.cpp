@@ -40,6 +40,7 @@ nec::Model PatternOnly(const nec::Model& model, const nec::Pattern& pattern) {
 nec::Output PatternPart(const nec::Output& output) {
   nec::Output part;
   part.wires = output.wires;
+  part.ground_mended = output.ground_mended;
   part.feeds.push_back(output.feeds.back());
   part.pattern_frequency_mhz = output.pattern_frequency_mhz;
   part.gains = output.gains;

@@ -230,8 +230,9 @@ void CheckGround(const HealthInput& input, std::vector<HealthNote>& notes) {
   }
   if (input.ground == nec::GroundKind::kReal && !input.engine_ground_mended) {
     Add(notes, "engine-ground",
-        "This nec2c's Sommerfeld ground code has known faults: over a real ground its figures "
-        "may be wrong");
+        "This engine is a stock nec2c, whose Sommerfeld-ground code has four known faults: "
+        "over a real ground, wires long and low over it may get wrong figures (zefna's own "
+        "engine, zefna-nec2c, mends them)");
   }
 }
 

@@ -68,7 +68,8 @@ SummaryResult Summarize(const nec::Model& model, const nec::Output& output,
   HealthInput health = HealthInputFor(model, output);
   health.sweep = summary.sweep;
   health.average_gain = summary.average_gain;
-  health.engine_ground_mended = request.engine_ground_mended;
+  // The engine says in its output whether its ground code is the mended one.
+  health.engine_ground_mended = request.engine_ground_mended && output.ground_mended;
   summary.health = HealthCheck(health);
   return {std::move(summary), ""};
 }

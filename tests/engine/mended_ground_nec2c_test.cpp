@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nec/deck.h"
+#include "tests/support/command_run.h"
 #include "tests/support/design_model.h"
 #include "tests/support/engine_support.h"
 #include "tests/support/nec2c_tables.h"
@@ -119,6 +120,29 @@ TEST(MendedGround, TheBobtailIsSmoothAndPositiveInAFineSweep) {
     for (const Impedance& point : Feeds(*old)) negative = negative || point.real() < 0;
     EXPECT_TRUE(negative) << "Debian's nec2c no longer shows the fault";
   }
+}
+
+// The report says when the engine that ran is a stock nec2c over a real ground, and what it got
+// wrong there; the engine built here gives the Zepp of 7.1 MHz 6 m over average ground a sound
+// model, of which the report says nothing.
+TEST(MendedGround, TheReportSaysWhenAStockEngineRanOverARealGround) {
+  SKIP_WITHOUT_ENGINE();
+  const std::optional<engine::FileName> stock = testing_support::StockEngine();
+  if (!stock) GTEST_SKIP() << "Debian's nec2c is not installed to compare with";
+  const std::vector<std::string> zepp = {"--model", "0",        "7.1", "--ground",
+                                         "average", "--height", "6"};
+  const testing_support::CommandResult own =
+      testing_support::RunToEnd(zepp, testing_support::NewFolder("zefna-mended-own"));
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_EQ(own.out.find("Model health"), std::string::npos) << own.out;
+  std::vector<std::string> with_stock = zepp;
+  with_stock.insert(with_stock.end(), {"--engine", *stock});
+  const testing_support::CommandResult old =
+      testing_support::RunToEnd(with_stock, testing_support::NewFolder("zefna-mended-stock"));
+  ASSERT_EQ(old.status, 0) << old.err;
+  EXPECT_NE(old.out.find(" Model health      : This engine is a stock nec2c"), std::string::npos)
+      << old.out;
+  EXPECT_NE(old.out.find(" Model health      : Feed resistance -"), std::string::npos) << old.out;
 }
 
 // Where no Sommerfeld integral is taken nothing may change: every design in free space and over

@@ -70,7 +70,13 @@ TEST(SummaryText, GivesTheBeamsFrontToBackElevationAndBand) {
             " Front-to-back     : 13.8 dB\n"
             " Beamwidth at -3 dB: 71 deg in azimuth, from 324 to 36 deg\n"
             "                     33 deg in elevation, from 13 to 46 deg\n"
-            " Average gain test : none: a real ground's losses are not in nec2c's efficiency\n");
+            " Average gain test : none: a real ground's losses are not in nec2c's efficiency\n"
+            // The fixture is Debian's nec2c's output over a real ground: its heading does not say
+            // that its ground code is mended.
+            " Model health      : This engine is a stock nec2c, whose Sommerfeld-ground code\n"
+            "                     has four known faults: over a real ground, wires long and\n"
+            "                     low over it may get wrong figures (zefna's own engine,\n"
+            "                     zefna-nec2c, mends them)\n");
 }
 
 TEST(SummaryText, SaysSoWhereThereIsNoResonanceAndNoMatch) {
