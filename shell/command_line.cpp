@@ -13,7 +13,7 @@ namespace {
 
 std::string Usage() {
   return "usage: zefna [--help | --version]\n       " + UsageLine(Command::kNec) + "\n       " +
-         UsageLine(Command::kModel) + "\n";
+         UsageLine(Command::kModel) + "\n       zefna --nec | --model FILE [OPTION]...\n";
 }
 
 constexpr std::string_view kAbout =
@@ -63,6 +63,9 @@ constexpr std::string_view kAbout =
     "--trim cuts what tunes the antenna until nec2c finds it resonant at the design\n"
     "frequency, --match adds the networks that match its feed to the line, and --json\n"
     "writes the figures as one JSON document; zefna(1) tells the grounds and the rest.\n"
+    "\n"
+    "--model FILE runs a NEC-2 deck written elsewhere (- is standard input) with the same\n"
+    "figures and options; --nec FILE --trim writes it trimmed. zefna(1) lists the cards.\n"
     "\n"
     "Options of --nec and --model:\n";
 
@@ -123,7 +126,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
   if (first == "--nec") {
     const auto design = DesignModelFromArguments(arguments.subspan(2));
     if (const Refusal* refusal = std::get_if<Refusal>(&design)) {
-      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, 2};
+      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, refusal->status};
     }
     return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }

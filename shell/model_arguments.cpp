@@ -28,6 +28,7 @@
 #include "console/operations.h"
 #include "nec/geometry.h"
 #include "nec/grounds.h"
+#include "shell/deck_model.h"
 
 namespace shell {
 
@@ -395,6 +396,7 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
     const antennas::ModelOptions& options) {
   const std::string name(CommandName(command));
   if (values.empty()) return FormRefusal(name + " needs the entry of a design and its values");
+  if (NamesDeck(values)) return DeckModel(values, options);
   const std::string_view entry_text = values[0];
   if (const std::optional<std::int32_t> number = console::ParseWhole(entry_text);
       number && *number == 11) {

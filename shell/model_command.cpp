@@ -25,6 +25,7 @@
 #include "plots/svg.h"
 #include "shell/command_output.h"
 #include "shell/cut_sensitivity.h"
+#include "shell/deck_model.h"
 #include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
@@ -258,8 +259,10 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
-                                      GroundText(design.model.ground)};
+  std::vector<std::string> heading =
+      design.model.deck ? DeckHeading(design)
+                        : std::vector<std::string>{design.name + ": NEC-2 model by nec2c", values};
+  heading.push_back(GroundText(design.model.ground));
   // A height means nothing in free space.
   if (design.model.ground.kind != nec::GroundKind::kFree) {
     heading.push_back("Height: " + HeightText(design.model));
@@ -275,8 +278,11 @@ int RunModelCommand(std::span<const char* const> arguments) {
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
   const CommandOptions& options = split.options;
   auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
-  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refuse(refusal->message, refusal->status);
+  }
+  if (options.band && !std::get<antennas::DesignModel>(built).directional &&
+      !std::get<antennas::DesignModel>(built).model.deck) {
     return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
   if (const std::optional<Refusal> refusal =

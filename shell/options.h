@@ -15,6 +15,7 @@ namespace shell {
 // Why the command line names no model: one line, without the program's name before it.
 struct Refusal {
   std::string message;
+  int status = 2;  // 1 where a file could not be read
 };
 
 // The line after a refusal of how the command line is written (an unknown option, a value too

@@ -10,6 +10,7 @@
 #include "nec/deck.h"
 #include "plots/report.h"
 #include "shell/command_output.h"
+#include "shell/deck_model.h"
 #include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
@@ -54,6 +55,7 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
                        const engine::EngineSettings& settings) {
+  if (formula.model.deck) return TrimDeck(command, formula, settings);
   const auto build = [&](double factor) -> std::optional<antennas::DesignModel> {
     antennas::ModelOptions scaled = options;
     scaled.cut_factor = factor;
@@ -118,7 +120,8 @@ std::string TrimText(const TrimmedDesign& design) {
   text += std::string(plots::kSummaryValueColumn, ' ') + "(" + std::to_string(trim.runs) +
           " runs of nec2c; " + "it now resonates within " + WithinText(trim.resonance_within) +
           " of it)\n";
-  std::string heading = std::string(plots::kSummaryValueColumn, ' ') + "the formula's";
+  std::string heading = std::string(plots::kSummaryValueColumn, ' ') +
+                        (design.formula.model.deck ? "the deck's" : "the formula's");
   heading.resize(plots::kSummaryValueColumn + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
   for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {
@@ -160,7 +163,9 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
   auto built = DesignModelFromValues(Command::kNec, split.values, split.options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refuse(refusal->message, refusal->status);
+  }
   const antennas::DesignModel& formula = std::get<antennas::DesignModel>(built);
   if (!split.options.trim) return WriteAll(stdout, nec::Deck(formula.model)) ? 0 : 1;
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values, split.options.model)) {

@@ -75,6 +75,7 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithItsReasonStatus2AndNoScreen) {
       "usage: zefna [--help | --version]\n"
       "       zefna --nec ENTRY VALUE... [OPTION]...\n"
       "       zefna --model ENTRY VALUE... [OPTION]...\n"
+      "       zefna --nec | --model FILE [OPTION]...\n"
       "Try 'zefna --help' for more information.\n";
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
