@@ -45,8 +45,8 @@ std::optional<std::string> GroundFeedRefusal(const ModelOptions& options, nec::G
     return std::nullopt;
   }
   if (ground == nec::GroundKind::kPerfect && options.radials && *options.radials > 0) {
-    return "a perfect ground needs no radials: --radials counts only over average ground or "
-           "with --height";
+    return "a perfect ground needs no radials: --radials counts over a real ground (average, "
+           "wet, very-dry, EPS,SIGMA and the rest) or with --height";
   }
   return std::nullopt;
 }

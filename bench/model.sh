@@ -3,7 +3,8 @@
 # of `zefna --nec`), for the rhombic over average ground, the W2PV Yagi, the log periodic Yagi
 # (with its band's nine pattern runs) and the models cut finest for their short pieces (the
 # Sterba curtain and the collinear at 1.8 MHz, the loaded vertical and the bobtail curtain on
-# their radials over average ground); prints each wall time and the ratio of the two.
+# their radials over average ground), and a deck written elsewhere; prints each wall time and the
+# ratio of the two.
 # Usage: bench/model.sh [path/to/zefna] [RUNS]; each figure is the best of RUNS runs (3 by default).
 set -euo pipefail
 zefna=${1:-build/zefna}
@@ -50,3 +51,5 @@ report "Sterba curtain, 1.8 MHz" 6 1.8
 report "collinear, 1.8 MHz" 1 1.8
 report "loaded vertical, 7.1 MHz" 13 7.1
 report "bobtail curtain, 7.1 MHz" 4 7.1
+# A deck written elsewhere: xnec2c's inverted-L over its ground of radials, 55 frequencies.
+report "xnec2c inverted-L deck" tests/nec/fixtures/xnec2c/10-80m_Inverted-L.nec

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "console/ascii_fallback.h"
 #include "console/posix_signals.h"
 
 namespace console {
@@ -33,7 +35,8 @@ PosixConsole::PosixConsole(int in_fd, int out_fd, const Setup& setup)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       in_terminal_(isatty(in_fd) != 0),
-      out_terminal_(isatty(out_fd) != 0) {
+      out_terminal_(isatty(out_fd) != 0),
+      ascii_(setup.terminal && setup.ascii) {
   Style style;
   style.screen = setup.terminal ? Screen::kTerminal : Screen::kPlain;
   style.colour = setup.colour;
@@ -110,7 +113,9 @@ void PosixConsole::TakeRequests() {
   Redraw();
 }
 
-bool PosixConsole::WriteOut(std::string_view bytes) {
+bool PosixConsole::WriteOut(std::string_view text) {
+  const std::string fallback = ascii_ ? AsciiFallback(text) : std::string();
+  const std::string_view bytes = ascii_ ? std::string_view(fallback) : text;
   SetOnLineStart(false);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -206,6 +211,12 @@ std::unique_ptr<StandardConsole> OpenStandardConsole() {
   setup.keys = setup.terminal && in_terminal;
   // A terminal in its own modes echoes what is typed on it.
   setup.echo_lines = !(in_terminal && out_terminal);
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string_view(value == nullptr ? "" : value);
+  };
+  setup.ascii = setup.terminal &&
+                !LocaleNamesUtf8(variable("LC_ALL"), variable("LC_CTYPE"), variable("LANG"));
   return std::make_unique<PosixConsole>(STDIN_FILENO, STDOUT_FILENO, setup);
 }
 

@@ -22,7 +22,11 @@ namespace console {
 // Ctrl-C and the other signal keys as before; each key is echoed live. A resize, Ctrl-L and a
 // resume after Ctrl-Z draw the current screen again.
 //
-// Any other output (a pipe, a file, or a terminal without sequences): plain, with a form feed
+// On a terminal whose locale is not UTF-8 (LC_ALL=C), the text is written as AsciiFallback
+// gives it, frames in "-", "|" and "+".
+//
+// Any other output (a pipe, a file, or a terminal without sequences): plain, the characters as
+// they are whatever the locale, with a form feed
 // for a clear, BEL for the beep and no escape sequence ever; the terminal's modes are left as
 // they are, and each finished line is echoed with "\n" unless the terminal echoes it itself.
 //
@@ -37,6 +41,7 @@ class PosixConsole final : public BufferedConsole {
     bool linux_console = false;
     bool keys = false;       // raw keys from a terminal on standard input
     bool echo_lines = true;  // when not raw
+    bool ascii = false;      // a terminal whose locale is not UTF-8: AsciiFallback's text
   };
   PosixConsole(int in_fd, int out_fd, const Setup& setup);
   ~PosixConsole() override;
@@ -61,6 +66,7 @@ class PosixConsole final : public BufferedConsole {
   bool in_terminal_, out_terminal_;
   bool raw_ = false;
   bool closed_ = false;
+  bool ascii_ = false;
   termios saved_modes_{}, raw_modes_{};
 };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -34,21 +35,65 @@ double Number(const std::vector<std::string_view>& fields, std::size_t index) {
   return std::max(0.0, std::trunc(value));
 }
 
-// The unknowns a geometry card adds to `count` so far, or what it makes of them.
-double AfterCard(std::string_view name, const std::vector<std::string_view>& fields, double count) {
-  if (name == "GW" || name == "GA" || name == "GH") return count + Number(fields, 1);
-  if (name == "SP") return count + 2;
-  if (name == "SM") return count + 2 * Number(fields, 0) * Number(fields, 1);
-  if (name == "GM") return count * (1 + Number(fields, 1));
-  if (name == "GR") return count * std::max(1.0, Number(fields, 1));
-  if (name == "GX") {
+// The structure's unknowns as its cards make them: each wire's tag and segments in order, and
+// the patches' unknowns.
+struct Structure {
+  std::vector<std::pair<double, double>> wires;
+  double patches = 0;
+
+  double Count() const {
+    double count = patches;
+    for (const auto& wire : wires) count += wire.second;
+    return count;
+  }
+  // `copies` further copies, each `increment` on in tag, of the wires from the first of tag
+  // `first_tag` on (nec2c's GM), or of all of them and the patches with a first tag of 0.
+  void Copy(double copies, double increment, double first_tag) {
+    std::size_t first = 0;
+    if (first_tag > 0) {
+      while (first < wires.size() && wires[first].first != first_tag) ++first;
+    }
+    const std::size_t end = wires.size();
+    // A structure past any engine's reach is only counted, not copied out wire by wire.
+    if (Count() * (1 + copies) > 1e6) {
+      wires.emplace_back(0, Count() * copies);
+      return;
+    }
+    // Within 1e6 unknowns, so fewer than 1e6 copies.
+    const int count = static_cast<int>(copies);
+    for (int copy = 1; copy <= count; ++copy) {
+      for (std::size_t i = first; i < end; ++i) {
+        const double tag = wires[i].first;
+        wires.emplace_back(tag == 0 ? 0 : tag + copy * increment, wires[i].second);
+      }
+    }
+    if (first_tag <= 0) patches *= 1 + copies;
+  }
+};
+
+// What a geometry card makes of the structure so far.
+void AfterCard(std::string_view name, const std::vector<std::string_view>& fields,
+               Structure& structure) {
+  if (name == "GW" || name == "GA" || name == "GH") {
+    structure.wires.emplace_back(Number(fields, 0), Number(fields, 1));
+  } else if (name == "SP") {
+    structure.patches += 2;
+  } else if (name == "SM") {
+    structure.patches += 2 * Number(fields, 0) * Number(fields, 1);
+  } else if (name == "GM") {
+    structure.Copy(Number(fields, 1), Number(fields, 0), Number(fields, 8));
+  } else if (name == "GR") {
+    structure.Copy(std::max(1.0, Number(fields, 1)) - 1, Number(fields, 0), 0);
+  } else if (name == "GX") {
     // Each of the three digits of I1 that is 1 reflects the structure in one plane.
     const double planes =
         fields.size() > 1 ? static_cast<double>(std::count(fields[1].begin(), fields[1].end(), '1'))
                           : 0;
-    return count * std::pow(2.0, std::min(planes, 3.0));
+    const int reflections = static_cast<int>(std::min(planes, 3.0));
+    for (int plane = 0; plane < reflections; ++plane) {
+      structure.Copy(1, Number(fields, 0) * std::pow(2.0, plane), 0);
+    }
   }
-  return count;
 }
 
 // A value to two figures: "2.6", "15", "150".
@@ -63,7 +108,7 @@ std::string TwoFigures(double value) {
 }  // namespace
 
 int DeckSegments(std::string_view deck) {
-  double count = 0;
+  Structure structure;
   std::size_t start = 0;
   while (start < deck.size()) {
     const std::size_t end = std::min(deck.find('\n', start), deck.size());
@@ -73,9 +118,9 @@ int DeckSegments(std::string_view deck) {
     std::string name = {static_cast<char>(std::toupper(static_cast<unsigned char>(line[0]))),
                         static_cast<char>(std::toupper(static_cast<unsigned char>(line[1])))};
     if (name == "GE") break;
-    count = std::min(AfterCard(name, Fields(line), count), 1e9);
+    AfterCard(name, Fields(line), structure);
   }
-  return static_cast<int>(count);
+  return static_cast<int>(std::min(structure.Count(), 1e9));
 }
 
 double RunMemoryBytes(int segments) {

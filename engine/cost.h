@@ -8,7 +8,8 @@
 namespace engine {
 
 // The unknowns of a deck's matrix: the segments its GW, GA and GH cards make and twice the
-// patches of its SP and SM cards, with the copies GM, GR and GX make of them. nec2c solves one
+// patches of its SP and SM cards, with the copies GM, GR and GX make of them (a GM with a first
+// tag, the wires from the first of that tag on, as nec2c copies them). nec2c solves one
 // N x N matrix of complex doubles for them; a deck with symmetry solves a smaller one, so this
 // is never less than what it needs.
 int DeckSegments(std::string_view deck);

@@ -64,10 +64,12 @@ std::string ProgressLine::Update(int done, int total, std::chrono::milliseconds 
   return text;
 }
 
+// The blanks reach past the widest line by the two columns of a "^C" or "^\\" that the terminal
+// echoes after it when the keys are typed, so that the echo goes with the line.
 std::string ProgressLine::Clear() const {
   if (width_ == 0) return "";
   std::string text(1, '\r');
-  text.append(width_, ' ').push_back('\r');
+  text.append(width_ + kEchoRoom, ' ').push_back('\r');
   return text;
 }
 

@@ -29,8 +29,9 @@ class FeedCounter {
 // done, and once a frequency is done the time left at the rate so far, counting down between
 // counts: "main sweep: 23 of 62 frequencies (37 %), about 2 min left". A line wider than
 // kProgressWidth loses the share, then the time left, then the count, so that it never wraps on
-// an 80-column terminal.
-inline constexpr std::size_t kProgressWidth = 79;
+// an 80-column terminal, not even with the terminal's "^C" echoed after it (kEchoRoom).
+inline constexpr std::size_t kEchoRoom = 2;
+inline constexpr std::size_t kProgressWidth = 79 - kEchoRoom;
 class ProgressLine {
  public:
   explicit ProgressLine(std::string stage = "nec2c") : stage_(std::move(stage)) {}

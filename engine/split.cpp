@@ -12,8 +12,10 @@ int FrequencyCount(const nec::Model& model) {
 
 double PatternWeight(const nec::Model& model) {
   if (!model.pattern) return 0;
-  double segments = 0;
-  for (const nec::Wire& wire : model.wires) segments += wire.segments;
+  double segments = model.deck ? model.deck->segments : 0;
+  if (!model.deck) {
+    for (const nec::Wire& wire : model.wires) segments += wire.segments;
+  }
   const double directions =
       static_cast<double>(model.pattern->theta_count) * model.pattern->phi_count;
   return directions / (5.5 * segments + 0.007 * segments * segments);
@@ -123,7 +125,11 @@ std::vector<nec::Model> SplitRun(const nec::Model& model, int processes) {
   const int count = model.sweep ? model.sweep->count : 0;
   const int limit = std::max(processes, 1);
   if (FrequencyCount(model) == 0) return {model};
-  if (model.ground.kind == nec::GroundKind::kReal) return EachFrequencyAlone(model, limit);
+  // A deck's ground of reflection coefficients keeps no tables between frequencies.
+  const bool tables = !model.deck || model.deck->sommerfeld || model.deck->ground.empty();
+  if (model.ground.kind == nec::GroundKind::kReal && tables) {
+    return EachFrequencyAlone(model, limit);
+  }
   if (limit == 1) return {model};
   std::vector<nec::Model> split;
   if (!model.pattern) {

@@ -36,7 +36,8 @@ double PatternWeight(const nec::Model& model);
 // is shared out by azimuth over the number of runs that makes the longer of a slice's run and an
 // even share of all the work in the queue least, where each slice, which solves the matrix
 // again, must save half a frequency's time: the rhombic's 9 frequencies over 15 give 9 runs of
-// one and the pattern whole.
+// one and the pattern whole. A deck's ground of reflection coefficients (GN 0), which has no
+// such tables, is split as free space is.
 //
 // A model with nothing to run gives the model itself.
 std::vector<nec::Model> SplitRun(const nec::Model& model, int processes);

@@ -80,7 +80,9 @@ std::vector<nec::Pattern> FinePatterns(const nec::Pattern& whole, const Maximum&
 
 void AddFinePattern(Summary& summary, const std::vector<nec::GainPoint>& gains) {
   summary.maximum = Finer(summary.maximum, gains);
-  summary.azimuth = Merged(summary.azimuth, AzimuthCut(gains, summary.maximum));
+  summary.azimuth =
+      Merged(summary.azimuth,
+             AzimuthCutAt(gains, AzimuthCutElevation(summary.maximum, summary.over_ground)));
   summary.elevation = Merged(summary.elevation, ElevationCut(gains, summary.maximum));
   summary.azimuth_beam = HalfPowerBeam(summary.azimuth);
   summary.elevation_beam = HalfPowerBeam(summary.elevation);

@@ -174,19 +174,26 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
   ModelFigures figures;
   const nec::Model thinned = ThinnedRun(model);
   const nec::Model coarse = nec::Resegmented(thinned, kSecondSegmentation);
+  // A deck read from elsewhere is segmented by its own cards, which resegmenting its drawn-out
+  // wires does not change: it has no second solution to weigh the figures by.
+  const bool second_solution = !model.deck;
   engine::EngineSettings main = settings;
   main.stage = "main sweep";
-  figures.run = engine::RunModels({model, coarse}, main);
+  figures.run = engine::RunModels(
+      second_solution ? std::vector<nec::Model>{model, coarse} : std::vector<nec::Model>{model},
+      main);
   if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
   figures.summary = Summarize(model, figures.run.outputs.front(), request);
   if (!figures.summary.summary) return figures;
   Summary& summary = *figures.summary.summary;
   // The two are compared on the same thinned sweep and pattern, so that their sampling is alike.
-  const SummaryResult first =
-      Summarize(thinned, ThinnedOutput(model, figures.run.outputs.front()), request);
-  const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
-  if (first.summary && second.summary) {
-    summary.uncertainty = UncertaintyOf(*first.summary, *second.summary);
+  if (second_solution) {
+    const SummaryResult first =
+        Summarize(thinned, ThinnedOutput(model, figures.run.outputs.front()), request);
+    const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
+    if (first.summary && second.summary) {
+      summary.uncertainty = UncertaintyOf(*first.summary, *second.summary);
+    }
   }
   std::vector<double> band;
   if (further.band_low_mhz && further.band_high_mhz) {

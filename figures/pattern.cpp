@@ -99,14 +99,22 @@ Maximum FindMaximum(const std::vector<nec::GainPoint>& gains) {
 }
 
 Cut AzimuthCut(const std::vector<nec::GainPoint>& gains, const Maximum& maximum) {
+  return AzimuthCutAt(gains, maximum.direction.elevation_degrees);
+}
+
+Cut AzimuthCutAt(const std::vector<nec::GainPoint>& gains, double elevation_degrees) {
   std::vector<CutPoint> points;
   for (const nec::GainPoint& gain : gains) {
     const Direction direction = DirectionOf(gain);
-    if (std::abs(direction.elevation_degrees - maximum.direction.elevation_degrees) < kSameAngle) {
+    if (std::abs(direction.elevation_degrees - elevation_degrees) < kSameAngle) {
       points.push_back({direction.azimuth_degrees, gain.total_dbi});
     }
   }
   return Finish(std::move(points));
+}
+
+double AzimuthCutElevation(const Maximum& maximum, bool over_ground) {
+  return over_ground ? maximum.direction.elevation_degrees : 0;
 }
 
 Cut ElevationCut(const std::vector<nec::GainPoint>& gains, const Maximum& maximum) {

@@ -39,6 +39,14 @@ struct Cut {
 // being the azimuth.
 Cut AzimuthCut(const std::vector<nec::GainPoint>& gains, const Maximum& maximum);
 
+// Every azimuth at `elevation_degrees`, the angle being the azimuth.
+Cut AzimuthCutAt(const std::vector<nec::GainPoint>& gains, double elevation_degrees);
+
+// The elevation the azimuth pattern is cut at: over ground the maximum's, where a builder aims
+// it; in free space 0, the plane broadside to the designs' horizontal wires, where a pattern
+// nearly the same all round would otherwise be cut wherever its maximum happens to lie.
+double AzimuthCutElevation(const Maximum& maximum, bool over_ground);
+
 // The vertical plane through the maximum's azimuth, seen from its side with the forward
 // direction to the right: the angle is the elevation toward the maximum's azimuth (0 at the
 // horizon, 90 at the zenith) and 180 minus the elevation toward the opposite azimuth, where the

@@ -26,7 +26,8 @@ std::vector<SweepPoint> SweepPoints(const nec::Model& model, const nec::Output& 
 void AddPatternFigures(const nec::Output& output, bool directional, Summary& summary) {
   summary.maximum = FindMaximum(output.gains);
   if (directional) summary.front_to_back_db = FrontToBack(output.gains, summary.maximum);
-  summary.azimuth = AzimuthCut(output.gains, summary.maximum);
+  summary.azimuth =
+      AzimuthCutAt(output.gains, AzimuthCutElevation(summary.maximum, summary.over_ground));
   summary.elevation = ElevationCut(output.gains, summary.maximum);
   summary.azimuth_beam = HalfPowerBeam(summary.azimuth);
   summary.elevation_beam = HalfPowerBeam(summary.elevation);
@@ -57,8 +58,8 @@ SummaryResult Summarize(const nec::Model& model, const nec::Output& output,
     summary.band = AcrossBand(summary.sweep, request.reference_ohm, *request.band_low_mhz,
                               *request.band_high_mhz);
   }
-  AddPatternFigures(output, request.directional, summary);
   summary.over_ground = model.ground.kind != nec::GroundKind::kFree;
+  AddPatternFigures(output, request.directional, summary);
   // A real ground takes power that the engine's efficiency leaves out: no test there.
   summary.real_ground = model.ground.kind == nec::GroundKind::kReal;
   if (!summary.real_ground && feed.efficiency_percent) {

@@ -52,6 +52,15 @@ class Card {
     text_ += Real(value, true);
     return *this;
   }
+  Card& Digits(double value, int digits) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, digits - 1);
+    text_ += ' ';
+    text_.append(buffer.data(), result.ptr);
+    return *this;
+  }
+  std::size_t Size() const { return text_.size(); }
   void AppendTo(std::string& deck) const {
     deck += text_;
     deck += '\n';
@@ -79,11 +88,17 @@ void AppendComment(std::string& deck, std::string_view comment) {
   } while (!comment.empty());
 }
 
+void AppendGroundCard(std::string& deck, const Model& model);
+
 void AppendGround(std::string& deck, const Model& model) {
   // With a ground, wires that end on it are joined to it; a flag other than 0 without a ground
   // card would stand for a perfect ground, so free space always has 0.
   const bool joined = model.ground.kind != GroundKind::kFree && TouchesGround(model);
   Card("GE").Int(joined ? 1 : 0).AppendTo(deck);
+  AppendGroundCard(deck, model);
+}
+
+void AppendGroundCard(std::string& deck, const Model& model) {
   switch (model.ground.kind) {
     case GroundKind::kFree:
       break;
@@ -131,7 +146,7 @@ void AppendLoadsAndLines(std::string& deck, const Model& model) {
   }
 }
 
-void AppendRun(std::string& deck, const Model& model) {
+void AppendFeed(std::string& deck, const Model& model) {
   Card("EX")
       .Int(0)
       .Int(model.feed.tag)
@@ -140,6 +155,9 @@ void AppendRun(std::string& deck, const Model& model) {
       .Float(1)
       .Float(0)
       .AppendTo(deck);
+}
+
+void AppendRun(std::string& deck, const Model& model) {
   if (model.sweep) {
     const Sweep& sweep = *model.sweep;
     Card("FR")
@@ -213,16 +231,54 @@ void AppendWire(std::string& deck, int tag, const Wire& wire) {
   }
 }
 
+// The engine reads at most this many characters of a line.
+constexpr std::size_t kLongestCard = 132;
+
+// A card read from elsewhere, every field of it, the reals as exactly as the line allows: as
+// many digits as give each value back, or ten where that would make the card too long for the
+// engine (a value an SY expression computed can take seventeen).
+void AppendReadCard(std::string& deck, const nec::Card& read) {
+  Card exact(read.name);
+  Card shorter(read.name);
+  for (const int value : read.integers) {
+    exact.Int(value);
+    shorter.Int(value);
+  }
+  for (const double value : read.reals) {
+    exact.Exact(value);
+    shorter.Digits(value, 10);
+  }
+  (exact.Size() <= kLongestCard ? exact : shorter).AppendTo(deck);
+}
+
+// The deck's own cards, its ground the model's where it has no ground cards of its own left, and
+// the model's run.
+void AppendReadDeck(std::string& deck, const Model& model) {
+  const DeckCards& cards = *model.deck;
+  for (const nec::Card& card : cards.geometry) AppendReadCard(deck, card);
+  Card("GE").Int(cards.ground_flag).AppendTo(deck);
+  for (const nec::Card& card : cards.ground) AppendReadCard(deck, card);
+  if (cards.ground.empty()) AppendGroundCard(deck, model);
+  for (const nec::Card& card : cards.program) AppendReadCard(deck, card);
+  AppendRun(deck, model);
+}
+
 }  // namespace
 
 std::string Deck(const Model& model) {
   std::string deck;
   for (const std::string& comment : model.comments) AppendComment(deck, comment);
   deck += "CE\n";
+  if (model.deck) {
+    AppendReadDeck(deck, model);
+    deck += "EN\n";
+    return deck;
+  }
   int tag = 0;
   for (const Wire& wire : model.wires) AppendWire(deck, wire.continues ? tag : ++tag, wire);
   AppendGround(deck, model);
   AppendLoadsAndLines(deck, model);
+  AppendFeed(deck, model);
   AppendRun(deck, model);
   deck += "EN\n";
   return deck;

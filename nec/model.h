@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,33 @@ struct Height {
   double metres = 0;
 };
 
+// A card of a deck read from elsewhere, as the engine is to be given it again: its name, its
+// integer and real fields (SY symbols evaluated), and the line of the file it came from.
+struct Card {
+  std::string name;
+  std::vector<int> integers;
+  std::vector<double> reals;
+  int line = 0;
+};
+
+// A deck read from elsewhere (nec/deck_reader.h), kept as its cards, so that the engine is given
+// the structure it describes however the deck describes it (arcs, helices, copies, patches,
+// networks). The run (FR, RP, XQ) is the model's own sweep and pattern.
+struct DeckCards {
+  std::string file;            // as it was named ("-" for standard input)
+  std::vector<Card> geometry;  // from the first card after CE to the card before GE
+  int ground_flag = 0;         // GE's
+  // The GN and GD cards in force at the deck's first run; empty where the model's ground says
+  // it (a ground given in place of the deck's, or none).
+  std::vector<Card> ground;
+  std::vector<Card> program;  // LD, TL, NT, EX, EK, KH, PT, PQ before the first run
+  int segments = 0;           // wire segments and surface patches, copies included
+  std::size_t comments = 0;   // how many of the model's comments the deck itself has
+  // Whether the ground cards ask for the Sommerfeld solution (GN 2), whose tables the engine
+  // keeps from one frequency to the next, rather than reflection coefficients (GN 0).
+  bool sommerfeld = false;
+};
+
 // A whole model: what the deck says, card by card. Either part of the run may be left out, so
 // that a long sweep can be split over several runs of the engine.
 struct Model {
@@ -118,6 +146,10 @@ struct Model {
   // What a reader of the model's figures is to be told of it besides its ground and height: the
   // lines it takes, its ground system, a warning; the deck carries each as a comment too.
   std::vector<std::string> remarks;
+  // A deck read from elsewhere: its cards in place of `wires`, `feed`, `lines`, `loads` and the
+  // wire conductivity, which then hold what could be drawn out of them for whoever reads the
+  // model (its straight wires, its source).
+  std::optional<DeckCards> deck;
 };
 
 }  // namespace nec

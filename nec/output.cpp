@@ -176,7 +176,10 @@ std::string EngineError(std::string_view text) {
       continue;
     }
     if (Contains(line, "DATA CARD No:")) continue;  // an echo of a card, not a message
-    if (Contains(line, "ERROR") || Contains(line, "FAULTY") || Contains(line, "error")) {
+    // Most of the engine's reasons for stopping say ERROR; a few name the fault alone.
+    if (Contains(line, "ERROR") || Contains(line, "FAULTY") || Contains(line, "error") ||
+        Contains(line, "NO SEGMENT HAS") || Contains(line, "CHECK DATA") ||
+        Contains(line, "DATA FAULT")) {
       message = Trimmed(line);
     }
   }

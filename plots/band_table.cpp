@@ -57,11 +57,12 @@ std::string BandText(const figures::Summary& summary) {
                      std::to_string(points.size()) +
                      (points.size() == 1 ? " frequency\n" : " frequencies\n");
   const std::string top = Fixed(top_dbi, 0) + " dBi";
-  text += "  " + Right("MHz", 8) + Right("SWR", 9) + Right("gain", 10) + Right("F/B", 10) + "   0" +
+  // The gain has a column of 11, so that "16.95 dBi" stands two blanks clear of the SWR.
+  text += "  " + Right("MHz", 8) + Right("SWR", 9) + Right("gain", 11) + Right("F/B", 10) + "   0" +
           std::string(kBarColumns + 1 - 1 - top.size(), ' ') + top + "\n";
   for (const figures::BandPoint& point : points) {
     text += "  " + Right(Fixed(point.frequency_mhz, 3), 8) + Right(SwrCell(point.swr), 9) +
-            Right(Fixed(point.gain_dbi, 2) + " dBi", 10) +
+            Right(Fixed(point.gain_dbi, 2) + " dBi", 11) +
             Right(BackCell(point.front_to_back_db), 10) + "   |" + Bar(point.gain_dbi, top_dbi) +
             "\n";
   }

@@ -63,7 +63,7 @@ void AddNetworks(std::string& text, const figures::Match& match) {
   }
 }
 
-void AddQuarterWave(std::string& text, const figures::Match& match) {
+void AddQuarterWave(std::string& text, const figures::Match& match, bool trimmable) {
   const figures::SweepPoint& feed = match.feed;
   if (match.quarter_wave) {
     AddSummaryLine(text, "Quarter-wave line",
@@ -84,11 +84,11 @@ void AddQuarterWave(std::string& text, const figures::Match& match) {
                                   {feed.resistance_ohm, feed.reactance_ohm}, match.frequency_mhz);
   AddSummaryLine(text, "Quarter-wave line",
                  "none: the feed is not close to resistive (X is " +
-                     Fixed(std::abs(feed.reactance_ohm) / feed.resistance_ohm, 2) + " of R),");
+                     Fixed(std::abs(feed.reactance_ohm) / feed.resistance_ohm, 2) + " times R),");
   AddContinuedLine(
       text, "a " + Fixed(section_ohm, 1) + "-ohm section would leave SWR " +
                 SwrText(figures::StandingWaveRatio(seen.real(), seen.imag(), match.line_ohm)) +
-                "; --trim first");
+                (trimmable ? "; --trim first" : "; an L-network above matches it"));
 }
 
 std::string RatioText(const figures::Transformer& transformer) {
@@ -138,12 +138,13 @@ std::string PartValue(const figures::MatchPart& part) {
   return Fixed(part.value * 1e6, 2) + " uH";
 }
 
-std::string MatchText(const figures::Match& match, std::span<const figures::SweepPoint> sweep) {
+std::string MatchText(const figures::Match& match, std::span<const figures::SweepPoint> sweep,
+                      bool trimmable) {
   std::string text = " Matching to " + Degrees(match.line_ohm) + " ohm at " +
                      Fixed(match.frequency_mhz, 3) +
                      " MHz, parts from the antenna toward the line:\n";
   AddNetworks(text, match);
-  AddQuarterWave(text, match);
+  AddQuarterWave(text, match, trimmable);
   const std::string ratio = RatioText(match.transformer);
   AddSummaryLine(text, "Balun or unun",
                  ratio + (ratio == "1:1" ? " (a current balun)" : " (antenna side to line side)") +

@@ -16,7 +16,9 @@ std::string PartValue(const figures::MatchPart& part);
 // parts from the antenna toward the line with their values, reactances and places, and where the
 // SWR stays within 2 with it in place; the quarter-wave section or why there is none; the nearest
 // balun or unun and the SWR it leaves; then a table of the SWR on the line at points across the
-// sweep, bare and with each in place.
-std::string MatchText(const figures::Match& match, std::span<const figures::SweepPoint> sweep);
+// sweep, bare and with each in place. Where no quarter-wave section will do, the text advises
+// --trim first on a `trimmable` design, else the L-networks.
+std::string MatchText(const figures::Match& match, std::span<const figures::SweepPoint> sweep,
+                      bool trimmable = true);
 
 }  // namespace plots

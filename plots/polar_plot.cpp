@@ -10,10 +10,11 @@ namespace plots {
 namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
-constexpr double kDeepestDb = -40;
+// Where the curve reaches the centre; deeper gains are drawn there too.
+constexpr double kDeepestDb = kFloorDb - kBelowFloorDb;
 
 PlotPoint OnPlot(double angle_degrees, double relative_db, double turn_degrees) {
-  const double radius = PlotRadius(relative_db);
+  const double radius = CurveRadius(relative_db);
   const double angle = (angle_degrees + turn_degrees) * kRadians;
   return {radius * std::cos(angle), radius * std::sin(angle)};
 }
@@ -46,6 +47,24 @@ class Grid {
 }  // namespace
 
 double PlotRadius(double relative_db) { return std::pow(0.89, -relative_db / 2.0); }
+
+double CurveRadius(double relative_db) {
+  if (relative_db >= kFloorDb) return PlotRadius(relative_db);
+  return PlotRadius(kFloorDb) * std::max(0.0, (relative_db - kDeepestDb) / kBelowFloorDb);
+}
+
+figures::Cut Clockwise(const figures::Cut& cut) {
+  figures::Cut turned{{}, cut.closed};
+  for (const figures::CutPoint& point : cut.points) {
+    turned.points.push_back(
+        {point.angle_degrees == 0 ? 0 : 360 - point.angle_degrees, point.gain_dbi});
+  }
+  std::sort(turned.points.begin(), turned.points.end(),
+            [](const figures::CutPoint& a, const figures::CutPoint& b) {
+              return a.angle_degrees < b.angle_degrees;
+            });
+  return turned;
+}
 
 std::vector<PlotPoint> CurvePoints(const figures::Cut& cut, double maximum_dbi, double turn_degrees,
                                    double step_degrees) {

@@ -21,13 +21,25 @@ struct PlotPoint {
   double y = 0;
 };
 
-// The curve of a cut on the unit plot, its gains relative to `maximum_dbi`, its angles turned
-// counterclockwise by `turn_degrees` (90 puts angle 0 at the top): between two points of the cut
-// the gain is interpolated linearly in dB every `step_degrees`, and a closed cut comes back to
-// its first point. Gains more than 40 dB down (the engine's -999.99 where there is none) count
-// as 40 dB down, so that a null is drawn as a line into the centre, not as a gap.
+// The innermost ring of every plot, kFloorDb below its outer one. A gain below it is drawn
+// inside it, at a radius shrinking linearly to the centre kBelowFloorDb further down, so that a
+// null is a line into the centre and no part of a pattern is flattened onto the floor:
+// CurveRadius(-45) is half of PlotRadius(-40), CurveRadius(-50) and below 0.
+inline constexpr double kFloorDb = -40;
+inline constexpr double kBelowFloorDb = 10;
+double CurveRadius(double relative_db);
+
+// The curve of a cut on the unit plot, its gains relative to `maximum_dbi` at CurveRadius, its
+// angles turned counterclockwise by `turn_degrees` (90 puts angle 0 at the top): between two
+// points of the cut the gain is interpolated linearly in dB every `step_degrees` (from no deeper
+// than the centre's, for the engine's -999.99 where there is no field), and a closed cut comes
+// back to its first point.
 std::vector<PlotPoint> CurvePoints(const figures::Cut& cut, double maximum_dbi, double turn_degrees,
                                    double step_degrees);
+
+// The cut with its angles turned the other way round, 360 - a, in order: drawn with a turn of 90
+// it reads as compass bearings, clockwise with 0 at the top.
+figures::Cut Clockwise(const figures::Cut& cut);
 
 // The plot of a cut in characters: 21 rows of 41 columns (11 rows, the upper half, when
 // `upper_half`), the centre '+', the rings in '.', the curve in '*' and its maximum '#'. Two

@@ -214,10 +214,12 @@ std::string SwrText(double swr) { return std::isfinite(swr) ? Fixed(swr, 2) : "i
 
 std::string PatternText(const figures::Summary& summary) {
   const figures::Maximum& maximum = summary.maximum;
-  std::string text = " Azimuth pattern at " + Degrees(maximum.direction.elevation_degrees) +
-                     " deg elevation, forward up\n";
-  text += Framed(DrawCut(summary.azimuth, maximum.gain_dbi, 90, false), "0 (forward)", "180",
-                 kPlotRows / 2, "90", "270");
+  std::string text = " Azimuth pattern at " +
+                     Degrees(figures::AzimuthCutElevation(maximum, summary.over_ground)) +
+                     " deg elevation, bearings clockwise" +
+                     (summary.front_to_back_db ? ", forward (0) up\n" : "\n");
+  text += Framed(DrawCut(Clockwise(summary.azimuth), maximum.gain_dbi, 90, false),
+                 summary.front_to_back_db ? "0 (forward)" : "0", "180", kPlotRows / 2, "270", "90");
   if (summary.over_ground) {
     const std::string azimuth = Degrees(maximum.direction.azimuth_degrees);
     const std::string back = Degrees(std::fmod(maximum.direction.azimuth_degrees + 180, 360));

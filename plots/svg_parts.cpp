@@ -28,6 +28,13 @@ std::string SvgText(double x, double y, std::string_view anchor, int size, std::
          "</text>\n";
 }
 
+std::string SvgHaloText(double x, double y, std::string_view anchor, int size,
+                        std::string_view text) {
+  std::string svg = SvgText(x, y, anchor, size, text);
+  svg.insert(5, " paint-order=\"stroke\" stroke=\"white\" stroke-width=\"3\"");
+  return svg;
+}
+
 std::string SvgLine(double x1, double y1, double x2, double y2, std::string_view style) {
   return "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" + SvgNumber(x2) +
          "\" y2=\"" + SvgNumber(y2) + "\" " + std::string(style) + "/>\n";

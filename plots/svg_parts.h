@@ -16,6 +16,10 @@ std::string SvgEscaped(std::string_view text);
 // A line of text at (x, y), anchored "start", "middle" or "end", in a font of `size`.
 std::string SvgText(double x, double y, std::string_view anchor, int size, std::string_view text);
 
+// The same text on a white halo, so that a label over a curve or a grid line stays readable.
+std::string SvgHaloText(double x, double y, std::string_view anchor, int size,
+                        std::string_view text);
+
 // A straight line, with the attributes `style` gives (stroke="..." and the like).
 std::string SvgLine(double x1, double y1, double x2, double y2, std::string_view style);
 

@@ -15,11 +15,20 @@ namespace plots {
 
 namespace {
 
+// Told apart by a colour-blind reader and in grey as well as in colour: by lightness (the model
+// dark blue, the limits a middle bluish green, the measurement a light orange) and by line (the
+// model solid, the measurement in long dashes, the limits dot-dashed).
 constexpr std::string_view kModelColour = "#1a3d8f";
-constexpr std::string_view kMeasuredColour = "#d2691e";
-constexpr std::string_view kLimitColour = "#c0392b";
-constexpr std::string_view kRadioColour = "#2e8b57";
-constexpr std::string_view kAfterCutColour = "#8e44ad";
+constexpr std::string_view kMeasuredColour = "#e69f00";
+constexpr std::string_view kLimitColour = "#009e73";
+constexpr std::string_view kMeasuredDashes = "9,4";
+constexpr std::string_view kLimitDashes = "7,3,1.5,3";
+// The smallest text of the charts.
+constexpr int kSmallText = 11;
+// The model at the radio's end, sky blue, lighter than the model; the measurement after the
+// cut, reddish purple, dashed.
+constexpr std::string_view kRadioColour = "#56b4e9";
+constexpr std::string_view kAfterCutColour = "#cc79a7";
 constexpr std::string_view kGridStyle = "stroke=\"#cccccc\" stroke-width=\"0.7\"";
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
@@ -36,9 +45,9 @@ std::string Polyline(const std::vector<SvgPoint>& points, std::string_view colou
   for (const SvgPoint& point : points) {
     list += SvgNumber(point.x) + "," + SvgNumber(point.y) + " ";
   }
-  std::string svg =
-      "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.6\"";
-  if (dashed) svg += " stroke-dasharray=\"5,3\"";
+  std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(colour) +
+                    "\" stroke-width=\"" + (dashed ? "2.2" : "1.6") + "\"";
+  if (dashed) svg += " stroke-dasharray=\"" + std::string(kMeasuredDashes) + "\"";
   return svg + " points=\"" + list + "\"/>\n";
 }
 
@@ -69,9 +78,10 @@ std::string SwrGrid(const ChartScale& scale) {
   for (const double swr : kSwrLines) {
     const double y = scale.Y((swr - 1) / (swr + 1));
     svg += SvgLine(scale.left, y, scale.right, y, kGridStyle);
-    svg += SvgText(scale.left - 5, y + 4, "end", 10, Fixed(swr, swr == std::round(swr) ? 0 : 1));
+    svg += SvgText(scale.left - 5, y + 4, "end", kSmallText,
+                   Fixed(swr, swr == std::round(swr) ? 0 : 1));
   }
-  svg += SvgText(scale.left - 5, scale.top + 4, "end", 10, "∞");
+  svg += SvgText(scale.left - 5, scale.top + 4, "end", kSmallText, "∞");
   const double step = TickStep(scale.last_mhz - scale.first_mhz);
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
   // Ticks at whole multiples of the step, counted so that no rounding adds up.
@@ -81,20 +91,42 @@ std::string SwrGrid(const ChartScale& scale) {
     const double tick = static_cast<double>(multiple) * step;
     const double x = scale.X(tick);
     svg += SvgLine(x, scale.top, x, scale.bottom, kGridStyle);
-    svg += SvgText(x, scale.bottom + 14, "middle", 10, Fixed(tick, decimals));
+    svg += SvgText(x, scale.bottom + 14, "middle", kSmallText, Fixed(tick, decimals));
   }
   return svg;
 }
 
+// The band's name at the top of its shade: beside the design frequency's line where that line
+// would run through it, else in the middle.
+std::string BandName(const figures::Summary& summary, const ChartScale& scale, double from,
+                     double to, std::string_view name) {
+  const double middle = (from + to) / 2;
+  const double design = scale.X(summary.design_mhz);
+  if (std::abs(design - middle) > 16) {
+    return SvgText(middle, scale.top + 13, "middle", kSmallText, name);
+  }
+  const bool room_right = design + 40 < scale.right;
+  return SvgText(room_right ? design + 4 : design - 4, scale.top + 13, room_right ? "start" : "end",
+                 kSmallText, name);
+}
+
+// Every amateur band the sweep reaches, shaded and named; a band that runs on past the chart's
+// edge says how far ("20 m to 14.350").
 std::string BandShade(const figures::Summary& summary, const ChartScale& scale) {
-  const std::optional<figures::AmateurBand> band = figures::BandHolding(summary.design_mhz);
-  if (!band || band->high_mhz < scale.first_mhz || band->low_mhz > scale.last_mhz) return "";
-  const double from = scale.X(std::max(band->low_mhz, scale.first_mhz));
-  const double to = scale.X(std::min(band->high_mhz, scale.last_mhz));
-  return "<rect x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
-         SvgNumber(to - from) + "\" height=\"" + SvgNumber(scale.bottom - scale.top) +
-         "\" fill=\"#e3efd5\"/>\n" +
-         SvgText((from + to) / 2, scale.top + 12, "middle", 10, std::string(band->name));
+  std::string svg;
+  for (const figures::AmateurBand& band : figures::AmateurBands()) {
+    if (band.high_mhz < scale.first_mhz || band.low_mhz > scale.last_mhz) continue;
+    const double from = scale.X(std::max(band.low_mhz, scale.first_mhz));
+    const double to = scale.X(std::min(band.high_mhz, scale.last_mhz));
+    std::string name(band.name);
+    if (band.low_mhz < scale.first_mhz) name += " from " + Fixed(band.low_mhz, 3);
+    if (band.high_mhz > scale.last_mhz) name += " to " + Fixed(band.high_mhz, 3);
+    svg += "<rect class=\"band\" x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) +
+           "\" width=\"" + SvgNumber(to - from) + "\" height=\"" +
+           SvgNumber(scale.bottom - scale.top) + "\" fill=\"#e3efd5\"/>\n" +
+           BandName(summary, scale, from, to, name);
+  }
+  return svg;
 }
 
 std::vector<SvgPoint> SwrCurve(std::span<const figures::SweepPoint> points, double reference_ohm,
@@ -107,10 +139,11 @@ std::vector<SvgPoint> SwrCurve(std::span<const figures::SweepPoint> points, doub
   return curve;
 }
 
-std::string Key(double x, double y, std::string_view colour, bool dashed, std::string_view what) {
+std::string Key(double x, double y, std::string_view colour, bool dashed, std::string_view what,
+                std::string_view dashes = kMeasuredDashes) {
   std::string style = "stroke=\"" + std::string(colour) + "\" stroke-width=\"1.6\"";
-  if (dashed) style += " stroke-dasharray=\"5,3\"";
-  return SvgLine(x, y - 4, x + 22, y - 4, style) + SvgText(x + 27, y, "start", 10, what);
+  if (dashed) style += " stroke-dasharray=\"" + std::string(dashes) + "\"";
+  return SvgLine(x, y - 4, x + 22, y - 4, style) + SvgText(x + 27, y, "start", kSmallText, what);
 }
 
 std::vector<figures::SweepPoint> MeasuredWithin(const figures::Summary& summary,
@@ -146,7 +179,8 @@ std::string SmithGrid(const SmithScale& scale) {
     svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
            "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
            "/>\n";
-    svg += SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", 9, Fixed(r, r < 1 ? 1 : 0));
+    svg +=
+        SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", kSmallText, Fixed(r, r < 1 ? 1 : 0));
     // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim, the
     // shorter way, which is the way inside the chart.
     for (const double x : {r, -r}) {
@@ -155,24 +189,143 @@ std::string SmithGrid(const SmithScale& scale) {
              SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
              " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
              std::string(kGridStyle) + "/>\n";
-      svg += SvgText(rim.x + (rim.x - cx) * 0.06, rim.y + (rim.y - cy) * 0.06 + 3, "middle", 9,
-                     (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
+      svg += SvgText(rim.x + (rim.x - cx) * 0.07, rim.y + (rim.y - cy) * 0.07 + 4, "middle",
+                     kSmallText, (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
     }
   }
   return svg;
 }
 
-// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled.
-std::string SwrCircles(const SmithScale& scale) {
+// Where a label of the charts' small text lies, roughly: its glyphs are at most 0.62 of the text's
+// size wide, and it stands from its baseline up to the size.
+struct LabelBox {
+  double left, top, right, bottom;
+};
+LabelBox BoxOf(double x, double y, std::string_view anchor, std::string_view text) {
+  const double width = 0.62 * kSmallText * static_cast<double>(text.size());
+  const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
+  return {left, y - kSmallText, left + width, y + 2};
+}
+bool Overlap(const LabelBox& a, const LabelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// `text` at (x, y), or moved down a line at a time until it overlaps none of `placed`, which it
+// joins.
+std::string Placed(std::vector<LabelBox>& placed, double x, double y, std::string_view anchor,
+                   const std::string& text) {
+  LabelBox box = BoxOf(x, y, anchor, text);
+  for (int tries = 0; tries < 12; ++tries) {
+    if (std::none_of(placed.begin(), placed.end(),
+                     [&box](const LabelBox& other) { return Overlap(box, other); })) {
+      break;
+    }
+    y += kSmallText + 2;
+    box = BoxOf(x, y, anchor, text);
+  }
+  placed.push_back(box);
+  return SvgHaloText(x, y, anchor, kSmallText, text);
+}
+
+// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled; the
+// labels join `placed`.
+std::string SwrCircles(const SmithScale& scale, std::vector<LabelBox>& placed) {
   std::string svg;
   for (const double swr : {1.5, 2.0, 3.0}) {
     const double r = scale.radius * (swr - 1) / (swr + 1);
     svg += "<circle cx=\"" + SvgNumber(scale.cx) + "\" cy=\"" + SvgNumber(scale.cy) + "\" r=\"" +
            SvgNumber(r) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
-           "\" stroke-width=\"0.9\" stroke-dasharray=\"4,3\"/>\n";
-    svg += SvgText(scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end", 9,
-                   "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
+           "\" stroke-width=\"1\" stroke-dasharray=\"" + std::string(kLimitDashes) + "\"/>\n";
+    svg += Placed(placed, scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end",
+                  "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
   }
+  return svg;
+}
+
+// `text` beside `point`, `across` to the side toward the chart's middle (so that it never leaves
+// the canvas at the rim) and `down` below it, moved down clear of the labels `placed` before.
+std::string Beside(const SmithScale& scale, std::vector<LabelBox>& placed, SvgPoint point,
+                   double across, double down, const std::string& text) {
+  const bool right_half = point.x > scale.cx;
+  return Placed(placed, right_half ? point.x - across : point.x + across, point.y + down,
+                right_half ? "end" : "start", text);
+}
+
+// The marks of the model's curve: the resonance (X = 0), the lowest SWR of the sweep, the
+// edges of SWR 2 where they lie inside the sweep, each labelled clear of the others; and on a
+// sweep coarse enough to show them, its points.
+std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
+  const double ohm = summary.reference_ohm;
+  std::string svg;
+  const double spacing = (scale.right - scale.left) / static_cast<double>(summary.sweep.size() - 1);
+  if (spacing >= 8) {
+    for (const figures::SweepPoint& point : summary.sweep) {
+      svg += "<circle class=\"sample\" cx=\"" + SvgNumber(scale.X(point.frequency_mhz)) +
+             "\" cy=\"" + SvgNumber(scale.Y(ReflectionMagnitude(point, ohm))) +
+             "\" r=\"1.8\" fill=\"" + std::string(kModelColour) + "\"/>\n";
+    }
+  }
+  std::vector<LabelBox> placed;
+  const auto mark = [&](std::string_view kind, double frequency_mhz, double reflection,
+                        const std::string& label) {
+    const double x = scale.X(frequency_mhz);
+    const double y = scale.Y(reflection);
+    svg += "<circle class=\"" + std::string(kind) + "\" cx=\"" + SvgNumber(x) + "\" cy=\"" +
+           SvgNumber(y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
+           "\" stroke-width=\"1.4\"/>\n";
+    const bool room_right = x + 90 < scale.right;
+    svg += Placed(placed, room_right ? x + 6 : x - 6, std::max(y - 6, scale.top + 26),
+                  room_right ? "start" : "end", label);
+  };
+  if (summary.resonance) {
+    const figures::SweepPoint at{summary.resonance->frequency_mhz,
+                                 summary.resonance->resistance_ohm, 0};
+    mark("resonance", at.frequency_mhz, ReflectionMagnitude(at, ohm),
+         "X = 0 at " + Fixed(at.frequency_mhz, 3));
+  }
+  const auto lowest =
+      std::min_element(summary.sweep.begin(), summary.sweep.end(),
+                       [ohm](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+                         return ReflectionMagnitude(a, ohm) < ReflectionMagnitude(b, ohm);
+                       });
+  const double lowest_reflection = ReflectionMagnitude(*lowest, ohm);
+  if (lowest_reflection < 1) {
+    mark("lowest", lowest->frequency_mhz, lowest_reflection,
+         "lowest SWR " + Fixed((1 + lowest_reflection) / (1 - lowest_reflection), 2));
+  }
+  if (summary.swr_band) {
+    const figures::SwrBand& band = *summary.swr_band;
+    if (!band.low_open) mark("edge", band.low_mhz, 1.0 / 3, Fixed(band.low_mhz, 3));
+    if (!band.high_open) mark("edge", band.high_mhz, 1.0 / 3, Fixed(band.high_mhz, 3));
+  }
+  return svg;
+}
+
+std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
+                                 const SmithScale& scale);
+
+// The measured locus's ends named, and its point nearest the design frequency marked (a ring in
+// the measurement's colour) and named, each label clear of those `placed` before.
+std::string MeasuredMarks(const figures::Summary& summary,
+                          const std::vector<figures::SweepPoint>& within, const SmithScale& scale,
+                          std::vector<LabelBox>& placed) {
+  if (within.empty()) return "";
+  const std::vector<SvgPoint> locus = SmithLocus(within, scale);
+  std::string svg = Beside(scale, placed, locus.front(), 6, -6,
+                           Fixed(within.front().frequency_mhz, 3) + " measured");
+  svg += Beside(scale, placed, locus.back(), 6, 14,
+                Fixed(within.back().frequency_mhz, 3) + " measured");
+  const auto nearest =
+      std::min_element(within.begin(), within.end(),
+                       [&summary](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+                         return std::abs(a.frequency_mhz - summary.design_mhz) <
+                                std::abs(b.frequency_mhz - summary.design_mhz);
+                       });
+  const SvgPoint at = locus[static_cast<std::size_t>(nearest - within.begin())];
+  svg += "<circle id=\"measured-design-point\" cx=\"" + SvgNumber(at.x) + "\" cy=\"" +
+         SvgNumber(at.y) + "\" r=\"4\" fill=\"white\" stroke=\"" + std::string(kMeasuredColour) +
+         "\" stroke-width=\"2\"/>\n";
+  svg += Beside(scale, placed, at, 7, 14, Fixed(nearest->frequency_mhz, 3) + " MHz measured");
   return svg;
 }
 
@@ -206,8 +359,9 @@ std::string SwrChartSvg(const figures::Summary& summary,
   svg += "<rect x=\"" + SvgNumber(scale.left) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
          SvgNumber(scale.right - scale.left) + "\" height=\"" +
          SvgNumber(scale.bottom - scale.top) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
-  const std::string limit =
-      "stroke=\"" + std::string(kLimitColour) + "\" stroke-width=\"1\" stroke-dasharray=\"4,3\"";
+  const std::string limit = "stroke=\"" + std::string(kLimitColour) +
+                            "\" stroke-width=\"1.2\" stroke-dasharray=\"" +
+                            std::string(kLimitDashes) + "\"";
   const double two = scale.Y(1.0 / 3);
   svg += SvgLine(scale.left, two, scale.right, two, limit);
   if (summary.design_mhz >= scale.first_mhz && summary.design_mhz <= scale.last_mhz) {
@@ -215,6 +369,7 @@ std::string SwrChartSvg(const figures::Summary& summary,
     svg += SvgLine(x, scale.top, x, scale.bottom, "stroke=\"#555555\" stroke-dasharray=\"2,3\"");
   }
   svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
+  svg += SwrMarks(summary, scale);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
   if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
   const std::vector<figures::SweepPoint> radio_within = MeasuredWithin(summary, radio);
@@ -225,14 +380,14 @@ std::string SwrChartSvg(const figures::Summary& summary,
   if (!cut_within.empty()) {
     svg += Polyline(SwrCurve(cut_within, ohm, scale), kAfterCutColour, true);
   }
-  svg += SvgText(scale.right, scale.bottom + 28, "end", 10, "MHz");
+  svg += SvgText(scale.right, scale.bottom + 28, "end", kSmallText, "MHz");
   const double key_y = box.top + box.height - 10;
   svg += Key(box.left + 40, key_y, kModelColour, false, "the model");
-  if (!within.empty()) svg += Key(box.left + 125, key_y, kMeasuredColour, true, "measured");
-  svg += Key(box.left + 205, key_y, kLimitColour, true, "SWR 2");
-  svg += SvgLine(box.left + 270, key_y - 4, box.left + 292, key_y - 4,
+  if (!within.empty()) svg += Key(box.left + 130, key_y, kMeasuredColour, true, "measured");
+  svg += Key(box.left + 215, key_y, kLimitColour, true, "SWR 2", kLimitDashes);
+  svg += SvgLine(box.left + 285, key_y - 4, box.left + 307, key_y - 4,
                  "stroke=\"#555555\" stroke-dasharray=\"2,3\"") +
-         SvgText(box.left + 297, key_y, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
+         SvgText(box.left + 312, key_y, "start", kSmallText, Fixed(summary.design_mhz, 3) + " MHz");
   double further_x = box.left + 40;
   if (!radio_within.empty()) {
     svg += Key(further_x, key_y + 15, kRadioColour, false, "the model at the radio");
@@ -265,21 +420,24 @@ std::string SmithChartSvg(const figures::Summary& summary,
   std::string svg = "<g id=\"smith-chart\">\n";
   svg += SvgText(scale.cx, box.top + 14, "middle", 13,
                  "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
-  svg += SmithGrid(scale) + SwrCircles(scale);
+  std::vector<LabelBox> placed;
+  svg += SmithGrid(scale) + SwrCircles(scale, placed);
   const std::vector<SvgPoint> locus = SmithLocus(summary.sweep, scale);
   svg += Polyline(locus, kModelColour, false);
   const std::vector<SvgPoint> measured_locus = SmithLocus(MeasuredWithin(summary, measured), scale);
   if (!measured_locus.empty()) svg += Polyline(measured_locus, kMeasuredColour, true);
-  if (!summary.sweep.empty()) {
-    svg += SvgText(locus.front().x + 4, locus.front().y - 4, "start", 9,
-                   Fixed(summary.sweep.front().frequency_mhz, 3));
-    svg += SvgText(locus.back().x + 4, locus.back().y - 4, "start", 9,
-                   Fixed(summary.sweep.back().frequency_mhz, 3));
-  }
+  // The design point's label first, then the sweep's ends: the first above its end, the last
+  // below its own, each moved clear of those before.
   const SvgPoint design = scale.At(summary.feed.resistance_ohm, summary.feed.reactance_ohm);
   svg += "<circle id=\"design-point\" cx=\"" + SvgNumber(design.x) + "\" cy=\"" +
          SvgNumber(design.y) + "\" r=\"4\" fill=\"" + std::string(kModelColour) + "\"/>\n";
-  svg += SvgText(design.x + 7, design.y + 12, "start", 10, Fixed(summary.design_mhz, 3) + " MHz");
+  svg += Beside(scale, placed, design, 7, 14, Fixed(summary.design_mhz, 3) + " MHz");
+  if (!summary.sweep.empty()) {
+    svg +=
+        Beside(scale, placed, locus.front(), 6, -6, Fixed(summary.sweep.front().frequency_mhz, 3));
+    svg += Beside(scale, placed, locus.back(), 6, 14, Fixed(summary.sweep.back().frequency_mhz, 3));
+  }
+  svg += MeasuredMarks(summary, MeasuredWithin(summary, measured), scale, placed);
   return svg + "</g>\n";
 }
 

@@ -20,6 +20,13 @@ constexpr std::size_t kPlotStart = 1 + kLabelWidth + 2;
 
 std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
 
+// A band's edge in MHz to the kHz, or to the tenth of one where it lies between: 14.000, but
+// 60 m's 5.3515.
+std::string BandEdge(double mhz) {
+  const double khz = mhz * 1000;
+  return Fixed(mhz, std::abs(khz - std::round(khz)) < 1e-6 ? 3 : 4);
+}
+
 bool NamesUtf8(std::string_view locale) {
   const std::size_t dot = locale.find('.');
   std::string_view codeset = dot == std::string_view::npos ? locale : locale.substr(dot + 1);
@@ -250,7 +257,34 @@ std::string Repeated(std::string_view piece, int times) {
   return text;
 }
 
-std::string Frame(const Canvas& canvas, const Style& style, std::optional<int> design_column) {
+// The marks on the frame under the plot, by column: the design frequency's tick, then over it
+// the lowest SWR, the SWR-2 edges and the resonance, the later winning a shared column.
+std::vector<std::string> BottomMarks(const SwrChart& chart, const Scale& scale, const Style& style,
+                                     std::optional<int> design_column) {
+  std::vector<std::string> marks(kChartColumns, std::string(style.bottom));
+  if (design_column) marks[static_cast<std::size_t>(*design_column)] = style.bottom_tick;
+  const auto put = [&](std::optional<double> mhz, std::string_view mark) {
+    if (!mhz) return;
+    if (const std::optional<int> x = scale.DotAcross(*mhz)) {
+      marks[static_cast<std::size_t>(*x / style.dots_across)] = mark;
+    }
+  };
+  const auto lowest = std::min_element(
+      chart.sweep.begin(), chart.sweep.end(),
+      [&chart](const figures::SweepPoint& a, const figures::SweepPoint& b) {
+        return figures::StandingWaveRatio(a.resistance_ohm, a.reactance_ohm, chart.reference_ohm) <
+               figures::StandingWaveRatio(b.resistance_ohm, b.reactance_ohm, chart.reference_ohm);
+      });
+  if (chart.resonance_mhz || chart.swr2_low_mhz || chart.swr2_high_mhz) {
+    put(lowest->frequency_mhz, "^");
+  }
+  put(chart.swr2_low_mhz, "<");
+  put(chart.swr2_high_mhz, ">");
+  put(chart.resonance_mhz, "R");
+  return marks;
+}
+
+std::string Frame(const Canvas& canvas, const Style& style, const std::vector<std::string>& marks) {
   std::string text = std::string(kPlotStart - 1, ' ') + std::string(style.top_left) +
                      Repeated(style.top, kChartColumns) + std::string(style.top_right) + "\n";
   for (int row = kChartRows - 1; row >= 0; --row) {
@@ -262,9 +296,7 @@ std::string Frame(const Canvas& canvas, const Style& style, std::optional<int> d
     text += canvas.Row(row) + std::string(style.side) + "\n";
   }
   text += std::string(kPlotStart - 1, ' ') + std::string(style.bottom_left);
-  for (int column = 0; column < kChartColumns; ++column) {
-    text += design_column == column ? style.bottom_tick : style.bottom;
-  }
+  for (const std::string& mark : marks) text += mark;
   return text + std::string(style.bottom_right) + "\n";
 }
 
@@ -325,8 +357,8 @@ std::string BandLine(const SwrChart& chart, const Scale& scale, const Style& sty
               Repeated(style.band_fill, high.column - low.column - 1) +
               std::string(high.open ? ">" : style.band_high);
   }
-  const std::string label = std::string(band->name) + " band: " + Fixed(band->low_mhz, 3) + " to " +
-                            Fixed(band->high_mhz, 3) + " MHz";
+  const std::string label = std::string(band->name) + " band: " + BandEdge(band->low_mhz) + " to " +
+                            BandEdge(band->high_mhz) + " MHz";
   const std::size_t start = kPlotStart + static_cast<std::size_t>(low.column);
   const std::size_t end = kPlotStart + static_cast<std::size_t>(high.column) + 1;
   if (end + 1 + label.size() <= 80) return std::string(start, ' ') + bracket + " " + label + "\n";
@@ -348,9 +380,13 @@ std::string Key(const SwrChart& chart, const Style& style) {
   key += " ";
   key.append(style.model_key).append(" the model, ");
   if (!chart.measured.empty()) key.append(style.measured).append(" measured, ");
-  return key.append("- SWR 2, : the design frequency ")
+  key.append("- SWR 2, : the design frequency ")
       .append(Fixed(chart.design_mhz, 3))
       .append(" MHz\n");
+  if (chart.resonance_mhz || chart.swr2_low_mhz || chart.swr2_high_mhz) {
+    key.append(" On the frame: R the resonance, < > the edges of SWR 2, ^ the lowest SWR\n");
+  }
+  return key;
 }
 
 }  // namespace
@@ -383,7 +419,7 @@ std::string SwrChartText(const SwrChart& chart, TextMode mode) {
   DrawMarks(chart.radio, Canvas::kRadio, chart, scale, style, canvas);
   DrawMarks(chart.after_cut, Canvas::kAfterCut, chart, scale, style, canvas);
   DrawMarks(chart.measured, Canvas::kMeasured, chart, scale, style, canvas);
-  text += Frame(canvas, style, design_column);
+  text += Frame(canvas, style, BottomMarks(chart, scale, style, design_column));
   text += FrequencyLine(chart, design_column);
   text += BandLine(chart, scale, style);
   text += Key(chart, style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ struct SwrChart {
   std::span<const figures::SweepPoint> radio = {};  // the model at a feedline's radio end, or none
   std::span<const figures::SweepPoint> after_cut =
       {};  // the measurement moved by the advice, or none
+  // Marked on the frame under the plot where given and within it: the resonance "R", the edges
+  // of SWR 2 "<" and ">" (an edge at the sweep's end is none), the lowest SWR of the sweep "^".
+  std::optional<double> resonance_mhz = std::nullopt;
+  std::optional<double> swr2_low_mhz = std::nullopt;
+  std::optional<double> swr2_high_mhz = std::nullopt;
 };
 
 // The SWR chart: a title ("SWR against frequency on 50 ohm"), the plot in a frame, frequency

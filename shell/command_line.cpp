@@ -13,7 +13,7 @@ namespace {
 
 std::string Usage() {
   return "usage: zefna [--help | --version]\n       " + UsageLine(Command::kNec) + "\n       " +
-         UsageLine(Command::kModel) + "\n";
+         UsageLine(Command::kModel) + "\n       zefna --nec | --model FILE [OPTION]...\n";
 }
 
 constexpr std::string_view kAbout =
@@ -44,8 +44,9 @@ constexpr std::string_view kAbout =
     "VALUEs are what the design's screen asks for: the design frequency in MHz; for 9\n"
     "the lowest and the highest frequency; for 12 the frequency and the wave angle. A\n"
     "refused value gets the screen's message on standard error. --ground and --height\n"
-    "(metres above ground) replace the design's own: free space, perfect ground for 4\n"
-    "and 13, average ground for 12, half a wavelength up. For example:\n"
+    "(metres above ground) replace the design's own: free space, average ground for 12,\n"
+    "and for 4 and 13 average ground with 16 radials; half a wavelength up. A height\n"
+    "without --ground stands the antenna over average ground. For example:\n"
     "    zefna --nec 10 14.2 > w2pv.nec && nec2c -i w2pv.nec -o w2pv.out\n"
     "\n"
     "--model runs the same model through nec2c (Debian package nec2c) and prints its feed\n"
@@ -67,6 +68,9 @@ constexpr std::string_view kAbout =
     "frequency, --match adds the networks that match its feed to the line, and --json\n"
     "writes the figures as one JSON document; zefna(1) tells the grounds and the rest.\n"
     "\n"
+    "--model FILE runs a NEC-2 deck written elsewhere (- is standard input) with the same\n"
+    "figures and options; --nec FILE --trim writes it trimmed. zefna(1) lists the cards.\n"
+    "\n"
     "Options of --nec and --model:\n";
 
 constexpr std::string_view kStatus =
@@ -74,12 +78,50 @@ constexpr std::string_view kStatus =
     "Exit status: 0 after entry 99, at the end of the input or after a deck, 2 for a bad\n"
     "argument or a refused value, 130 after Ctrl-C, 143 after SIGTERM, 129 after SIGHUP.\n";
 
+constexpr std::string_view kCommands[] = {"--help", "--version", "--nec", "--model"};
+
+// What is wrong with a command line that --help, --version, --nec and --model do not answer.
+// Built by appending: a literal before a temporary string draws a false overlap warning from
+// g++ 12.
+std::string FirstArgumentFault(std::span<const char* const> arguments) {
+  const std::string_view first = arguments[1];
+  std::string fault;
+  if (first == "--version") {
+    fault.append("--version takes nothing after it, not \"").append(arguments[2]).append("\"");
+    return fault;
+  }
+  if (!LooksLikeOption(first)) {
+    fault.append("\"").append(first).append(
+        "\" is not a command: zefna takes --help, --version, --nec or --model, or nothing for "
+        "the full-screen program");
+    return fault;
+  }
+  for (const Option& option : Options()) {
+    if (option.name != first) continue;
+    fault.append(first)
+        .append(" is an option of --nec and --model: it comes after the design, as in ")
+        .append("zefna --model 10 14.2 ")
+        .append(first);
+    if (!option.values.empty()) fault.append(" ").append(option.values[0]);
+    return fault;
+  }
+  return UnknownOption(first, kCommands);
+}
+
 }  // namespace
+
+bool AsksForHelp(std::span<const char* const> arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "-h" || argument == "--help") return true;
+  }
+  return false;
+}
 
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments) {
   if (arguments.size() <= 1) return std::nullopt;
   const std::string_view first = arguments[1];
-  if (arguments.size() == 2 && first == "--help") {
+  if (AsksForHelp(arguments)) {
     return CommandLineAnswer{Usage() + std::string(kAbout) + OptionsHelp() + std::string(kStatus)};
   }
   if (arguments.size() == 2 && first == "--version") {
@@ -88,11 +130,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> 
   if (first == "--nec") {
     const auto design = DesignModelFromArguments(arguments.subspan(2));
     if (const Refusal* refusal = std::get_if<Refusal>(&design)) {
-      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, 2};
+      return CommandLineAnswer{"zefna: " + refusal->message + "\n", true, refusal->status};
     }
     return CommandLineAnswer{nec::Deck(std::get<antennas::DesignModel>(design).model)};
   }
-  return CommandLineAnswer{Usage(), true, 2};
+  return CommandLineAnswer{
+      "zefna: " + FirstArgumentFault(arguments) + "\n" + Usage() + std::string(kHelpPointer) + "\n",
+      true, 2};
 }
 
 }  // namespace shell

@@ -16,19 +16,21 @@
 
 int main(int argc, char** argv) {
   console::HoldClosedStandardStreams();
-  // The model's run writes as it goes (its progress on standard error), so it answers for itself.
-  if (argc >= 2 && std::string_view(argv[1]) == "--model") {
+  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+  // The model's run writes as it goes (its progress on standard error), so it answers for itself;
+  // but help is asked for anywhere on the line.
+  const bool command = argc >= 2 && !shell::AsksForHelp(arguments);
+  if (command && std::string_view(argv[1]) == "--model") {
     return shell::RunModelCommand(
         std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
   }
   // So does a deck trimmed by runs of the engine.
-  if (argc >= 2 && std::string_view(argv[1]) == "--nec" &&
+  if (command && std::string_view(argv[1]) == "--nec" &&
       std::find(argv + 2, argv + argc, std::string_view("--trim")) != argv + argc) {
     return shell::RunTrimmedNecCommand(
         std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
   }
-  const std::optional<shell::CommandLineAnswer> answer =
-      shell::AnswerCommandLine(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
+  const std::optional<shell::CommandLineAnswer> answer = shell::AnswerCommandLine(arguments);
   if (answer) {
     std::FILE* stream = answer->to_error ? stderr : stdout;
     // A text longer than the stream's buffer is written past it, so fwrite's count says whether

@@ -1,6 +1,7 @@
 #include "shell/model_arguments.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,8 @@
 #include "console/number_output.h"
 #include "console/operations.h"
 #include "nec/geometry.h"
+#include "nec/grounds.h"
+#include "shell/deck_model.h"
 
 namespace shell {
 
@@ -237,7 +240,7 @@ std::string ValueList(const ModelEntry& entry) {
   std::string list;
   for (const ValueName& value : entry.values) {
     if (!list.empty()) list += " and ";
-    list += std::string(value.name) + " in " + std::string(value.unit);
+    list += "the " + std::string(value.name) + " in " + std::string(value.unit);
   }
   return list;
 }
@@ -246,8 +249,14 @@ std::string ValueList(const ModelEntry& entry) {
 // screen checks it once those before it have passed.
 std::variant<std::vector<double>, Refusal> CheckedValues(const ModelEntry& entry,
                                                          std::span<const std::string_view> texts) {
-  if (texts.size() != entry.values.size()) {
-    return Refusal{"entry " + std::to_string(entry.entry) + " takes " + ValueList(entry)};
+  const std::string takes = "entry " + std::to_string(entry.entry) + " takes " + ValueList(entry);
+  if (texts.size() < entry.values.size()) {
+    const ValueName& missing = entry.values[texts.size()];
+    return FormRefusal(takes + ": the " + std::string(missing.name) + " is missing");
+  }
+  if (texts.size() > entry.values.size()) {
+    const std::string_view extra = texts[entry.values.size()];
+    return FormRefusal(Quoted(extra) + " is a value too many: " + takes + ", then options");
   }
   std::vector<double> values;
   for (const std::string_view text : texts) {
@@ -326,11 +335,32 @@ std::optional<Refusal> WireRefusal(const nec::Model& model, const antennas::Mode
                    ": every wire of its model is of a size the design fixes"};
   }
   if (segment_m < nec::kLeastSegmentRadii * radius_m) {
+    // The thickest that fits, cut down to the shown digit so that it fits as written.
+    const double thickest_mm = 2 * segment_m / nec::kLeastSegmentRadii * 1000;
+    const int decimals = thickest_mm < 1 ? 2 : 1;
+    const double scale = decimals == 2 ? 100 : 10;
     return Refusal{"--wire " + options.wire->name + " is too thick for this model: its " +
                    console::FormatFixed(segment_m * 1000, 1, 1) + "-mm segments must be at least " +
-                   Shortest(nec::kLeastSegmentRadii) + " times the wire's radius"};
+                   Shortest(nec::kLeastSegmentRadii) + " times the wire's radius, so " +
+                   console::FormatFixed(std::floor(thickest_mm * scale) / scale, 1, decimals) +
+                   " mm is the thickest wire it takes"};
   }
   return std::nullopt;
+}
+
+constexpr std::string_view kGroundUnderHeight =
+    "Average ground: a height asks for a ground, and --ground free models free space";
+
+// A height means a ground to a builder: a design modelled in free space by its own is put over
+// average ground when --height is given without --ground.
+antennas::ModelOptions WithGroundUnderHeight(const ModelEntry& entry,
+                                             std::span<const double> values,
+                                             const antennas::ModelOptions& options) {
+  antennas::ModelOptions chosen = options;
+  if (!options.height_m || options.ground) return chosen;
+  if (entry.model(values, options).ground.kind != nec::GroundKind::kFree) return chosen;
+  chosen.ground = nec::FindNamedGround("average");
+  return chosen;
 }
 
 // How far what a builder cuts is stretched to measure its length: the wires' total grows by the
@@ -365,7 +395,8 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
     Command command, std::span<const std::string_view> values,
     const antennas::ModelOptions& options) {
   const std::string name(CommandName(command));
-  if (values.empty()) return Refusal{name + " needs the entry of a design and its values"};
+  if (values.empty()) return FormRefusal(name + " needs the entry of a design and its values");
+  if (NamesDeck(values)) return DeckModel(values, options);
   const std::string_view entry_text = values[0];
   if (const std::optional<std::int32_t> number = console::ParseWhole(entry_text);
       number && *number == 11) {
@@ -373,15 +404,19 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   }
   const ModelEntry* entry = FindModelEntry(entry_text);
   if (!entry) {
-    return Refusal{Quoted(entry_text) + " is no design with dimensions: " + name +
-                   " takes entries 0 to 10, 12 and 13"};
+    return FormRefusal(Quoted(entry_text) + " is no design with dimensions: " + name +
+                       " takes entries 0 to 10, 12 and 13");
   }
   auto checked = CheckedValues(*entry, values.subspan(1));
   if (const Refusal* refusal = std::get_if<Refusal>(&checked)) return *refusal;
   const std::vector<double>& numbers = std::get<std::vector<double>>(checked);
 
   if (auto refusal = OptionsRefusal(*entry, options)) return *refusal;
-  nec::Model model = entry->model(numbers, options);
+  const antennas::ModelOptions chosen = WithGroundUnderHeight(*entry, numbers, options);
+  nec::Model model = entry->model(numbers, chosen);
+  if (chosen.ground && !options.ground) {
+    antennas::AddRemark(model, std::string(kGroundUnderHeight));
+  }
   if (options.sweep) model.sweep = options.sweep;
   if (options.pattern_mhz && model.pattern) model.pattern->frequency_mhz = *options.pattern_mhz;
   if (auto refusal = ModelRefusal(model, options)) return *refusal;
@@ -389,7 +424,7 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
   antennas::DesignModel design = Described(*entry, numbers, std::move(model));
   if (entry->cut) {
     design.cut = entry->cut(numbers);
-    antennas::ModelOptions longer = options;
+    antennas::ModelOptions longer = chosen;
     longer.cut_factor = options.cut_factor * (1 + kCutProbe);
     design.cut_length_m =
         (nec::TotalLength(entry->model(numbers, longer)) - nec::TotalLength(design.model)) /

@@ -25,6 +25,7 @@
 #include "plots/svg.h"
 #include "shell/command_output.h"
 #include "shell/cut_sensitivity.h"
+#include "shell/deck_model.h"
 #include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
@@ -106,9 +107,9 @@ figures::FurtherRuns FurtherRunsFor(const antennas::DesignModel& design,
 }
 
 // The matching networks from the feed at the design frequency to the summary's line.
-std::string MatchText(const figures::Summary& summary) {
+std::string MatchText(const figures::Summary& summary, const antennas::DesignModel& design) {
   return plots::MatchText(figures::MatchFeed(summary.feed, summary.sweep, summary.reference_ohm),
-                          summary.sweep);
+                          summary.sweep, !design.cut.what.empty());
 }
 
 // Writes `text` to `file`, false after saying why it could not.
@@ -193,12 +194,13 @@ MeasuredReport MeasuredReportOf(const Measurement& measurement, const antennas::
 }
 
 // The lines after the summary with --feedline, and --match's networks with or without it.
-std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options) {
-  if (!options.feedline) return options.match ? MatchText(summary) + "\n" : "";
+std::string LineAndMatchText(const figures::Summary& summary, const CommandOptions& options,
+                             const antennas::DesignModel& design) {
+  if (!options.feedline) return options.match ? MatchText(summary, design) + "\n" : "";
   const figures::LineFigures line = figures::LineFiguresOf(*options.feedline, summary);
   std::string text = plots::FeedlineText(*options.feedline, line, summary) + "\n";
   if (options.match) {
-    text += MatchText(summary) + plots::MatchPlaceText(*options.feedline, line) + "\n";
+    text += MatchText(summary, design) + plots::MatchPlaceText(*options.feedline, line) + "\n";
   }
   return text;
 }
@@ -219,10 +221,10 @@ std::string ReportText(const antennas::DesignModel& design, const figures::Summa
   if (trimmed) text.append("\n").append(TrimText(*trimmed));
   text.append("\n").append(plots::SummaryText(summary)).append("\n");
   if (!summary.band_points.empty()) text.append(plots::BandText(summary)).append("\n");
-  text += LineAndMatchText(summary, options);
+  text += LineAndMatchText(summary, options, design);
   text += SweepReport(summary, measurement, design.cut_length_m, OutputTextMode(),
                       measured ? measured->notes : plots::MeasuredNotes{}, beside.radio,
-                      beside.after_cut);
+                      beside.after_cut, options.whole_sweep);
   return text + plots::PatternText(summary);
 }
 
@@ -276,9 +278,14 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
         (values.empty() ? "" : ", ") + value.name + " " + Shortest(value.value) + " " + value.unit;
   }
   if (!values.empty()) values[0] = static_cast<char>(std::toupper(values[0]));
-  std::vector<std::string> heading = {design.name + ": NEC-2 model by nec2c", values,
-                                      GroundText(design.model.ground),
-                                      "Height: " + HeightText(design.model)};
+  std::vector<std::string> heading =
+      design.model.deck ? DeckHeading(design)
+                        : std::vector<std::string>{design.name + ": NEC-2 model by nec2c", values};
+  heading.push_back(GroundText(design.model.ground));
+  // A height means nothing in free space.
+  if (design.model.ground.kind != nec::GroundKind::kFree) {
+    heading.push_back("Height: " + HeightText(design.model));
+  }
   heading.insert(heading.end(), design.model.remarks.begin(), design.model.remarks.end());
   return heading;
 }
@@ -297,8 +304,11 @@ ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on
   const std::vector<std::string_view> values(request.values.begin(), request.values.end());
   const CommandOptions& options = request.options;
   auto built = DesignModelFromValues(Command::kModel, values, options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refused(refusal->message, 2);
-  if (options.band && !std::get<antennas::DesignModel>(built).directional) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refused(refusal->message, refusal->status);
+  }
+  if (options.band && !std::get<antennas::DesignModel>(built).directional &&
+      !std::get<antennas::DesignModel>(built).model.deck) {
     return Refused("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
   }
   if (const std::optional<Refusal> refusal =

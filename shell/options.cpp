@@ -1,6 +1,7 @@
 #include "shell/options.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -8,6 +9,7 @@
 #include "console/number_entry.h"
 #include "nec/grounds.h"
 #include "shell/feedline_option.h"
+#include "shell/nearest_name.h"
 #include "shell/wire_size.h"
 
 namespace shell {
@@ -34,6 +36,14 @@ std::optional<double> Number(std::string_view text) {
   return reading.value;
 }
 
+// A whole number in full: 1000, 100000000.
+std::string Whole(double value) {
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+  return std::string(buffer, result.ptr);
+}
+
 std::string GroundNames() {
   std::string names = "free, perfect";
   for (const nec::NamedGround& ground : nec::NamedGrounds()) names.append(", ").append(ground.key);
@@ -53,9 +63,9 @@ std::optional<std::string> TakeGround(std::span<const std::string_view> values,
     options.model.ground = std::move(given);
   } else {
     return "--ground takes " + GroundNames() +
-           " or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at least 0 "
-           "S/m), not " +
-           Quoted(value);
+           " or EPS,SIGMA (a relative permittivity above 1 and at most " +
+           Whole(nec::kMostPermittivity) + ", and a conductivity of 0 to " +
+           Whole(nec::kMostConductivitySPerM) + " S/m), not " + Quoted(value);
   }
   return std::nullopt;
 }
@@ -207,6 +217,12 @@ std::optional<std::string> TakeBand(std::span<const std::string_view>, CommandOp
   return std::nullopt;
 }
 
+std::optional<std::string> TakeWholeSweep(std::span<const std::string_view>,
+                                          CommandOptions& options) {
+  options.whole_sweep = true;
+  return std::nullopt;
+}
+
 std::optional<std::string> TakeFeedline(std::span<const std::string_view> values,
                                         CommandOptions& options) {
   auto line = ParseFeedline(values[0]);
@@ -251,6 +267,7 @@ constexpr Option kOptions[] = {
     {"--sweep",    kSweep,      true,  true,  "the feed from FROM to TO every STEP MHz", TakeSweep},
     {"--at",       kMhz,        true,  true,  "the pattern at MHZ, not the design's", TakeAt},
     {"--band",     {},          false, true,  "a beam's figures across its sweep", TakeBand},
+    {"--whole-sweep", {},       false, true,  "the SWR chart across the whole sweep, not only about the band and the dip", TakeWholeSweep},
     {"--feedline", kFeedline,   false, true,  "the line to the radio (RG-58, RG-8X, RG-213, LMR-240, LMR-400, LMR-600, RG-59, RG-6, twin-lead-300, window-450, open-wire-600 or Z0,VF,K1,K2) and its length, as RG-58,30m or LMR-400,100ft: the SWR and loss at the radio; with --measured, the file taken there", TakeFeedline},
     {"--engine",   kPath,        true,  true,  "the NEC-2 engine to run instead of zefna's own (a path, or a name on the search path)", TakeEngine},
 };
@@ -310,36 +327,78 @@ std::string_view CommandName(Command command) {
 
 std::span<const Option> Options() { return kOptions; }
 
+Refusal FormRefusal(std::string message) {
+  message.append("\n").append(kHelpPointer);
+  return Refusal{std::move(message)};
+}
+
+bool LooksLikeOption(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return false;
+  const char second = argument[1];
+  return !(second >= '0' && second <= '9') && second != '.';
+}
+
+std::string UnknownOption(std::string_view argument, std::span<const std::string_view> names) {
+  const std::optional<std::string_view> nearest = NearestName(argument, names);
+  const std::string suggestion =
+      nearest ? " (did you mean " + std::string(*nearest) + "?)" : std::string();
+  if (!argument.starts_with("--")) {
+    return std::string(argument) + " is not an option: options begin with two dashes" + suggestion;
+  }
+  return "unknown option " + std::string(argument) + suggestion;
+}
+
+namespace {
+
+// What an option's values are called where they are missing: "a file name", "a value", "3
+// values", with the option as --help writes it.
+std::string Needs(const Option& option) {
+  const std::size_t count = option.values.size();
+  const std::string what = count == 1 ? (option.values[0] == "FILE" ? "a file name" : "a value")
+                                      : std::to_string(count) + " values";
+  return std::string(option.name) + " needs " + what + " (" + Synopsis(option) + ")";
+}
+
+std::string UnknownOptionOf(Command command, std::string_view argument) {
+  std::vector<std::string_view> names = {"--help"};
+  for (const Option& option : kOptions) {
+    if (Takes(option, command)) names.push_back(option.name);
+  }
+  return UnknownOption(argument, names);
+}
+
+}  // namespace
+
 std::variant<ParsedArguments, Refusal> ParseArguments(Command command,
                                                       std::span<const char* const> arguments) {
   ParsedArguments parsed;
   std::set<std::string_view> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (!argument.starts_with("--")) {
+    if (!LooksLikeOption(argument)) {
       parsed.values.push_back(argument);
       continue;
     }
     const Option* option = FindOption(argument);
-    if (!option) return Refusal{"unknown option " + std::string(argument)};
+    if (!option) return FormRefusal(UnknownOptionOf(command, argument));
     if (!Takes(*option, command)) {
       const Command other = command == Command::kNec ? Command::kModel : Command::kNec;
-      return Refusal{std::string(argument) + " belongs to " + std::string(CommandName(other)) +
-                     ", not " + std::string(CommandName(command))};
+      return FormRefusal(std::string(argument) + " belongs to " + std::string(CommandName(other)) +
+                         ", not " + std::string(CommandName(command)));
     }
     if (!given.insert(option->name).second) {
-      return Refusal{std::string(argument) + " is given twice"};
+      return FormRefusal(std::string(argument) + " is given twice");
     }
-    if (arguments.size() - 1 - i < option->values.size()) {
-      const std::string needs = option->values.size() == 1
-                                    ? "a value"
-                                    : std::to_string(option->values.size()) + " values";
-      return Refusal{std::string(argument) + " needs " + needs};
-    }
+    if (arguments.size() - 1 - i < option->values.size()) return FormRefusal(Needs(*option));
     std::vector<std::string_view> values(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                          arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1 +
                                              static_cast<std::ptrdiff_t>(option->values.size()));
     i += option->values.size();
+    for (const std::string_view value : values) {
+      if (LooksLikeOption(value)) {
+        return FormRefusal(Needs(*option) + ", not the option " + std::string(value));
+      }
+    }
     if (std::optional<std::string> refusal = option->take(values, parsed.options)) {
       return Refusal{std::move(*refusal)};
     }

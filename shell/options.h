@@ -15,7 +15,23 @@ namespace shell {
 // Why the command line names no model: one line, without the program's name before it.
 struct Refusal {
   std::string message;
+  int status = 2;  // 1 where a file could not be read
 };
+
+// The line after a refusal of how the command line is written (an unknown option, a value too
+// many), rather than of a value, that points to where the options are told.
+inline constexpr std::string_view kHelpPointer = "Try 'zefna --help' for more information.";
+
+// A refusal of how the command line is written: `message`, then kHelpPointer on a line of its own.
+Refusal FormRefusal(std::string message);
+
+// Whether an argument is written as an option is: "--json", "-json", "-g"; not "-5" or "-0.5",
+// which are numbers, nor "-" alone.
+bool LooksLikeOption(std::string_view argument);
+
+// "unknown option --hlep (did you mean --help?)", or "-json is not an option: options begin
+// with two dashes (did you mean --json?)", the nearest of `names` suggested where one is near.
+std::string UnknownOption(std::string_view argument, std::span<const std::string_view> names);
 
 // The two commands that model a design: --nec writes its deck, --model runs it.
 enum class Command { kNec, kModel };
@@ -33,6 +49,7 @@ struct CommandOptions {
   bool match = false;                   // --match
   bool json = false;                    // --json
   bool band = false;                    // --band
+  bool whole_sweep = false;             // --whole-sweep
   std::string engine;                   // --engine
 
   // --feedline
@@ -57,10 +74,12 @@ struct Option {
 std::span<const Option> Options();
 
 // The arguments after the command, parted into ENTRY VALUE... and the options, which may stand
-// anywhere among them. An argument that begins with "--" is an option's name; it is refused when
-// it names no option ("unknown option --bogus"), an option of the other command ("--z0 belongs to
-// --model, not --nec"), an option given before ("--ground is given twice"), or one whose values
-// are missing ("--height needs a value") or refused by its check.
+// anywhere among them. An argument that looks like an option (LooksLikeOption) is an option's
+// name; it is refused when it names no option ("unknown option --bogus", with the nearest name),
+// an option of the other command ("--z0 belongs to --model, not --nec"), an option given before
+// ("--ground is given twice"), or one whose values are missing ("--height needs a value
+// (--height METRES)"), look like an option ("--svg needs a file name, not the option --json") or
+// are refused by its check. Every refusal but a check's is a FormRefusal.
 struct ParsedArguments {
   std::vector<std::string_view> values;
   CommandOptions options;

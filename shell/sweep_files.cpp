@@ -8,6 +8,7 @@
 
 #include "console/number_output.h"
 #include "console/version.h"
+#include "figures/chart_view.h"
 #include "figures/measured.h"
 #include "figures/touchstone.h"
 #include "plots/feedline_text.h"
@@ -177,7 +178,7 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
                         double cut_length_m, plots::TextMode mode,
                         const plots::MeasuredNotes& notes,
                         std::span<const figures::SweepPoint> radio,
-                        std::span<const figures::SweepPoint> after_cut) {
+                        std::span<const figures::SweepPoint> after_cut, bool whole_sweep) {
   std::string text;
   std::span<const figures::SweepPoint> measured;
   if (measurement != nullptr) {
@@ -186,8 +187,29 @@ std::string SweepReport(const figures::Summary& summary, const Measurement* meas
                                 summary, measurement->file, cut_length_m, notes);
     text += "\n";
   }
-  text += plots::SwrChartText(
-      {summary.sweep, measured, summary.reference_ohm, summary.design_mhz, radio, after_cut}, mode);
+  std::span<const figures::SweepPoint> charted = summary.sweep;
+  const figures::ChartView view =
+      figures::ViewOf(summary.sweep, summary.reference_ohm, summary.design_mhz);
+  // Beside a measurement the whole sweep is charted: its dip may lie anywhere in it. So is it
+  // beside the radio's end of a feedline, whose curve spans the sweep.
+  if (!whole_sweep && measured.empty() && radio.empty() && !view.whole) {
+    charted = charted.subspan(view.first, view.last - view.first + 1);
+  }
+  plots::SwrChart chart{charted, measured, summary.reference_ohm, summary.design_mhz,
+                        radio,   after_cut};
+  if (summary.resonance) chart.resonance_mhz = summary.resonance->frequency_mhz;
+  if (summary.swr_band && !summary.swr_band->low_open) {
+    chart.swr2_low_mhz = summary.swr_band->low_mhz;
+  }
+  if (summary.swr_band && !summary.swr_band->high_open) {
+    chart.swr2_high_mhz = summary.swr_band->high_mhz;
+  }
+  text += plots::SwrChartText(chart, mode);
+  if (charted.size() < summary.sweep.size()) {
+    text += " Chart: " + console::FormatFixed(charted.front().frequency_mhz, 1, 3) + " to " +
+            console::FormatFixed(charted.back().frequency_mhz, 1, 3) +
+            " MHz of the sweep; --whole-sweep draws all of it\n";
+  }
   text += "\n";
   text += plots::SweepTableText(summary.sweep, measured, summary.reference_ohm);
   return text + "\n";

@@ -69,14 +69,17 @@ std::string SweepTouchstone(const figures::Summary& summary,
                             const figures::Feedline* line = nullptr);
 
 // The sweep's part of the --model text: with a measurement, what it says beside the model (the
-// advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode`, an empty
-// line, the sweep's table and an empty line. The chart also marks `radio`, the model at a
-// feedline's radio end, and `after_cut`, the measurement moved by the advice.
+// advice in centimetres of `cut_length_m`) and an empty line; the SWR chart in `mode` (over the
+// part of the sweep figures::ViewOf gives, and a line that says so, unless `whole_sweep` or
+// there is a measurement), an empty line, the sweep's table and an empty line. The chart also
+// marks `radio`, the model at a feedline's radio end, and `after_cut`, the measurement moved by
+// the advice.
 std::string SweepReport(const figures::Summary& summary, const Measurement* measurement,
                         double cut_length_m, plots::TextMode mode,
                         const plots::MeasuredNotes& notes = {},
                         std::span<const figures::SweepPoint> radio = {},
-                        std::span<const figures::SweepPoint> after_cut = {});
+                        std::span<const figures::SweepPoint> after_cut = {},
+                        bool whole_sweep = false);
 
 // How this program's standard output draws text charts, from its environment (see TextModeFor).
 plots::TextMode OutputTextMode();

@@ -10,6 +10,7 @@
 #include "nec/deck.h"
 #include "plots/report.h"
 #include "shell/command_output.h"
+#include "shell/deck_model.h"
 #include "shell/early_faults.h"
 #include "shell/engine_settings.h"
 #include "shell/model_arguments.h"
@@ -54,6 +55,7 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
                        const engine::EngineSettings& settings) {
+  if (formula.model.deck) return TrimDeck(command, formula, settings);
   const auto build = [&](double factor) -> std::optional<antennas::DesignModel> {
     antennas::ModelOptions scaled = options;
     scaled.cut_factor = factor;
@@ -102,6 +104,13 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
   return {TrimmedDesign{formula, std::move(*trimmed), trim}, 0, ""};
 }
 
+// How close a share is, in per cent to three decimals: "0.012 %"; one that rounds to 0 is
+// "less than 0.001 %", not "0.000 %".
+std::string WithinText(double share) {
+  if (share * 100 < 0.0005) return "less than 0.001 %";
+  return console::FormatFixed(share * 100, 1, 3) + " %";
+}
+
 std::string TrimText(const TrimmedDesign& design) {
   const figures::TrimResult& trim = design.trim;
   const double design_mhz = design.trimmed.model.pattern->frequency_mhz;
@@ -109,9 +118,10 @@ std::string TrimText(const TrimmedDesign& design) {
                      Factor(trim.factor) + ", for X = 0 at " +
                      console::FormatFixed(design_mhz, 1, 3) + " MHz\n";
   text += std::string(plots::kSummaryValueColumn, ' ') + "(" + std::to_string(trim.runs) +
-          " runs of nec2c; " + "it now resonates within " +
-          console::FormatFixed(trim.resonance_within * 100, 1, 3) + " % of it)\n";
-  std::string heading = std::string(plots::kSummaryValueColumn, ' ') + "the formula's";
+          " runs of nec2c; " + "it now resonates within " + WithinText(trim.resonance_within) +
+          " of it)\n";
+  std::string heading = std::string(plots::kSummaryValueColumn, ' ') +
+                        (design.formula.model.deck ? "the deck's" : "the formula's");
   heading.resize(plots::kSummaryValueColumn + kFormulaWidth, ' ');
   text += heading + "trimmed\n";
   for (const antennas::ShownDimension& dimension : design.formula.cut.dimensions) {
@@ -153,7 +163,9 @@ int RunTrimmedNecCommand(std::span<const char* const> arguments) {
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
   auto built = DesignModelFromValues(Command::kNec, split.values, split.options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return Refuse(refusal->message, 2);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refuse(refusal->message, refusal->status);
+  }
   const antennas::DesignModel& formula = std::get<antennas::DesignModel>(built);
   if (!split.options.trim) return WriteAll(stdout, nec::Deck(formula.model)) ? 0 : 1;
   if (const std::optional<Refusal> refusal = TrimRefusal(split.values, split.options.model)) {

@@ -20,6 +20,10 @@ constexpr std::string_view kUnicodeCases[] = {
     "÷ 1100 × 1100 ÷",                                  // GB6: L L
     "÷ AC00 × 11A8 ÷ 1100 ÷",                           // GB7: LV T
     "÷ AC01 × 11A8 ÷ 1100 ÷",                           // GB8: LVT T
+    "÷ AC00 × 1161 ÷ 1100 ÷",                           // GB7: LV V
+    "÷ AC01 ÷ 1161 ÷",                                  // LVT V: an LVT takes no vowel
+    "÷ D7A3 ÷ 1161 ÷",                                  // the last syllable is an LVT
+    "÷ AC1C × 1161 ÷",                                  // the 28th syllable an LV again
     "÷ 1F1E6 × 1F1E7 ÷ 1F1E8 ÷ 0062 ÷",                 // GB12: a pair from the start
     "÷ 0061 ÷ 1F1E6 × 1F1E7 ÷ 1F1E8 × 1F1E9 ÷ 0062 ÷",  // GB13: pairs after other text
     "÷ 0061 ÷ 1F1E6 × 200D ÷ 1F1E7 × 1F1E8 ÷ 0062 ÷",   // a joiner ends a run of indicators

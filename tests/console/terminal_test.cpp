@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/pseudo_terminal.h"
+#include "tests/support/session_runner.h"
 
 namespace {
 
@@ -97,6 +98,39 @@ TEST(Terminal, NoColorSetAndNotEmptyClearsWithoutAnyColour) {
   }
 }
 
+// Under a locale that is not UTF-8 a terminal cannot show the frames' characters: they are
+// written in ASCII ("╔═══" as "+===", "║" as "|"), and nothing beyond ASCII is written at all.
+// Under a UTF-8 locale, and in plain mode whatever the locale, they stay as they are.
+TEST(Terminal, WritesTheFramesInAsciiWhereTheLocaleIsNotUtf8) {
+  struct Case {
+    std::vector<std::string> environment;
+    bool ascii;
+  };
+  const Case kCases[] = {
+      {{"TERM=xterm", "LC_ALL=C"}, true},
+      {{"TERM=xterm"}, true},                                      // no locale at all is "C"
+      {{"TERM=xterm", "LANG=en_GB.UTF-8", "LC_ALL=POSIX"}, true},  // LC_ALL rules
+      {{"TERM=xterm", "LC_ALL=", "LC_CTYPE=C.utf8", "LANG=C"}, false},
+      {{"TERM=xterm", "LANG=en_GB.UTF-8"}, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.environment));
+    PseudoTerminal terminal({.environment = c.environment});
+    const std::string title = terminal.WaitFor("<enter> to continue...");
+    terminal.Type("\r99\r");
+    EXPECT_EQ(terminal.Status(), 0);
+    const bool beyond_ascii = std::any_of(title.begin(), title.end(), [](char byte) {
+      return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    EXPECT_EQ(beyond_ascii, !c.ascii);
+    EXPECT_EQ(title.find("          +====") != std::string::npos, c.ascii);
+    EXPECT_EQ(title.find("          ║") != std::string::npos, !c.ascii);
+  }
+  const std::string utf8 = testing_support::RunProgram("\n99\n", {}, {"LANG=C.UTF-8"}).output;
+  EXPECT_NE(utf8.find("╔═══"), std::string::npos);
+  EXPECT_EQ(testing_support::RunProgram("\n99\n", {}, {"LC_ALL=C"}).output, utf8);
+}
+
 TEST(Terminal, TunesTheLinuxConsoleBellAndPutsItBack) {
   PseudoTerminal terminal({.environment = {"TERM=linux"}});
   EXPECT_EQ(terminal.WaitFor("<enter> to continue...").rfind("\x1b[10;800]\x1b[11;50]", 0), 0u);
@@ -158,7 +192,8 @@ TEST(Terminal, KeysEditTheLineAndTheScreenShowsExactlyTheLine) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    PseudoTerminal terminal;
+    // A UTF-8 terminal: under another locale what is typed would be echoed in ASCII.
+    PseudoTerminal terminal({.environment = {"TERM=xterm", "LANG=C.UTF-8"}});
     ToTheFrequencyPrompt(terminal);
     terminal.Type(c.keys);
     const std::string& output = terminal.WaitFor(" freq  : ");

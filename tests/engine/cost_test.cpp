@@ -26,6 +26,12 @@ TEST(DeckSegments, CountsTheUnknownsOfTheGeometryWithItsCopies) {
       {"GW 1 10 0 0 0 1 0 0 0.001\nGM 0 3 0 0 90 0 0 0 0\nGE 0\n", 40},
       {"GW 1 10 0 0 0 1 0 0 0.001\nGR 1 4\nGE 0\n", 40},
       {"GW 1 10 0 0 0 1 0 0 0.001\nGX 1 110\nGE 0\n", 40},
+      // A GM from tag 2 copies the wires from the first of tag 2 on: 10 + 5 + 2 + 3 * (5 + 2); a
+      // later GM from tag 3 copies from the first copy of tag 2 (tagged 3) on, its 21 segments
+      // twice.
+      {"GW 1 10 0 0 0 1 0 0 0.001\nGW 2 5 0 0 0 1 0 0 0.001\nGW 5 2 0 0 0 1 0 0 0.001\n"
+       "GM 1 3 0 0 0 0 0 1 2\nGM 0 2 0 0 0 0 0 1 3\nGE 0\n",
+       10 + 5 + 2 + 3 * (5 + 2) + 2 * (5 + 2 + 5 + 2 + 5 + 2)},
       // A GM without copies moves the structure and adds none.
       {"GW 1 10 0 0 0 1 0 0 0.001\nGM 0 0 0 0 0 0 0 5 0\nGE 0\n", 10},
       // Nothing after GE is geometry; a blank line, a comment and a bad count add nothing.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -62,6 +64,52 @@ TEST(ShareProcesses, GivesEachFurtherProcessToTheModelTheOthersWaitFor) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.models.size());
     EXPECT_EQ(engine::ShareProcesses(c.models, c.processes), c.want);
+  }
+}
+
+// When the stand-in engine of a "time" deck started, from the one file it wrote in `markers`.
+std::int64_t StartOf(const std::filesystem::path& markers) {
+  std::int64_t start = -1;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(markers)) {
+    std::ifstream file(entry.path());
+    file >> start;
+    ++files;
+  }
+  EXPECT_EQ(files, 1) << markers;
+  return start;
+}
+
+// The busiest run starts first, so that the light ones fill in about it at the end: on one
+// process, the sweep of 9 and its pattern before the sweep of 5 and its pattern (the same
+// pattern), whichever order the models come in; and each model gets its own output back.
+TEST(RunModels, StartsTheBusiestRunFirstAndGivesEachModelItsOwnOutput) {
+  for (const bool light_first : {true, false}) {
+    SCOPED_TRACE(light_first);
+    const std::filesystem::path heavy_markers = testing_support::NewFolder("zefna-queue-heavy");
+    const std::filesystem::path light_markers = testing_support::NewFolder("zefna-queue-light");
+    const testing_support::TemporaryFolder temporary("zefna-model-run-tmp");
+    // As the fixtures were run: 9 frequencies from 13.2 MHz, and 5 from 13.8 MHz, each with a
+    // pattern at 14.2 MHz whose feed the output reports last.
+    nec::Model heavy = Wire(9, 12);
+    heavy.sweep = nec::Sweep{13.2, 0.25, 9};
+    heavy.comments = {"stand-in time dipole_sweep.out " + heavy_markers.string()};
+    nec::Model light = Wire(5, 12);
+    light.sweep = nec::Sweep{13.8, 0.2, 5};
+    light.comments = {"stand-in time beam_ground.out " + light_markers.string()};
+    engine::EngineSettings settings;
+    settings.search_path = testing_support::StandInFolder().string();
+    settings.processes = 1;
+    const std::vector<nec::Model> models =
+        light_first ? std::vector<nec::Model>{light, heavy} : std::vector<nec::Model>{heavy, light};
+    const engine::EngineRun run = engine::RunModels(models, settings);
+    ASSERT_EQ(run.kind, engine::EngineRun::Kind::kDone) << run.message;
+    ASSERT_EQ(run.outputs.size(), 2U);
+    const std::size_t heavy_at = light_first ? 1 : 0;
+    EXPECT_EQ(run.outputs[heavy_at].feeds.size(), 10U);
+    EXPECT_EQ(run.outputs[1 - heavy_at].feeds.size(), 6U);
+    EXPECT_LT(StartOf(heavy_markers), StartOf(light_markers));
+    EXPECT_TRUE(temporary.Empty());
   }
 }
 

@@ -32,7 +32,8 @@ TEST(ProgressLine, StaysQuietForHalfASecondThenShowsEachChangeAndClearsItself) {
   const std::string done = "nec2c: 62 of 62 frequencies (100 %)";
   EXPECT_EQ(line.Update(62, 62, milliseconds(4000)),
             Returned() + done + std::string(widest.size() - done.size(), ' '));
-  EXPECT_EQ(line.Clear(), Returned() + std::string(widest.size(), ' ') + "\r");
+  // Two blanks more take the "^C" a terminal echoes after the line when Ctrl-C is typed.
+  EXPECT_EQ(line.Clear(), Returned() + std::string(widest.size() + 2, ' ') + "\r");
 }
 
 TEST(ProgressLine, NamesTheStageAndNeverWrapsOnAnEightyColumnTerminal) {
@@ -52,7 +53,8 @@ TEST(ProgressLine, NamesTheStageAndNeverWrapsOnAnEightyColumnTerminal) {
   EXPECT_EQ(late.Update(1, 3, milliseconds(20000)), Returned() + longer);
   const std::string longest = longer + std::string(30, '.');
   engine::ProgressLine cut(longest);
-  EXPECT_EQ(cut.Update(1, 3, milliseconds(20000)), Returned() + longest.substr(0, 79));
+  // 77 columns, and the terminal's "^C" after them still ends within 79.
+  EXPECT_EQ(cut.Update(1, 3, milliseconds(20000)), Returned() + longest.substr(0, 77));
 }
 
 TEST(FeedCounter, CountsFeedBlocksAsTheFileGrowsEvenWhenAHeadingIsCut) {
@@ -71,6 +73,12 @@ TEST(FeedCounter, CountsFeedBlocksAsTheFileGrowsEvenWhenAHeadingIsCut) {
   EXPECT_EQ(counter.Count(), 2);
   add("ANTENNA INPUT PARAMETERSANTENNA INPUT PARAMETERS\n");
   EXPECT_EQ(counter.Count(), 4);
+  // A read that ends on a heading's last character counts it once, not again with the next.
+  add("  --- ANTENNA INPUT PARAMETERS");
+  EXPECT_EQ(counter.Count(), 5);
+  add(" ---\n");
+  EXPECT_EQ(counter.Count(), 5);
+  EXPECT_EQ(counter.Count(), 5);  // nothing added
   file.close();
   std::filesystem::remove(path);
 }

@@ -120,6 +120,22 @@ TEST(SplitRun, OverARealGroundGivesEveryFrequencyARunOfItsOwnOnAnyNumberOfProces
   for (const Split& c : kCases) ExpectSplit(c);
 }
 
+// A deck's ground of reflection coefficients (GN 0) keeps no tables from one frequency to the
+// next: its sweep is shared as in free space, in two runs on two processes; its Sommerfeld ground
+// (GN 2) and a ground given in place of the deck's give every frequency a run.
+TEST(SplitRun, SharesADecksSweepOverGroundOfReflectionCoefficients) {
+  nec::Model deck = OverRealGround(SweptModel(5, false));
+  deck.deck.emplace();
+  deck.deck->segments = 11;
+  deck.deck->ground.push_back({"GN", {0, 0, 0, 0}, {13, 0.005, 0, 0, 0, 0}, 1});
+  EXPECT_EQ(engine::SplitRun(deck, 2).size(), 2U);
+  deck.deck->sommerfeld = true;
+  EXPECT_EQ(engine::SplitRun(deck, 2).size(), 5U);
+  deck.deck->sommerfeld = false;
+  deck.deck->ground.clear();
+  EXPECT_EQ(engine::SplitRun(deck, 2).size(), 5U);
+}
+
 nec::Output Reported(std::vector<double> frequencies_mhz, bool with_gains, double phi = 0) {
   nec::Output output;
   output.wires.push_back({});

@@ -149,6 +149,43 @@ TEST(RefineCrossings, NarrowsAWideBracketRoundByRoundAndLeavesAnOpenEdge) {
   for (const std::vector<nec::Sweep>& call : runs.calls) EXPECT_EQ(call.size(), 1U);
 }
 
+// The resonance at 14.07 MHz in brackets a few round spacings (0.1 % of the bracket's low end)
+// wide. In one of 14.04 to 14.10 MHz, 4.3 spacings of 0.01404 MHz, three about the estimate fit
+// inside (a centre from 14.0611 to 14.0789 MHz), so the round is centred on the cubic's estimate,
+// within 0.001 % of 14.07 MHz. In one of 14.05 to 14.085 MHz, 2.5 spacings, three would not fit
+// well inside: they split it evenly, a step of 0.035 / 4 = 0.00875 MHz from 14.05875. Either
+// sweep stays within SWR 2 (X is -19.3 ohm at 13.98 MHz, +26.7 at 14.16), so the band's edges
+// are open and run nothing.
+TEST(RefineCrossings, CentresTheFirstRoundOnTheEstimateOrSplitsANarrowBracketEvenly) {
+  struct Case {
+    std::vector<double> sweep_mhz;
+    double first_mhz, step_mhz;
+  };
+  const Case kCases[] = {
+      {{13.98, 14.04, 14.10, 14.16}, 14.07 - 0.01404, 0.01404},
+      {{13.98, 14.015, 14.05, 14.085, 14.12}, 14.05875, 0.00875},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.first_mhz);
+    Runs runs{Series, {}};
+    std::vector<SweepPoint> sweep;
+    for (const double frequency_mhz : c.sweep_mhz) {
+      const std::complex<double> z = Series(frequency_mhz);
+      sweep.push_back({frequency_mhz, z.real(), z.imag()});
+    }
+    const std::optional<figures::Crossings> found = Refined(sweep, 14.07, runs);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(found->resonance);
+    EXPECT_NEAR(found->resonance->frequency_mhz, 14.07, 1e-6 * 14.07);
+    ASSERT_FALSE(runs.calls.empty());
+    ASSERT_EQ(runs.calls[0].size(), 1U);
+    const nec::Sweep& round = runs.calls[0][0];
+    EXPECT_EQ(round.count, figures::kRoundFrequencies);
+    EXPECT_NEAR(round.step_mhz, c.step_mhz, 1e-9);
+    EXPECT_NEAR(round.first_mhz, c.first_mhz, 1e-5 * 14.07);
+  }
+}
+
 TEST(RefineCrossings, RunsNothingWithoutACrossingAndStopsWhenARunFails) {
   Runs runs{Parallel, {}};
   // Far below the parallel resonance the reactance stays positive and the SWR high.

@@ -67,6 +67,30 @@ TEST(Crossings, FindsEachResonanceWithItsKind) {
   }
 }
 
+// A point on X = 0 at an end of the file takes its kind from its one neighbour: rising into it
+// from below or out of it upward is a series resonance, the other way a parallel one.
+TEST(Crossings, APointOnXZeroAtAnEndTakesItsKindFromItsNeighbour) {
+  struct Case {
+    std::vector<SweepPoint> points;
+    double want_mhz;
+    bool want_rising;
+  };
+  const Case kCases[] = {
+      {{{14.0, 30, -5}, {14.1, 40, 0}}, 14.1, true},   // the file ends on it, from below
+      {{{14.0, 30, 5}, {14.1, 40, 0}}, 14.1, false},   // the file ends on it, from above
+      {{{14.0, 40, 0}, {14.1, 30, 5}}, 14.0, true},    // the file starts on it, upward
+      {{{14.0, 40, 0}, {14.1, 30, -5}}, 14.0, false},  // the file starts on it, downward
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.want_rising) + " at " + std::to_string(c.want_mhz));
+    const std::vector<figures::Crossing> crossings = figures::Crossings(c.points);
+    ASSERT_EQ(crossings.size(), 1U);
+    EXPECT_EQ(crossings[0].resonance.frequency_mhz, c.want_mhz);
+    EXPECT_EQ(crossings[0].resonance.resistance_ohm, 40);
+    EXPECT_EQ(crossings[0].rising, c.want_rising);
+  }
+}
+
 // A model whose reactance rises through 0 at 14.0 MHz (a series resonance, R 50).
 figures::Summary SeriesModel() {
   figures::Summary summary;

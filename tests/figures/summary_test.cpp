@@ -134,6 +134,25 @@ TEST(Summarize, RefusesAnOutputThatDoesNotMatchTheModel) {
             "the engine's output has no radiation pattern");
 }
 
+// Over ground the azimuth is cut at the maximum's elevation, 30 degrees for the beam (8.65 dBi
+// at phi 30, theta 60); in free space at the horizon whatever the maximum's elevation (the same
+// table read as free space: -999.99 all round at theta 90), and the text plot says which.
+TEST(Summarize, CutsTheAzimuthAtTheMaximumOverGroundAndAtTheHorizonInFreeSpace) {
+  const figures::Summary ground = Summary(BeamModel(), "beam_ground", {50, true, {}, {}});
+  nec::Model free_model = BeamModel();
+  free_model.ground.kind = nec::GroundKind::kFree;
+  const figures::Summary free = Summary(free_model, "beam_ground", {50, true, {}, {}});
+  ASSERT_EQ(free.maximum.direction.elevation_degrees, 30);
+  ASSERT_EQ(ground.azimuth.points.size(), 12U);
+  EXPECT_EQ(ground.azimuth.points[1].gain_dbi, 8.65);
+  ASSERT_EQ(free.azimuth.points.size(), 12U);
+  for (const figures::CutPoint& point : free.azimuth.points) {
+    EXPECT_EQ(point.gain_dbi, -999.99) << point.angle_degrees;
+  }
+  EXPECT_EQ(plots::PatternText(free).rfind(" Azimuth pattern at 0 deg elevation", 0), 0U);
+  EXPECT_EQ(plots::PatternText(ground).rfind(" Azimuth pattern at 30 deg elevation", 0), 0U);
+}
+
 TEST(PatternText, FramesTheAzimuthPlotAndOverGroundTheElevationPlotWithinEightyColumns) {
   const figures::Summary free = Summary(DipoleModel(), "dipole_sweep", {50, false, {}, {}});
   const figures::Summary ground = Summary(BeamModel(), "beam_ground", {50, true, {}, {}});
@@ -142,7 +161,13 @@ TEST(PatternText, FramesTheAzimuthPlotAndOverGroundTheElevationPlotWithinEightyC
   EXPECT_EQ(free_text.find("Elevation pattern"), std::string::npos);
   EXPECT_NE(ground_text.find(" Elevation pattern toward azimuth 0 (right) and 180 (left)\n"),
             std::string::npos);
-  EXPECT_EQ(ground_text.rfind(" Azimuth pattern at 30 deg elevation, forward up\n", 0), 0U);
+  // Bearings run clockwise, 0 at the top: 90 on the right, 270 on the left. A design with a
+  // forward direction has it up; one without is not said to.
+  EXPECT_EQ(ground_text.rfind(
+                " Azimuth pattern at 30 deg elevation, bearings clockwise, forward (0) up\n", 0),
+            0U);
+  EXPECT_EQ(free_text.rfind(" Azimuth pattern at 0 deg elevation, bearings clockwise\n", 0), 0U);
+  EXPECT_EQ(free_text.find("forward"), std::string::npos);
   int frame_tops = 0;
   std::size_t start = 0;
   while (start < ground_text.size()) {
@@ -155,8 +180,8 @@ TEST(PatternText, FramesTheAzimuthPlotAndOverGroundTheElevationPlotWithinEightyC
     start = end + 1;
   }
   EXPECT_EQ(frame_tops, 2);
-  EXPECT_NE(ground_text.find(" 90 │"), std::string::npos);
-  EXPECT_NE(ground_text.find("│ 270\n"), std::string::npos);
+  EXPECT_NE(ground_text.find("\n270 │"), std::string::npos);
+  EXPECT_NE(ground_text.find("│ 90\n"), std::string::npos);
   EXPECT_NE(ground_text.find("180 │"), std::string::npos);
   EXPECT_NE(ground_text.find("│ 0\n"), std::string::npos);
 }

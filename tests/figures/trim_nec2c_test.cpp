@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,12 @@ engine::EngineSettings Installed() {
   return settings;
 }
 
-// The reactance either side of the design frequency, 0.05 % off, from runs of our own.
-std::vector<double> ReactanceAround(const nec::Model& model, double design_mhz) {
+// The reactance either side of the design frequency, `offset` off (0.05 % unless told), from
+// runs of our own.
+std::vector<double> ReactanceAround(const nec::Model& model, double design_mhz,
+                                    double offset_share = 0.0005) {
   std::vector<std::string> decks;
-  for (const double offset : {-0.0005, 0.0005}) {
+  for (const double offset : {-offset_share, offset_share}) {
     nec::Model probe = model;
     probe.sweep = nec::Sweep{.first_mhz = design_mhz * (1 + offset), .step_mhz = 0, .count = 1};
     decks.push_back(nec::Deck(probe));
@@ -64,6 +67,15 @@ TEST(Trim, FindsTheFactorThatResonatesTheModelAtTheDesignFrequency) {
   ASSERT_EQ(reactance.size(), 2u);
   EXPECT_LT(reactance[0], 0);
   EXPECT_GT(reactance[1], 0);
+  // How close it says it is, against the crossing of a straight line through the reactance at
+  // 0.04 % either side, from runs of our own: bounded on both sides, so that a closeness reported
+  // twice or half as close as it is does not pass.
+  const std::vector<double> probe =
+      ReactanceAround(*dipole(trim.factor), 14.2, figures::kTrimCheck);
+  ASSERT_EQ(probe.size(), 2u);
+  const double crossing_share =
+      -figures::kTrimCheck + 2 * figures::kTrimCheck * -probe[0] / (probe[1] - probe[0]);
+  EXPECT_NEAR(trim.resonance_within, std::abs(crossing_share), 0.2 * std::abs(crossing_share));
   EXPECT_TRUE(temporary.Empty());
 }
 

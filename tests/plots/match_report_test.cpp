@@ -55,18 +55,33 @@ TEST(MatchText, ListsEachMatchAndTheSwrTableAtTheLinesEnd) {
             "    14.000      4.00      1.00      1.00      1.00      1.00\n");
 }
 
-TEST(MatchText, SaysWhyAQuarterWaveSectionWillNotDo) {
-  // 25.6 + j7.7 on 50: X is 0.30 of R; a section of sqrt(25.6 x 50) = 35.8 ohm gives
-  // 1280 / (25.6 + j7.7) = 45.86 - j13.79 ohm, |G| = |-4.14 - j13.79| / |95.86 - j13.79| =
-  // 0.1491, SWR 1.35.
-  const std::vector<figures::SweepPoint> sweep = {{14.2, 25.6, 7.7}};
-  const std::string text = plots::MatchText(figures::MatchFeed(sweep[0], sweep, 50), sweep);
-  EXPECT_NE(text.find(" Quarter-wave line : none: the feed is not close to resistive (X is 0.30 "
-                      "of R),\n"
-                      "                     a 35.8-ohm section would leave SWR 1.35; --trim "
-                      "first\n"),
-            std::string::npos)
-      << text;
+// 25.6 +- j7.7 on 50: |X| is 0.30 times R either way; a section of sqrt(25.6 x 50) = 35.8 ohm
+// gives 1280 / (25.6 + j7.7) = 45.86 - j13.79 ohm, |G| = |-4.14 - j13.79| / |95.86 - j13.79| =
+// 0.1491, SWR 1.35 (the conjugate the same). A design that --trim cannot tune is sent to the
+// L-networks instead.
+TEST(MatchText, SaysWhyAQuarterWaveSectionWillNotDoAndWhatWill) {
+  struct Case {
+    double reactance_ohm;
+    bool trimmable;
+    const char* advice;
+  };
+  constexpr Case kCases[] = {
+      {7.7, true, "--trim first"},
+      {-7.7, true, "--trim first"},  // the ratio is of the size of X, whatever its sign
+      {7.7, false, "an L-network above matches it"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.reactance_ohm);
+    const std::vector<figures::SweepPoint> sweep = {{14.2, 25.6, c.reactance_ohm}};
+    const std::string text =
+        plots::MatchText(figures::MatchFeed(sweep[0], sweep, 50), sweep, c.trimmable);
+    EXPECT_NE(text.find(" Quarter-wave line : none: the feed is not close to resistive (X is 0.30 "
+                        "times R),\n"
+                        "                     a 35.8-ohm section would leave SWR 1.35; " +
+                        std::string(c.advice) + "\n"),
+              std::string::npos)
+        << text;
+  }
 }
 
 }  // namespace

@@ -118,13 +118,33 @@ TEST(DrawCut, DotsTheRingsAt0Minus3Minus10AndMinus20dB) {
   }
 }
 
+// Below the floor, 40 dB down at 0.89^20 = 0.09722, a gain is drawn inside it, linearly to the
+// centre 10 dB further down, so that nothing lies along the floor itself.
+TEST(CurveRadius, IsThePlotRadiusDownToTheFloorThenShrinksToTheCentre) {
+  struct Case {
+    double relative_db;
+    double want;
+  };
+  constexpr Case kCases[] = {
+      {0, 1},         {-30, 0.17412},  // 0.89^15
+      {-40, 0.09722},                  // the floor
+      {-42, 0.07778},                  // four fifths of the way out from the centre
+      {-45, 0.04861},                  // half
+      {-50, 0},       {-999.99, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.relative_db);
+    EXPECT_NEAR(plots::CurveRadius(c.relative_db), c.want, 1e-5);
+  }
+}
+
 TEST(CurvePoints, DrawsANullAsALineIntoTheCentre) {
-  // The engine's -999.99 counts as 40 dB down: 0.097 from the centre, not lost in a gap.
+  // The engine's -999.99 is drawn at the centre, 50 dB down, not lost in a gap nor on a ring.
   const figures::Cut arc{{{0, -999.99}, {10, 0.0}}, false};
   const std::vector<plots::PlotPoint> curve = plots::CurvePoints(arc, 0.0, 0, 1.0);
   ASSERT_EQ(curve.size(), 11U);
-  EXPECT_NEAR(std::hypot(curve.front().x, curve.front().y), plots::PlotRadius(-40), 1e-12);
-  EXPECT_NEAR(std::hypot(curve[5].x, curve[5].y), plots::PlotRadius(-20), 1e-12);  // halfway
+  EXPECT_NEAR(std::hypot(curve.front().x, curve.front().y), 0, 1e-12);
+  EXPECT_NEAR(std::hypot(curve[5].x, curve[5].y), plots::PlotRadius(-25), 1e-12);  // halfway
   EXPECT_NEAR(curve.back().x, std::cos(10 * std::numbers::pi / 180), 1e-12);
 }
 

@@ -31,6 +31,35 @@ TEST(SummaryText, WritesAReactanceThatRoundsToZeroWithAPlusSign) {
   }
 }
 
+// An elevation cut's angle past 180 is below the horizon, written as a negative elevation; an
+// azimuth is written as it is. A lobe below the horizon in free space has both its edges there.
+TEST(SummaryText, WritesTheElevationBeamsEdgesBelowTheHorizonAsNegative) {
+  struct Case {
+    figures::Beam elevation;
+    const char* want;
+  };
+  constexpr Case kCases[] = {
+      {{310, 50, 100}, "                     100 deg in elevation, from -50 to 50 deg\n"},
+      {{310, 355, 45}, "                     45 deg in elevation, from -50 to -5 deg\n"},
+      {{13, 46, 33}, "                     33 deg in elevation, from 13 to 46 deg\n"},
+      {{100, 180, 80}, "                     80 deg in elevation, from 100 to 180 deg\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.want);
+    figures::Summary summary;
+    summary.design_mhz = 14.2;
+    summary.feed = {14.2, 50, 0};
+    summary.swr = 1;
+    summary.reference_ohm = 50;
+    summary.azimuth_beam = figures::Beam{323, 37, 74};
+    summary.elevation_beam = c.elevation;
+    const std::string text = plots::SummaryText(summary);
+    EXPECT_NE(text.find(" Beamwidth at -3 dB: 74 deg in azimuth, from 323 to 37 deg\n" +
+                        std::string(c.want)),
+              std::string::npos)
+        << text;
+  }
+}
 
 // A summary built by hand: each uncertainty beside its figure (on the line under it where the line
 // would pass 80 columns), none shown under its last digit, and the health check's notes wrapped

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,37 @@ TEST(SwrChartText, JoinsAJumpWithAStrokeHalfInEachColumn) {
   }
 }
 
+// Neighbours two or three dot rows apart are joined too: 50 ohm at 14.00 MHz (the bottom row,
+// |G| 0) and from 14.01 MHz on 70 ohm (SWR 1.4, |G| 2/12: two rows up) or 83.3 ohm (SWR 5/3,
+// |G| 3/12: three up). The column before draws the first half of the rows between, rounded
+// down, the column after the rest.
+TEST(SwrChartText, JoinsAJumpOfTwoOrThreeRows) {
+  struct Case {
+    double resistance_ohm;
+    std::vector<int> first_rows;  // from the top, where the first column has a dot
+    std::vector<int> second_rows;
+  };
+  const Case kCases[] = {
+      {70, {12, 11}, {10}},
+      {250.0 / 3, {12, 11}, {10, 9}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.resistance_ohm);
+    const SweepPoint sweep[] = {
+        {14.0, 50, 0}, {14.01, c.resistance_ohm, 0}, {14.63, c.resistance_ohm, 0}};
+    const std::vector<std::string> lines =
+        Lines(plots::SwrChartText({sweep, {}, 50, 14.5}, TextMode::kAscii));
+    for (int row = 0; row < plots::kChartRows; ++row) {
+      SCOPED_TRACE(row);
+      const auto has = [row](const std::vector<int>& rows) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+      };
+      EXPECT_EQ(PlotCell(lines, row, 0) == "*", has(c.first_rows));
+      EXPECT_EQ(PlotCell(lines, row, 1) == "*", has(c.second_rows));
+    }
+  }
+}
+
 TEST(SwrChartText, BracketsTheBandOfTheDesignFrequencyAsFarAsTheSweepGoes) {
   struct Case {
     double first_mhz, last_mhz, design_mhz;
@@ -173,6 +205,41 @@ TEST(SwrChartText, BracketsTheBandOfTheDesignFrequencyAsFarAsTheSweepGoes) {
         Lines(plots::SwrChartText({sweep, {}, 50, c.design_mhz}, TextMode::kAscii));
     EXPECT_EQ(lines[17], c.want);
   }
+}
+
+// On the frame under the plot, at 0.01 MHz a column from 14.00 MHz: the SWR-2 edges at 14.10
+// and 14.50 MHz ("<" in column 10, ">" in 50), the resonance at 14.30 ("R", 30, over the lowest
+// SWR of the sweep there) and the lowest SWR "^" where it is alone (14.40, column 40, in the
+// second case); a key line says what they are. Without them the frame is as before.
+TEST(SwrChartText, MarksTheResonanceTheSwr2EdgesAndTheLowestSwrOnTheFrame) {
+  const SweepPoint sweep[] = {{14.0, 100, 0}, {14.3, 60, 0}, {14.63, 150, 0}};
+  plots::SwrChart chart{sweep, {}, 50, 14.2};
+  chart.resonance_mhz = 14.3;
+  chart.swr2_low_mhz = 14.1;
+  chart.swr2_high_mhz = 14.5;
+  std::vector<std::string> lines = Lines(plots::SwrChartText(chart, TextMode::kAscii));
+  const auto at = [&lines](int column) { return lines[15].substr(8 + column, 1); };
+  EXPECT_EQ(at(10), "<");
+  EXPECT_EQ(at(50), ">");
+  EXPECT_EQ(at(30), "R");
+  EXPECT_EQ(lines[19], " On the frame: R the resonance, < > the edges of SWR 2, ^ the lowest SWR");
+  const SweepPoint other[] = {{14.0, 100, 0}, {14.4, 60, 0}, {14.63, 150, 0}};
+  chart.sweep = other;
+  lines = Lines(plots::SwrChartText(chart, TextMode::kAscii));
+  EXPECT_EQ(at(40), "^");
+  EXPECT_EQ(at(30), "R");
+  const std::vector<std::string> plain =
+      Lines(plots::SwrChartText({sweep, {}, 50, 14.2}, TextMode::kAscii));
+  EXPECT_EQ(plain[15].find_first_of("<>R^"), std::string::npos);
+  EXPECT_EQ(plain.size(), lines.size() - 1);
+}
+
+// 60 m's edges lie between whole kHz: 5.3515 and 5.3665 MHz, not 5.351 and 5.367.
+TEST(SwrChartText, GivesABandsEdgesToTheTenthOfAKilohertzWhereTheyNeedIt) {
+  const SweepPoint sweep[] = {{5.0, 50, 0}, {5.63, 50, 0}};
+  const std::vector<std::string> lines =
+      Lines(plots::SwrChartText({sweep, {}, 50, 5.36}, TextMode::kAscii));
+  EXPECT_NE(lines[17].find(" 60 m band: 5.3515 to 5.3665 MHz"), std::string::npos) << lines[17];
 }
 
 TEST(SwrChartText, StaysWithin80ColumnsInEveryMode) {

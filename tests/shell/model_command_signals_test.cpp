@@ -175,7 +175,7 @@ class WaitingModel {
 // The blanks that take back the last progress line shown, between carriage returns.
 std::string BlanksOverLastLine(const std::string& shown) {
   // Every line of the main sweep's progress, each after its carriage return; the blanks cover
-  // the widest of them.
+  // the widest of them and the two columns of a "^C" the terminal echoes after it.
   std::size_t widest = 0;
   for (std::size_t at = shown.find("\rmain sweep: "); at != std::string::npos;
        at = shown.find("\rmain sweep: ", at + 1)) {
@@ -185,7 +185,7 @@ std::string BlanksOverLastLine(const std::string& shown) {
   }
   if (widest == 0) return "(no progress line)";
   std::string blanks(1, '\r');
-  blanks.append(widest, ' ').push_back('\r');
+  blanks.append(widest + 2, ' ').push_back('\r');
   return blanks;
 }
 

@@ -36,9 +36,12 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
     const char* want;
   };
   const Case kCases[] = {
-      {{"--model"}, "zefna: --model needs the entry of a design and its values\n"},
+      {{"--model"},
+       "zefna: --model needs the entry of a design and its values"
+       "\nTry 'zefna --help' for more information.\n"},
       {{"--model", "15", "1"},
-       "zefna: \"15\" is no design with dimensions: --model takes entries 0 to 10, 12 and 13\n"},
+       "zefna: \"15\" is no design with dimensions: --model takes entries 0 to 10, 12 and 13"
+       "\nTry 'zefna --help' for more information.\n"},
       {{"--model", "11", "14.2"},
        "zefna: entry 11 is construction notes only: it has no dimensions to model\n"},
       {{"--model", "10", "30"}, "zefna: Entry error!  Must be < 30\n"},  // the screen's words
@@ -47,17 +50,52 @@ TEST(ModelCommand, RefusesAsNecDoesWithStatus2AndNothingOnStandardOutput) {
        "zefna: entry 4 is fed against ground and cannot be modelled in free space\n"},
       {{"--model", "10", "14.2", "--z0", "0"},
        "zefna: --z0 takes an impedance in ohms above 0, not \"0\"\n"},
-      {{"--model", "10", "14.2", "--z0"}, "zefna: --z0 needs a value\n"},
+      {{"--model", "10", "14.2", "--z0"},
+       "zefna: --z0 needs a value (--z0 OHMS)"
+       "\nTry 'zefna --help' for more information.\n"},
       {{"--model", "10", "14.2", "--svg", "a.svg", "--svg", "b.svg"},
-       "zefna: --svg is given twice\n"},
-      {{"--model", "10", "14.2", "--frobnicate", "3"}, "zefna: unknown option --frobnicate\n"},
-      {{"--model", "--frobnicate", "10", "14.2"}, "zefna: unknown option --frobnicate\n"},
+       "zefna: --svg is given twice"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "--frobnicate", "3"},
+       "zefna: unknown option --frobnicate"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "--frobnicate", "10", "14.2"},
+       "zefna: unknown option --frobnicate"
+       "\nTry 'zefna --help' for more information.\n"},
       {{"--model", "10", "14.2", "--height", "5", "--height", "6"},
-       "zefna: --height is given twice\n"},
-      {{"--model", "--z0", "75"}, "zefna: --model needs the entry of a design and its values\n"},
-      {{"--model", "10", "14.2", "--measured"}, "zefna: --measured needs a value\n"},
+       "zefna: --height is given twice"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "--z0", "75"},
+       "zefna: --model needs the entry of a design and its values"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "--measured"},
+       "zefna: --measured needs a file name (--measured FILE)"
+       "\nTry 'zefna --help' for more information.\n"},
+      // Each mistake is named, not taken for a missing design frequency.
+      {{"--model", "10", "14.2", "-json"},
+       "zefna: -json is not an option: options begin with two dashes (did you mean --json?)"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "extra"},
+       "zefna: \"extra\" is a value too many: entry 10 takes the design frequency in MHz, then "
+       "options"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "--svg", "--s1p", "x.s1p"},
+       "zefna: --svg needs a file name (--svg FILE), not the option --s1p"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "--svg", "--json"},
+       "zefna: --svg needs a file name (--svg FILE), not the option --json"
+       "\nTry 'zefna --help' for more information.\n"},
+      {{"--model", "10", "14.2", "--jsno"},
+       "zefna: unknown option --jsno (did you mean --json?)"
+       "\nTry 'zefna --help' for more information.\n"},
+      // The nearest of the options --model takes, after others that are right.
+      {{"--model", "10", "14.2", "--trim", "--band", "--mach"},
+       "zefna: unknown option --mach (did you mean --match?)"
+       "\nTry 'zefna --help' for more information.\n"},
       {{"--model", "10", "14.2", "--s1p", ""}, "zefna: --s1p needs a file name\n"},
-      {{"--nec", "10", "14.2", "--s1p", "a.s1p"}, "zefna: --s1p belongs to --model, not --nec\n"},
+      {{"--nec", "10", "14.2", "--s1p", "a.s1p"},
+       "zefna: --s1p belongs to --model, not --nec"
+       "\nTry 'zefna --help' for more information.\n"},
       // The band's figures are a beam's: the Bruce array has no front.
       {{"--model", "5", "14.2", "--band"},
        "zefna: --band is for the beams: entries 3, 8, 9, 10 and 12\n"},

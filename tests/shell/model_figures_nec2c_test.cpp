@@ -220,6 +220,51 @@ TEST(ModelFigures, TheSharedSweepGivesTheFiguresOfOneRun) {
   }
 }
 
+// --band runs a beam's figures across its sweep from its first frequency to its last, evenly:
+// for 14 to 14.35 MHz every 0.05, nine of them from 14.000 to 14.350 MHz, none past the end.
+TEST(ModelFigures, TheBandTableRunsFromTheSweepsFirstFrequencyToItsLast) {
+  ZEFNA_NEED_NEC2C();
+  const Ran ran = RunZefna({"--model", "10", "14.2", "--band", "--sweep", "14", "14.35", "0.05"},
+                           NewFolder("zefna-band"));
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const std::string heading =
+      " Across the sweep: SWR on 50 ohm, gain and front-to-back at 9 frequencies\n";
+  const std::size_t at = ran.out.find(heading);
+  ASSERT_NE(at, std::string::npos) << ran.out;
+  std::istringstream rows(ran.out.substr(at + heading.size()));
+  std::string row;
+  std::getline(rows, row);  // the column heads
+  std::vector<std::string> frequencies;
+  while (std::getline(rows, row) && !row.empty()) frequencies.push_back(row.substr(0, 10));
+  ASSERT_EQ(frequencies.size(), 9U) << ran.out;
+  EXPECT_EQ(frequencies.front(), "    14.000");
+  EXPECT_EQ(frequencies[4], "    14.175");  // the middle: 14 + 0.35 / 2
+  EXPECT_EQ(frequencies.back(), "    14.350");
+}
+
+// The SWR chart shows by default where it matters, about the band and the dip, and says so;
+// --whole-sweep draws the whole sweep, from 0.8 x 14.2 = 11.360 to 1.2 x 14.2 = 17.040 MHz.
+TEST(ModelFigures, TheChartShowsTheBandAndTheDipUnlessAskedForTheWholeSweep) {
+  ZEFNA_NEED_NEC2C();
+  const Ran part = RunZefna({"--model", "10", "14.2"}, NewFolder("zefna-chart-part"));
+  const Ran whole =
+      RunZefna({"--model", "10", "14.2", "--whole-sweep"}, NewFolder("zefna-chart-whole"));
+  ASSERT_EQ(part.status, 0) << part.err;
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::string labels =
+      "\n        11.360                       14.200                       "
+      "17.040 MHz\n";
+  EXPECT_NE(whole.out.find(labels), std::string::npos) << whole.out;
+  EXPECT_EQ(whole.out.find(" Chart: "), std::string::npos);
+  EXPECT_EQ(part.out.find(labels), std::string::npos);
+  const std::size_t said = part.out.find(" Chart: ");
+  ASSERT_NE(said, std::string::npos) << part.out;
+  EXPECT_NE(part.out.find(" MHz of the sweep; --whole-sweep draws all of it\n", said),
+            std::string::npos);
+  // The sweep's table is the whole sweep either way.
+  EXPECT_NE(part.out.find("\n    11.360 "), std::string::npos);
+}
+
 // Over a real ground what nec2c gives at a frequency depends on where its run began, for it
 // keeps its Sommerfeld tables from one frequency to the next: for the W8JK at 10.1 MHz over
 // average ground it gives 42.939 ohm at 9.696 MHz in a run from 9.595 and 42.943 alone, and the

@@ -32,10 +32,11 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
     std::vector<std::string> arguments;
     std::string want;  // on standard error, after "zefna: "
   };
+  const std::string kHelp = "\nTry 'zefna --help' for more information.";
   const std::string ground_names =
       "--ground takes free, perfect, average, sea-water, fresh-water, wet, medium-dry, very-dry, "
-      "city or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at least 0 S/m), "
-      "not ";
+      "city or EPS,SIGMA (a relative permittivity above 1 and at most 1000, and a conductivity of "
+      "0 to 100000000 S/m), not ";
   const Case kCases[] = {
       {{"--model", "10", "14.2", "--wire", "0mm"}, "--wire takes a diameter above 0, not \"0mm\""},
       {{"--nec", "10", "14.2", "--wire", "-1in"}, "--wire takes a diameter above 0, not \"-1in\""},
@@ -43,16 +44,19 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
        "--wire takes a finite diameter, not \"infmm\""},
       {{"--nec", "10", "14.2", "--wire", "2"}, std::string(kWireUsage) + "\"2\""},
       {{"--nec", "10", "14.2", "--wire", "2cm"}, std::string(kWireUsage) + "\"2cm\""},
-      {{"--model", "10", "14.2", "--wire"}, "--wire needs a value"},
+      {{"--model", "10", "14.2", "--wire"},
+       "--wire needs a value (--wire DIAMETER)\nTry 'zefna --help' for more information."},
       {{"--nec", "10", "14.2", "--ground", "mud"}, ground_names + "\"mud\""},
       {{"--model", "8", "14.2", "--ground", "1,0.01"}, ground_names + "\"1,0.01\""},
       {{"--nec", "8", "14.2", "--ground", "13,-1"}, ground_names + "\"13,-1\""},
       {{"--nec", "8", "14.2", "--ground", "13"}, ground_names + "\"13\""},
-      {{"--nec", "10", "14.2", "--json"}, "--json belongs to --model, not --nec"},
-      {{"--nec", "10", "14.2", "--match"}, "--match belongs to --model, not --nec"},
-      {{"--model", "10", "14.2", "--match", "--match"}, "--match is given twice"},
-      {{"--model", "10", "14.2", "--trim", "--trim"}, "--trim is given twice"},
-      {{"--nec", "10", "14.2", "--trim", "--trim"}, "--trim is given twice"},
+      {{"--nec", "8", "14.2", "--ground", "1001,0.01"}, ground_names + "\"1001,0.01\""},
+      {{"--nec", "8", "14.2", "--ground", "1000,100000001"}, ground_names + "\"1000,100000001\""},
+      {{"--nec", "10", "14.2", "--json"}, "--json belongs to --model, not --nec" + kHelp},
+      {{"--nec", "10", "14.2", "--match"}, "--match belongs to --model, not --nec" + kHelp},
+      {{"--model", "10", "14.2", "--match", "--match"}, "--match is given twice" + kHelp},
+      {{"--model", "10", "14.2", "--trim", "--trim"}, "--trim is given twice" + kHelp},
+      {{"--nec", "10", "14.2", "--trim", "--trim"}, "--trim is given twice" + kHelp},
       // A value's refusal comes before the trim's.
       {{"--nec", "8", "30", "--trim"}, "Entry error!  Must be < 30"},
       {{"--model", "0", "14.2", "--trim"},
@@ -81,8 +85,9 @@ TEST(ModelRefusals, RefuseEveryBadValueWithStatus2AndNothingOnStandardOutput) {
        "--trim needs radials on entry 4: over a bare ground rod the feed impedance is the rod's "
        "contact with the ground, not the antenna's, and no cut makes it resonate"},
       {{"--nec", "10", "14.2", "--feedline", "RG-58,30m"},
-       "--feedline belongs to --model, not --nec"},
-      {{"--model", "10", "14.2", "--feedline"}, "--feedline needs a value"},
+       "--feedline belongs to --model, not --nec" + kHelp},
+      {{"--model", "10", "14.2", "--feedline"},
+       "--feedline needs a value (--feedline TYPE,LENGTH)" + kHelp},
       {{"--model", "10", "14.2", "--feedline", "RG-58,30"},
        "--feedline takes the line's length after it with its unit, as RG-58,30m or RG-58,100ft, "
        "not \"30\""},
@@ -114,11 +119,25 @@ TEST(ModelRefusals, RefuseAWireThickerThanTheModelsSegmentsAllow) {
   EXPECT_EQ(thick.out, "");
   EXPECT_EQ(thick.err.rfind("zefna: --wire 60 mm is too thick for this model: its ", 0), 0u)
       << thick.err;
-  EXPECT_NE(thick.err.find("-mm segments must be at least 8 times the wire's radius\n"),
+  EXPECT_NE(thick.err.find("-mm segments must be at least 8 times the wire's radius, so "),
             std::string::npos)
       << thick.err;
   const Ran thinner = RunZefna({"--nec", "10", "29", "--wire", "40mm"}, "/nonexistent");
   EXPECT_EQ(thinner.status, 0) << thinner.err;
+  // The thickest wire the refusal names is taken, and a tenth of a millimetre more is not.
+  const std::string named = " mm is the thickest wire it takes\n";
+  const std::size_t end = thick.err.find(named);
+  ASSERT_NE(end, std::string::npos) << thick.err;
+  const std::size_t start = thick.err.rfind(' ', end - 1) + 1;
+  const double thickest_mm = std::stod(thick.err.substr(start, end - start));
+  EXPECT_GT(thickest_mm, 40);
+  EXPECT_LT(thickest_mm, 60);
+  const Ran thickest = RunZefna(
+      {"--nec", "10", "29", "--wire", thick.err.substr(start, end - start) + "mm"}, "/nonexistent");
+  EXPECT_EQ(thickest.status, 0) << thickest.err;
+  const Ran over = RunZefna(
+      {"--nec", "10", "29", "--wire", std::to_string(thickest_mm + 0.1) + "mm"}, "/nonexistent");
+  EXPECT_EQ(over.status, 2) << over.err;
 }
 
 TEST(ModelRefusals, EachOptionHasALineInTheHelp) {

@@ -135,16 +135,21 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
     std::string_view message;
   };
   const Case kCases[] = {
-      {{"--nec"}, "--nec needs the entry of a design and its values"},
+      {{"--nec"},
+       "--nec needs the entry of a design and its values\nTry 'zefna --help' for more information."},
       {{"--nec", "11"}, "entry 11 is construction notes only: it has no dimensions to model"},
       {{"--nec", "15", "14.2"},
-       "\"15\" is no design with dimensions: --nec takes entries 0 to 10, 12 and 13"},
+       "\"15\" is no design with dimensions: --nec takes entries 0 to 10, 12 and 13\nTry 'zefna --help' for more information."},
       {{"--nec", "x", "14.2"},
-       "\"x\" is no design with dimensions: --nec takes entries 0 to 10, 12 and 13"},
-      {{"--nec", "10"}, "entry 10 takes design frequency in MHz"},
-      {{"--nec", "10", "14.2", "21"}, "entry 10 takes design frequency in MHz"},
+       "\"x\" is no design with dimensions: --nec takes entries 0 to 10, 12 and 13\nTry 'zefna --help' for more information."},
+      // The value that is missing or one too many is named.
+      {{"--nec", "10"},
+       "entry 10 takes the design frequency in MHz: the design frequency is missing\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "21"},
+       "\"21\" is a value too many: entry 10 takes the design frequency in MHz, then options\nTry 'zefna --help' for more information."},
       {{"--nec", "9", "14"},
-       "entry 9 takes lowest design frequency in MHz and highest design frequency in MHz"},
+       "entry 9 takes the lowest design frequency in MHz and the highest design frequency in MHz: "
+       "the highest design frequency is missing\nTry 'zefna --help' for more information."},
       // The screens' own refusals, in their order, without the leading blank.
       {{"--nec", "10", "30"}, "Entry error!  Must be < 30"},
       {{"--nec", "10", "0"}, "Entry error!  Must be > 0"},
@@ -164,10 +169,12 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
        "these values fold the model onto itself: two of its wires would coincide"},
       {{"--nec", "10", "14.2", "--ground", "damp"},
        "--ground takes free, perfect, average, sea-water, fresh-water, wet, medium-dry, "
-       "very-dry, city or EPS,SIGMA (a relative permittivity above 1 and a conductivity of at "
-       "least 0 S/m), not \"damp\""},
-      {{"--nec", "10", "14.2", "--ground", "free", "--ground", "free"}, "--ground is given twice"},
-      {{"--nec", "10", "14.2", "--height"}, "--height needs a value"},
+       "very-dry, city or EPS,SIGMA (a relative permittivity above 1 and at most 1000, and a "
+       "conductivity of 0 to 100000000 S/m), not \"damp\""},
+      {{"--nec", "10", "14.2", "--ground", "free", "--ground", "free"},
+       "--ground is given twice\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "--height"},
+       "--height needs a value (--height METRES)\nTry 'zefna --help' for more information."},
       {{"--nec", "10", "14.2", "--height", "high"},
        "--height takes a number of metres, not \"high\""},
       {{"--nec", "10", "14.2", "--height", "0"}, "a height of 0 m puts a wire below ground"},
@@ -197,8 +204,8 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
       {{"--nec", "13", "14.2", "--radials", "121"},
        "--radials takes a number of radials from 0 to 120"},
       {{"--nec", "4", "14.2", "--ground", "perfect", "--radials", "16"},
-       "a perfect ground needs no radials: --radials counts only over average ground or with "
-       "--height"},
+       "a perfect ground needs no radials: --radials counts over a real ground (average, wet, "
+       "very-dry, EPS,SIGMA and the rest) or with --height"},
       {{"--nec", "10", "14.2", "--radials", "16"},
        "--radials is for the designs fed against ground, entries 4 and 13"},
       {{"--nec", "1", "14.2", "--line", "300"},
@@ -208,15 +215,31 @@ TEST(NecCommand, RefusesWithTheScreensMessagesOrAReasonAndStatus2) {
        "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"0\""},
       {{"--nec", "3", "14.2", "--line", "5000"},
        "--line takes the phasing line's impedance, 25 to 1000 ohms, not \"5000\""},
-      {{"--nec", "3", "14.2", "--line"}, "--line needs a value"},
+      {{"--nec", "3", "14.2", "--line"},
+       "--line needs a value (--line OHMS)\nTry 'zefna --help' for more information."},
       // An option is named when it is refused, wherever it stands.
-      {{"--nec", "10", "14.2", "--bogus"}, "unknown option --bogus"},
-      {{"--nec", "--bogus", "10", "14.2"}, "unknown option --bogus"},
-      {{"--nec", "10", "14.2", "--z0", "75"}, "--z0 belongs to --model, not --nec"},
-      {{"--nec", "10", "14.2", "--svg", "a.svg"}, "--svg belongs to --model, not --nec"},
-      {{"--nec", "10", "14.2", "--height", "3", "--height", "3"}, "--height is given twice"},
-      {{"--nec", "--ground", "free"}, "--nec needs the entry of a design and its values"},
-      {{"--nec", "10", "14.2", "--"}, "unknown option --"},
+      {{"--nec", "10", "14.2", "--bogus"},
+       "unknown option --bogus\nTry 'zefna --help' for more information."},
+      {{"--nec", "--bogus", "10", "14.2"},
+       "unknown option --bogus\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "--z0", "75"},
+       "--z0 belongs to --model, not --nec\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "--svg", "a.svg"},
+       "--svg belongs to --model, not --nec\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "--height", "3", "--height", "3"},
+       "--height is given twice\nTry 'zefna --help' for more information."},
+      {{"--nec", "--ground", "free"},
+       "--nec needs the entry of a design and its values\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "--"},
+       "unknown option --\nTry 'zefna --help' for more information."},
+      // A typo gets the nearest name; one dash is named as the mistake it is.
+      {{"--nec", "10", "14.2", "--hieght", "3"},
+       "unknown option --hieght (did you mean --height?)\nTry 'zefna --help' for more information."},
+      {{"--nec", "10", "14.2", "-g", "average"},
+       "-g is not an option: options begin with two dashes (did you mean --ground?)\nTry 'zefna --help' for more information."},
+      // A value that looks like an option is refused, not taken as a file or a number.
+      {{"--nec", "10", "14.2", "--ground", "--height", "3"},
+       "--ground needs a value (--ground GROUND), not the option --height\nTry 'zefna --help' for more information."},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -333,8 +356,42 @@ TEST(NecCommand, EveryDeckKeepsToTheCardRulesAtAnyFrequency) {
 
 // The heading of --model says where the antenna stands from the model itself: a model whose
 // comments are gone still says it, and one with no height of its own gives its highest wire.
+// A height means a ground to a builder: a design modelled in free space by its own stands over
+// average ground (13, 0.005 S/m) under --height alone, and says so; --ground free keeps free
+// space, and a design with a ground of its own keeps it.
+TEST(NecCommand, AHeightWithoutAGroundStandsTheAntennaOverAverageGround) {
+  // The deck wraps the remark's comment at 80 columns.
+  constexpr const char* kRemark =
+      "CM Average ground: a height asks for a ground, and --ground free models free\nCM space.\n";
+  const std::string raised = Answer({"--nec", "10", "14.2", "--height", "5"}).text;
+  EXPECT_NE(raised.find("GN 2 0 0 0 13.0 0.005\n"), std::string::npos) << raised;
+  EXPECT_NE(raised.find(kRemark), std::string::npos) << raised;
+  EXPECT_NE(raised.find("GW 2 25 0.0 -5.171831 5.0 0.0 5.171831 5.0 0.00081407\n"),
+            std::string::npos)
+      << raised;
+  const std::string free =
+      Answer({"--nec", "10", "14.2", "--height", "5", "--ground", "free"}).text;
+  EXPECT_EQ(free.find("GN "), std::string::npos) << free;
+  EXPECT_EQ(free.find(kRemark), std::string::npos);
+  const std::string wet = Answer({"--nec", "10", "14.2", "--height", "5", "--ground", "wet"}).text;
+  EXPECT_EQ(wet.find(kRemark), std::string::npos);
+  // The rhombic stands over average ground of its own: nothing is added to say so.
+  EXPECT_EQ(Answer({"--nec", "12", "14.2", "15", "--height", "20"}).text.find(kRemark),
+            std::string::npos);
+}
+
+// A height means nothing in free space: the heading gives none there.
+TEST(ModelHeading, GivesNoHeightInFreeSpace) {
+  const auto design = std::get<antennas::DesignModel>(Model({"10", "14.2"}));
+  ASSERT_EQ(design.model.ground.kind, nec::GroundKind::kFree);
+  for (const std::string& line : shell::ModelHeading(design)) {
+    EXPECT_EQ(line.rfind("Height", 0), std::string::npos) << line;
+  }
+}
+
 TEST(ModelHeading, TakesTheHeightFromTheModelNotFromItsComments) {
-  auto design = std::get<antennas::DesignModel>(Model({"10", "14.2", "--height", "7"}));
+  auto design = std::get<antennas::DesignModel>(
+      Model({"10", "14.2", "--height", "7", "--ground", "average"}));
   design.model.comments.clear();
   EXPECT_EQ(shell::ModelHeading(design).back(), "Height: the elements at 7.00 m");
   design.model.height.reset();

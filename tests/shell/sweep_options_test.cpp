@@ -75,7 +75,8 @@ TEST(SweepOption, RefusesAnEmptyBackwardOrTooLongSweepAndAPatternOutsideHf) {
     const char* message;
   };
   const Case kCases[] = {
-      {{"--sweep", "14", "14.35"}, "--sweep needs 3 values"},
+      {{"--sweep", "14", "14.35"},
+       "--sweep needs 3 values (--sweep FROM TO STEP)\nTry 'zefna --help' for more information."},
       {{"--sweep", "a", "14", "0.1"},
        "--sweep takes three numbers of MHz (FROM TO STEP), not \"a\""},
       {{"--sweep", "14", "14.35", "x"},
@@ -95,11 +96,15 @@ TEST(SweepOption, RefusesAnEmptyBackwardOrTooLongSweepAndAPatternOutsideHf) {
        "--sweep from 1 to 21.02 MHz in steps of 0.01 is more than 2001 frequencies"},
       {{"--sweep", "1", "30", "1e-300"},
        "--sweep from 1 to 30 MHz in steps of 1e-300 is more than 2001 frequencies"},
+      // One frequency past the most: 2001 steps.
+      {{"--sweep", "1", "21.01", "0.01"},
+       "--sweep from 1 to 21.01 MHz in steps of 0.01 is more than 2001 frequencies"},
       {{"--at", "0"}, "--at takes a frequency above 0 and up to 30 MHz, not \"0\""},
       {{"--at", "30.01"}, "--at takes a frequency above 0 and up to 30 MHz, not \"30.01\""},
       {{"--at", "x"}, "--at takes a frequency above 0 and up to 30 MHz, not \"x\""},
-      {{"--at"}, "--at needs a value"},
-      {{"--band"}, "--band belongs to --model, not --nec"},
+      {{"--at"}, "--at needs a value (--at MHZ)\nTry 'zefna --help' for more information."},
+      {{"--band"},
+       "--band belongs to --model, not --nec\nTry 'zefna --help' for more information."},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.message);

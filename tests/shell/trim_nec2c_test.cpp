@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -197,6 +198,21 @@ TEST(TrimCommand, WritesTheTrimmedDeckAndShowsBothSetsOfDimensions) {
   EXPECT_EQ(deck.status, 0) << deck.err;
   EXPECT_EQ(deck.err, "");
   EXPECT_EQ(deck.out, nec::Deck(trimmed->design.trimmed.model));
+  // The deck opens with the design and its value, then what was trimmed, then the design's own
+  // comments from the wavelength (300 / 14.2 = 21.127 m) on.
+  const char* const kOpening[] = {
+      "CM Zefna ",  // its version, main menu entry 8: Two Element Quad
+      "CM Design frequency 14.2 MHz",
+      "CM Trimmed by nec2c for X = 0 at 14.200 MHz: the driven loop A times ",
+      "CM Trimmed A = ",
+      "CM lambda = 21.127 m",
+  };
+  std::istringstream lines(deck.out);
+  for (const char* opening : kOpening) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.substr(0, std::string_view(opening).size()), opening);
+  }
   const Ran shown = RunZefna({"--model", "8", "14.2", "--trim"});
   ASSERT_EQ(shown.status, 0) << shown.err;
   double factor = 0;
