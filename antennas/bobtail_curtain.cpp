@@ -70,6 +70,7 @@ constexpr FrequencyDesign<BobtailCurtainResult> kDesign = {
     .results = BobtailCurtain,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 4,
 };
 
 }  // namespace
@@ -79,8 +80,7 @@ BobtailCurtainResult BobtailCurtain(double frequency_mhz) {
 }
 
 console::Step BobtailCurtainDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

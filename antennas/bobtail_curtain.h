@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -27,6 +29,9 @@ nec::Model BobtailCurtainModel(double frequency_mhz, const BobtailCurtainResult&
 class BobtailCurtainDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the bobtail, its verticals B, and the dimensions its screen shows.

@@ -51,6 +51,7 @@ constexpr FrequencyDesign<BruceArrayResult> kDesign = {
     .results = BruceArray,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 5,
 };
 
 }  // namespace
@@ -58,8 +59,7 @@ constexpr FrequencyDesign<BruceArrayResult> kDesign = {
 BruceArrayResult BruceArray(double frequency_mhz) { return {.section_feet = 234 / frequency_mhz}; }
 
 console::Step BruceArrayDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 nec::Model BruceArrayModel(double frequency_mhz, const BruceArrayResult& bruce,

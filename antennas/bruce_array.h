@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -25,6 +27,9 @@ nec::Model BruceArrayModel(double frequency_mhz, const BruceArrayResult& bruce,
 class BruceArrayDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 }  // namespace antennas

@@ -89,6 +89,7 @@ void AddWireAndGroundComments(nec::Model& model, std::string_view gauge, double 
                            console::FormatFixed(radius_m * 1000, 1, 3) + " mm; about " +
                            console::FormatFixed(segments_per_wavelength, 1, 0) +
                            " segments a wavelength.");
+  model.wire_name = std::string(gauge);
   model.height = nec::Height{.of = std::string(height_of), .metres = height_m};
   model.comments.push_back("Height: " + std::string(height_of) + " at " + Metres(height_m) + ".");
   model.comments.push_back(GroundText(model.ground));

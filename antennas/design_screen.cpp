@@ -31,16 +31,33 @@ void StartResultScreen(console::Console& console, std::string_view heading, doub
   console::ShowFreqLambda(console);
 }
 
-void FinishWithNotes(console::Console& console, std::span<const NotesPage> notes) {
-  for (const NotesPage& page : notes) {
-    console::WaitMoreData(console);
+bool WaitOnResult(console::Console& console, bool more) {
+  console.Hint(" F5 or Ctrl-N: this design's model, run by nec2c over a ground of your choice");
+  console.Write(more ? "\n <enter> for more data..." : "\n <enter> for Main Menu...");
+  for (;;) {
+    const console::Answer answer = console.ReadLineOrKey();
+    if (answer.key == console::Key::kModel) return true;
+    // Esc on its own only wipes the line, as at every other wait.
+    if (answer.key == console::Key::kNone) return false;
+  }
+}
+
+console::Step ModelStep(int entry, std::vector<double> values) {
+  console::Step step{console::Step::Kind::kModel};
+  step.model = {.entry = entry, .values = std::move(values)};
+  return step;
+}
+
+void ShowNotes(console::Console& console, std::span<const NotesPage> notes) {
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (i > 0) console::WaitMoreData(console);
     console::NewScreen(console);
     console::ShowTitle(console);
-    console::WriteLine(console, page.heading);
+    console::WriteLine(console, notes[i].heading);
     console::WriteLine(console, "");
-    console::WriteLines(console, page.lines);
+    console::WriteLines(console, notes[i].lines);
   }
-  console::WaitMainMenu(console);
+  if (!notes.empty()) console::WaitMainMenu(console);
 }
 
 void WriteDimension(console::Console& console, std::string_view label, double feet,

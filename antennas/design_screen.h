@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/operations.h"
+#include "console/screen.h"
 
 namespace antennas {
 
@@ -28,6 +31,7 @@ struct FrequencyDesign {
   // Writes the result screen's lines after the frequency block, up to the closing wait.
   void (*write)(console::Console& console, const Result& result);
   std::span<const NotesPage> notes;
+  int entry;  // its main menu entry, which its model goes by
 };
 
 // The free-space wavelength in metres.
@@ -46,21 +50,39 @@ double ReadFrequencyOnEntryScreen(console::Console& console, std::string_view he
 // the title, the heading and the frequency block.
 void StartResultScreen(console::Console& console, std::string_view heading, double frequency_mhz);
 
-// The waits and the notes pages after the result screen, up to the wait for the main menu.
-void FinishWithNotes(console::Console& console, std::span<const NotesPage> notes);
+// The wait at the end of a result screen: WaitMoreData when `more` follows, else WaitMainMenu.
+// Where keys are read one by one the model key ends it too, and true says so: the screen then
+// asks for its model, and carries on from its result screen once the model screen has ended.
+bool WaitOnResult(console::Console& console, bool more);
+
+// The step that opens the model screen of main menu entry `entry` with the values typed.
+console::Step ModelStep(int entry, std::vector<double> values);
+
+// The notes pages after the result screen's wait, each but the first after a WaitMoreData, and
+// then the wait for the main menu; nothing without notes, where the result screen's wait was it.
+void ShowNotes(console::Console& console, std::span<const NotesPage> notes);
 
 // Runs the screens of `design`. Its results are computed once, from the accepted frequency; a
-// frequency for which any of them would not be finite is refused at its prompt.
+// frequency for which any of them would not be finite is refused at its prompt. The accepted
+// frequency is kept in `frequency_mhz`, so that the model key leaves the result screen and the
+// next call shows it again.
 template <class Result>
-void RunFrequencyDesign(console::Console& console, const FrequencyDesign<Result>& design) {
-  const double frequency_mhz =
-      ReadFrequencyOnEntryScreen(console, design.heading, [&design](double candidate_mhz) {
-        return console::AllFinite(design.results(candidate_mhz));
-      });
-  const Result result = design.results(frequency_mhz);
-  StartResultScreen(console, design.heading, frequency_mhz);
+console::Step RunFrequencyDesign(console::Console& console, const FrequencyDesign<Result>& design,
+                                 std::optional<double>& frequency_mhz) {
+  if (!frequency_mhz) {
+    frequency_mhz =
+        ReadFrequencyOnEntryScreen(console, design.heading, [&design](double candidate_mhz) {
+          return console::AllFinite(design.results(candidate_mhz));
+        });
+  }
+  console::DesignFrequency = *frequency_mhz;
+  const Result result = design.results(*frequency_mhz);
+  StartResultScreen(console, design.heading, *frequency_mhz);
   design.write(console, result);
-  FinishWithNotes(console, design.notes);
+  if (WaitOnResult(console, !design.notes.empty()))
+    return ModelStep(design.entry, {*frequency_mhz});
+  ShowNotes(console, design.notes);
+  return {console::Step::Kind::kEnd};
 }
 
 // A dimension line: `label`, the feet-and-metres form of `feet`, then `tail`.

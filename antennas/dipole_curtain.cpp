@@ -67,6 +67,7 @@ constexpr FrequencyDesign<DipoleCurtainResult> kDesign = {
     .results = DipoleCurtain,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 7,
 };
 
 }  // namespace
@@ -76,8 +77,7 @@ DipoleCurtainResult DipoleCurtain(double frequency_mhz) {
 }
 
 console::Step DipoleCurtainDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

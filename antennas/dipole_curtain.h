@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -26,6 +28,9 @@ nec::Model DipoleCurtainModel(double frequency_mhz, const DipoleCurtainResult& c
 class DipoleCurtainDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the curtain, its four dipoles (A), and the dimensions its screen

@@ -29,6 +29,7 @@ constexpr FrequencyDesign<ExtendedDoubleZeppResult> kDesign = {
     .results = ExtendedDoubleZepp,
     .write = WriteResult,
     .notes = {},
+    .entry = 0,
 };
 
 }  // namespace
@@ -38,8 +39,7 @@ ExtendedDoubleZeppResult ExtendedDoubleZepp(double frequency_mhz) {
 }
 
 console::Step ExtendedDoubleZeppDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZeppResult& zepp,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -21,6 +23,9 @@ nec::Model ExtendedDoubleZeppModel(double frequency_mhz, const ExtendedDoubleZep
 class ExtendedDoubleZeppDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 }  // namespace antennas

@@ -68,6 +68,7 @@ constexpr FrequencyDesign<LinearLoadedVerticalResult> kDesign = {
     .results = LinearLoadedVertical,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 13,
 };
 
 }  // namespace
@@ -77,8 +78,7 @@ LinearLoadedVerticalResult LinearLoadedVertical(double frequency_mhz) {
 }
 
 console::Step LinearLoadedVerticalDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -27,6 +29,9 @@ nec::Model LinearLoadedVerticalModel(double frequency_mhz,
 class LinearLoadedVerticalDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the vertical, its radiator C, and the dimensions its screen shows.

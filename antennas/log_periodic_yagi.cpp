@@ -199,17 +199,23 @@ LogPeriodicYagiResult LogPeriodicYagi(double lowest_mhz, double highest_mhz) {
 // Both frequencies stay on this screen: the shared design frequency is left as it was, and no
 // frequency block is shown.
 console::Step LogPeriodicYagiDesign::Resume(console::Console& console) {
-  console::NewScreen(console);
-  console::ShowTitle(console);
-  console::WriteLine(console, kHeading);
-  console::WriteLine(console, "");
-  const double lowest_mhz = ReadLowest(console);
-  const double highest_mhz = ReadHighest(console, lowest_mhz);
-  const LogPeriodicYagiResult yagi = LogPeriodicYagi(lowest_mhz, highest_mhz);
-  ShowSketch(console, yagi);
-  console::WaitMoreData(console);
+  if (!lowest_mhz_) {
+    console::NewScreen(console);
+    console::ShowTitle(console);
+    console::WriteLine(console, kHeading);
+    console::WriteLine(console, "");
+    const double lowest_mhz = ReadLowest(console);
+    highest_mhz_ = ReadHighest(console, lowest_mhz);
+    lowest_mhz_ = lowest_mhz;
+  }
+  const LogPeriodicYagiResult yagi = LogPeriodicYagi(*lowest_mhz_, *highest_mhz_);
+  if (!on_data_) {
+    ShowSketch(console, yagi);
+    if (WaitOnResult(console, true)) return ModelStep(9, {*lowest_mhz_, *highest_mhz_});
+    on_data_ = true;
+  }
   ShowDataAndNotes(console, yagi);
-  console::WaitMainMenu(console);
+  if (WaitOnResult(console, false)) return ModelStep(9, {*lowest_mhz_, *highest_mhz_});
   return {console::Step::Kind::kEnd};
 }
 

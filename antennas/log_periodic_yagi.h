@@ -61,9 +61,14 @@ nec::Model LogPeriodicYagiModel(double lowest_mhz, double highest_mhz,
                                 const LogPeriodicYagiResult& yagi, const ModelOptions& options);
 
 // Five-element log-periodic array of wire dipoles for a band between two frequencies.
+// The model key works on both its result pages, the sketch and the data.
 class LogPeriodicYagiDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> lowest_mhz_, highest_mhz_;  // once accepted
+  bool on_data_ = false;                            // past the sketch
 };
 
 }  // namespace antennas

@@ -85,7 +85,6 @@ void WriteResult(console::Console& console, const RhombicResult& d) {
   console::WriteLine(console, "              term resistor R   = 800 Ω");
   console::WriteLine(console,
                      Length("              antenna height    = ", d.height_feet, d.height_metres));
-  console::WaitMainMenu(console);
 }
 
 }  // namespace
@@ -133,19 +132,25 @@ RhombicResult Rhombic(double frequency_mhz, double wave_angle_degrees) {
 }
 
 console::Step RhombicDesign::Resume(console::Console& console) {
-  console::NewScreen(console);
-  console::ShowTitle(console);
-  console::WriteLine(console, kHeading);
-  console::WriteLine(console, "");
-  double frequency_mhz = 0;
-  std::optional<double> wave_angle_degrees;
-  // The frequency typed before a refused wave angle counts for nothing: both are asked anew.
-  do {
-    frequency_mhz = console::ReadDesignFrequency(console, RhombicFrequencyFinite);
-    wave_angle_degrees = ReadWaveAngle(console, frequency_mhz);
-  } while (!wave_angle_degrees);
-  console::Wavelength = FreeSpaceWavelength(frequency_mhz);
-  WriteResult(console, Rhombic(frequency_mhz, *wave_angle_degrees));
+  if (!frequency_mhz_) {
+    console::NewScreen(console);
+    console::ShowTitle(console);
+    console::WriteLine(console, kHeading);
+    console::WriteLine(console, "");
+    double frequency_mhz = 0;
+    std::optional<double> wave_angle_degrees;
+    // The frequency typed before a refused wave angle counts for nothing: both are asked anew.
+    do {
+      frequency_mhz = console::ReadDesignFrequency(console, RhombicFrequencyFinite);
+      wave_angle_degrees = ReadWaveAngle(console, frequency_mhz);
+    } while (!wave_angle_degrees);
+    frequency_mhz_ = frequency_mhz;
+    wave_angle_degrees_ = wave_angle_degrees;
+  }
+  console::DesignFrequency = *frequency_mhz_;
+  console::Wavelength = FreeSpaceWavelength(*frequency_mhz_);
+  WriteResult(console, Rhombic(*frequency_mhz_, *wave_angle_degrees_));
+  if (WaitOnResult(console, false)) return ModelStep(12, {*frequency_mhz_, *wave_angle_degrees_});
   return {console::Step::Kind::kEnd};
 }
 

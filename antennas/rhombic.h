@@ -57,6 +57,9 @@ nec::Model RhombicModel(double frequency_mhz, const RhombicResult& rhombic,
 class RhombicDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_, wave_angle_degrees_;  // once accepted
 };
 
 }  // namespace antennas

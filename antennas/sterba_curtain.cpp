@@ -56,6 +56,7 @@ constexpr FrequencyDesign<SterbaCurtainResult> kDesign = {
     .results = SterbaCurtain,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 6,
 };
 
 }  // namespace
@@ -65,8 +66,7 @@ SterbaCurtainResult SterbaCurtain(double frequency_mhz) {
 }
 
 console::Step SterbaCurtainDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

@@ -40,6 +40,7 @@ constexpr FrequencyDesign<ThreeHalfWavesResult> kDesign = {
     .results = ThreeHalfWaves,
     .write = WriteResult,
     .notes = {},
+    .entry = 1,
 };
 
 }  // namespace
@@ -49,8 +50,7 @@ ThreeHalfWavesResult ThreeHalfWaves(double frequency_mhz) {
 }
 
 console::Step ThreeHalfWavesDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -28,6 +30,9 @@ nec::Model ThreeHalfWavesModel(double frequency_mhz, const ThreeHalfWavesResult&
 class ThreeHalfWavesDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the collinear, its elements A and B (the stubs C keep theirs),

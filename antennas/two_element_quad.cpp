@@ -49,6 +49,7 @@ constexpr FrequencyDesign<TwoElementQuadResult> kDesign = {
     .results = TwoElementQuad,
     .write = WriteResult,
     .notes = {},
+    .entry = 8,
 };
 
 }  // namespace
@@ -60,8 +61,7 @@ TwoElementQuadResult TwoElementQuad(double frequency_mhz) {
 }
 
 console::Step TwoElementQuadDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

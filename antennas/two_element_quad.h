@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -29,6 +31,9 @@ nec::Model TwoElementQuadModel(double frequency_mhz, const TwoElementQuadResult&
 class TwoElementQuadDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the quad, the fed loop A, and the dimensions its screen shows.

@@ -58,6 +58,7 @@ constexpr FrequencyDesign<W2PVWireYagiResult> kDesign = {
     .results = W2PVWireYagi,
     .write = WriteResult,
     .notes = kNotes,
+    .entry = 10,
 };
 
 }  // namespace
@@ -73,8 +74,7 @@ W2PVWireYagiResult W2PVWireYagi(double frequency_mhz) {
 }
 
 console::Step W2PVWireYagiDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yagi,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -34,6 +36,9 @@ nec::Model W2PVWireYagiModel(double frequency_mhz, const W2PVWireYagiResult& yag
 class W2PVWireYagiDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the Yagi, its driven element, and the dimensions its screen

@@ -56,6 +56,7 @@ constexpr FrequencyDesign<W8JKLazyHResult> kDesign = {
     .results = W8JKLazyH,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 2,
 };
 
 }  // namespace
@@ -65,8 +66,7 @@ W8JKLazyHResult W8JKLazyH(double frequency_mhz) {
 }
 
 console::Step W8JKLazyHDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

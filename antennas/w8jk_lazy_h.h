@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -28,6 +30,9 @@ nec::Model W8JKLazyHModel(double frequency_mhz, const W8JKLazyHResult& w8jk,
 class W8JKLazyHDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 }  // namespace antennas

@@ -51,6 +51,7 @@ constexpr FrequencyDesign<ZLSpecialResult> kDesign = {
     .results = ZLSpecial,
     .write = WriteResult,
     .notes = kNotesPages,
+    .entry = 3,
 };
 
 }  // namespace
@@ -62,8 +63,7 @@ ZLSpecialResult ZLSpecial(double frequency_mhz) {
 }
 
 console::Step ZLSpecialDesign::Resume(console::Console& console) {
-  RunFrequencyDesign(console, kDesign);
-  return {console::Step::Kind::kEnd};
+  return RunFrequencyDesign(console, kDesign, frequency_mhz_);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "antennas/design_model.h"
 #include "console/screen.h"
 #include "nec/model.h"
@@ -29,6 +31,9 @@ nec::Model ZLSpecialModel(double frequency_mhz, const ZLSpecialResult& zl,
 class ZLSpecialDesign final : public console::Screen {
  public:
   console::Step Resume(console::Console& console) override;
+
+ private:
+  std::optional<double> frequency_mhz_;  // once accepted
 };
 
 // What a builder cuts to tune the ZL-Special, both folded dipoles (both are driven, through the

@@ -75,6 +75,7 @@ void BufferedConsole::WriteControl(std::string_view sequence, bool homes) {
 
 void BufferedConsole::NewScreen(Background colour) {
   record_.clear();
+  hint_.clear();
   record_colour_ = colour;
   WriteClear(colour);
 }
@@ -89,6 +90,27 @@ void BufferedConsole::WriteClear(Background colour) {
     WriteControl(own ? "\x1b[49m" : BackgroundSequence(colour), false);
   }
   WriteControl("\x1b[2J\x1b[H", true);
+}
+
+void BufferedConsole::Hint(std::string_view text) {
+  hint_ = text;
+  WriteHint();
+}
+
+void BufferedConsole::WriteHint() {
+  if (hint_.empty() || style_.screen != Screen::kTerminal || !style_.live_keys ||
+      rows_ <= kScreenRows) {
+    return;
+  }
+  // Saved and put back around it (ESC 7, ESC 8), so the cursor stays at the screen's prompt.
+  out_ +=
+      "\x1b"
+      "7\x1b[" +
+      std::to_string(kScreenRows + 1) + ";1H";
+  out_ += hint_;
+  out_ +=
+      "\x1b"
+      "8";
 }
 
 void BufferedConsole::Beep() {
@@ -127,6 +149,7 @@ void BufferedConsole::Redraw() {
   out_ += record_;
   cursor_.Track(record_);
   at_line_start_ = record_.empty() || record_.back() == '\n';
+  WriteHint();
   if (!style_.live_keys) return;
   for (const std::string_view cluster : discipline_.Clusters()) EchoTyped(cluster, false);
 }
@@ -171,7 +194,17 @@ std::string BufferedConsole::FinishedLine() {
   return line;
 }
 
-std::string BufferedConsole::ReadLine() {
+std::string BufferedConsole::ReadLine() { return Read(false).line; }
+
+Answer BufferedConsole::ReadLineOrKey() { return Read(style_.live_keys); }
+
+Answer BufferedConsole::KeyPressed(Key key) {
+  for (std::size_t left = discipline_.Clusters().size(); left > 0; --left) EraseOne();
+  discipline_.TakeLine();
+  return {"", key};
+}
+
+Answer BufferedConsole::Read(bool keys) {
   for (;;) {
     while (in_next_ < in_.size()) {
       const char byte = in_[in_next_++];
@@ -181,20 +214,24 @@ std::string BufferedConsole::ReadLine() {
       }
       const LineDiscipline::Edit edit = discipline_.Feed(static_cast<unsigned char>(byte));
       if (style_.live_keys) Echo(edit);
-      if (edit.line_end) return FinishedLine();
+      if (keys && edit.key != Key::kNone) return KeyPressed(edit.key);
+      if (edit.line_end) return {FinishedLine()};
     }
     Flush();
     in_next_ = 0;
     switch (ReadInput(in_, style_.live_keys && discipline_.EscPending())) {
       case Got::kInput:
         break;
-      case Got::kNothingInTime:
+      case Got::kNothingInTime: {
         in_.clear();
-        Echo(discipline_.EscTimeout());
+        const LineDiscipline::Edit edit = discipline_.EscTimeout();
+        Echo(edit);
+        if (keys && edit.key != Key::kNone) return KeyPressed(edit.key);
         break;
+      }
       case Got::kEnd:
         in_.clear();
-        return EndOfInput();
+        return {EndOfInput()};
     }
   }
 }

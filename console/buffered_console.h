@@ -33,6 +33,13 @@ class BufferedConsole : public StandardConsole {
   void NewScreen(Background colour) override;
   void Beep() override;
   std::string ReadLine() final;
+  // With live keys, F5 or Ctrl-N and a lone Esc end the wait as well, the line typed so far
+  // taken back from the screen.
+  Answer ReadLineOrKey() final;
+  void Show() final { Flush(); }
+  // On a terminal of more than kScreenRows rows: ESC 7, ESC [26;1H, the text, ESC 8.
+  void Hint(std::string_view text) final;
+  static constexpr int kScreenRows = 25;
 
  protected:
   enum class Screen {
@@ -85,12 +92,17 @@ class BufferedConsole : public StandardConsole {
   void Finish() noexcept;
   bool AtLineStart() const { return at_line_start_; }
   EchoCursor& Cursor() { return cursor_; }
+  // The terminal is this many rows high from now on (0: not known).
+  void SetRows(int rows) { rows_ = rows; }
 
  private:
   void Echo(const LineDiscipline::Edit& edit);
   void EchoTyped(std::string_view text, bool joins);
   void Record(std::string_view text);
+  void WriteHint();
   std::string FinishedLine();
+  Answer Read(bool keys);
+  Answer KeyPressed(Key key);
   std::string EndOfInput();
 
   Style style_;
@@ -102,6 +114,8 @@ class BufferedConsole : public StandardConsole {
   LineDiscipline discipline_;
   std::string in_;
   std::size_t in_next_ = 0;
+  int rows_ = 0;
+  std::string hint_;  // the screen's hint, written again with it
   Background record_colour_ = Background::kBlue;
   std::string record_;
   std::optional<std::chrono::steady_clock::time_point> last_bell_;

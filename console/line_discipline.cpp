@@ -8,6 +8,11 @@ namespace {
 
 constexpr unsigned char kBackspace = 0x08, kTab = 0x09, kLineFeed = 0x0A, kFormFeed = 0x0C;
 constexpr unsigned char kReturn = 0x0D, kKill = 0x15, kEscape = 0x1B, kDelete = 0x7F;
+constexpr unsigned char kModelKey = 0x0E;  // Ctrl-N
+// The parameters and the final byte of F5's control sequence, and the byte after ESC [ [ that
+// the Linux console sends for it.
+constexpr std::string_view kF5Parameters = "15";
+constexpr unsigned char kF5Final = '~', kLinuxF5 = 'E';
 constexpr std::size_t kMouseReportBytes = 3;
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == kDelete; }
@@ -41,6 +46,12 @@ Edit Ended() {
   return edit;
 }
 
+Edit Pressed(Key key) {
+  Edit edit;
+  edit.key = key;
+  return edit;
+}
+
 Edit Erased(std::size_t count) {
   Edit edit;
   edit.erased = count;
@@ -58,8 +69,10 @@ LineDiscipline::Edit LineDiscipline::Feed(unsigned char byte) {
     case State::kEscape:
       return AfterEscape(byte);
     case State::kSequenceStart:
+      sequence_.clear();
       if (byte == '[') {
         state_ = State::kOneMoreByte;
+        linux_function_ = true;
         return {};
       }
       if (byte == 'M') {
@@ -70,15 +83,24 @@ LineDiscipline::Edit LineDiscipline::Feed(unsigned char byte) {
       state_ = State::kControlSequence;
       return Feed(byte);
     case State::kControlSequence:
-      if (byte >= 0x20 && byte <= 0x3F) return {};
+      if (byte >= 0x20 && byte <= 0x3F) {
+        // Longer than any key's: kept short, as nothing past it can be F5.
+        if (sequence_.size() <= kF5Parameters.size()) sequence_ += static_cast<char>(byte);
+        return {};
+      }
       state_ = State::kText;
+      if (byte == kF5Final && sequence_ == kF5Parameters) return Pressed(Key::kModel);
       if (byte >= 0x40 && byte <= 0x7E) return {};
       // Not a key sequence after all: the byte counts on its own, so Enter is never swallowed.
       return Text(byte);
-    case State::kOneMoreByte:
+    case State::kOneMoreByte: {
       state_ = State::kText;
+      const bool linux_function = linux_function_;
+      linux_function_ = false;
       if (IsControl(byte)) return Text(byte);
+      if (linux_function && byte == kLinuxF5) return Pressed(Key::kModel);
       return {};
+    }
     case State::kMouse:
       // Each byte of the report is 32 plus a button or a coordinate: a control ends it early.
       if (byte < 0x20) {
@@ -99,6 +121,7 @@ LineDiscipline::Edit LineDiscipline::AfterEscape(unsigned char byte) {
   }
   if (byte == 'O') {
     state_ = State::kOneMoreByte;
+    linux_function_ = false;
     return {};
   }
   if (alt_keys_) {
@@ -125,6 +148,7 @@ LineDiscipline::Edit LineDiscipline::Text(unsigned char byte) {
   }
   if (byte == kBackspace || byte == kDelete) return Erased(EraseLast());
   if (byte == kKill) return EraseAll();
+  if (byte == kModelKey) return Pressed(Key::kModel);
   if (byte == kFormFeed) {
     Edit edit;
     edit.redraw = true;
@@ -227,7 +251,9 @@ std::vector<std::string_view> LineDiscipline::Clusters() const {
 LineDiscipline::Edit LineDiscipline::EscTimeout() {
   if (state_ != State::kEscape) return {};
   state_ = State::kText;
-  return EraseAll();
+  Edit edit = EraseAll();
+  edit.key = Key::kEscape;
+  return edit;
 }
 
 bool LineDiscipline::Finish() {

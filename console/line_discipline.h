@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/grapheme_cluster.h"
 
 namespace console {
@@ -18,21 +19,24 @@ namespace console {
 // last cluster whole; a lone ESC and Ctrl-U the whole line. Ctrl-L asks for the screen to be
 // drawn again. ESC '[' control sequences, ESC '[' '[' plus one byte and ESC 'O' plus one byte are
 // cursor and function keys, and ESC '[' 'M' plus three bytes a mouse report: each is ignored
-// whole. CR, LF and CR LF end a line. Other control characters and malformed UTF-8 bytes are
-// dropped.
+// whole, but F5 (ESC [ 1 5 ~, and ESC [ [ E on the Linux console) and Ctrl-N are handed out as
+// Key::kModel, and an Esc on its own (EscTimeout) as Key::kEscape. CR, LF and CR LF end a line.
+// Other control characters and malformed UTF-8 bytes are dropped.
 class LineDiscipline {
  public:
   static constexpr std::size_t kMaxLineLength = 126;
 
   // What one byte did to the line, so that a terminal can echo it: first `erased` clusters are
   // taken back, then the character `inserted` is added (a TAB is given as is), to the last
-  // cluster when `joins`; then the line may end; `redraw` when the screen is to be drawn again.
+  // cluster when `joins`; then the line may end; `redraw` when the screen is to be drawn again;
+  // `key` when a key of Key was pressed, which leaves the line as it stands.
   struct Edit {
     std::size_t erased = 0;
     std::string_view inserted;
     bool joins = false;
     bool line_end = false;
     bool redraw = false;
+    Key key = Key::kNone;
   };
 
   // On a keyboard read with a wait after ESC, an ESC with one printable character after it is an
@@ -83,6 +87,9 @@ class LineDiscipline {
   bool after_cr_ = false;
   bool drop_utf8_ = false;  // the character being gathered came with Alt
   std::size_t mouse_left_ = 0;
+  std::string sequence_;         // the parameters of the control sequence being read
+  bool linux_function_ = false;  // the one more byte is that of ESC [ [
+
   unsigned char utf8_[4] = {};
   std::size_t utf8_have_ = 0, utf8_need_ = 0;
   std::string inserted_;

@@ -94,7 +94,9 @@ void PosixConsole::Close() noexcept {
 
 void PosixConsole::FollowWindowSize() {
   winsize size{};
-  if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) Cursor().Resize(size.ws_col);
+  if (ioctl(out_fd_, TIOCGWINSZ, &size) != 0) return;
+  if (size.ws_col > 0) Cursor().Resize(size.ws_col);
+  SetRows(size.ws_row);
 }
 
 void PosixConsole::TakeRequests() {

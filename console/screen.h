@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "console/console.h"
 
@@ -8,6 +9,12 @@ namespace console {
 
 class Screen;
 using ScreenFactory = std::unique_ptr<Screen> (*)();
+
+// A design to be modelled: its main menu entry and the values typed on its screen, in its order.
+struct ModelAsked {
+  int entry = 0;
+  std::vector<double> values;
+};
 
 // What a screen asks of the shell when it gives control back.
 struct Step {
@@ -17,9 +24,11 @@ struct Step {
     kHandOver,  // this screen ends and `open` takes its place: it would only end as well
     kMainMenu,  // every screen above the main menu ends; the main menu shows itself again
     kQuit,      // the program ends
+    kModel,     // the model screen of `model` goes on top; this screen carries on when it ends
   };
   Kind kind;
   ScreenFactory open = nullptr;
+  ModelAsked model = {};
 };
 
 // One screen of the program. Resume runs it until it ends or opens another screen; a screen that

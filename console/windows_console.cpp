@@ -65,6 +65,14 @@ bool TypesText(const KEY_EVENT_RECORD& key) {
   return (key.dwControlKeyState & kAlt) == 0 || (key.dwControlKeyState & kCtrl) != 0;
 }
 
+// F5 pressed on its own, which the line discipline takes as a terminal sends it.
+constexpr std::string_view kF5Sequence = "\x1b[15~";
+bool IsModelKey(const KEY_EVENT_RECORD& key) {
+  constexpr DWORD kModifiers =
+      LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED | SHIFT_PRESSED;
+  return key.bKeyDown && key.wVirtualKeyCode == VK_F5 && (key.dwControlKeyState & kModifiers) == 0;
+}
+
 }  // namespace
 
 WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
@@ -72,7 +80,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
   SavedConsole saved;
   saved.in = in;
   saved.out = out;
-  int columns = 0;
+  int columns = 0, rows = 0;
   DWORD mode = 0;
   if (GetConsoleMode(out, &mode)) {
     saved.out_mode = mode;
@@ -82,6 +90,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
       attributes_ = saved.attributes = info.wAttributes;
       saved.attributes_set = true;
       columns = info.dwSize.X;
+      rows = info.srWindow.Bottom - info.srWindow.Top + 1;
     }
     // A line end always starts the next line at its left.
     const DWORD text_mode = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT) &
@@ -116,6 +125,7 @@ WindowsConsole::WindowsConsole(HANDLE in, HANDLE out, bool colour)
   if (output_ == Output::kSequences) style.farewell = "\x1b[0m";
   Configure(style);
   if (columns > 0) Cursor().Resize(columns);
+  SetRows(rows);
 }
 
 WindowsConsole::~WindowsConsole() { Close(); }
@@ -276,12 +286,20 @@ bool WindowsConsole::ReadKey(std::string& into) {
     if (count == 0) continue;
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
       Cursor().Resize(record.Event.WindowBufferSizeEvent.dwSize.X);
+      CONSOLE_SCREEN_BUFFER_INFO info{};
+      if (GetConsoleScreenBufferInfo(out_handle_, &info)) {
+        SetRows(info.srWindow.Bottom - info.srWindow.Top + 1);
+      }
       Redraw();
       Flush();
       continue;
     }
     if (record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    if (IsModelKey(key)) {
+      into = kF5Sequence;
+      return true;
+    }
     if (!TypesText(key)) continue;
     const WORD repeats = std::max<WORD>(key.wRepeatCount, 1);
     for (WORD i = 0; i < repeats; ++i) {

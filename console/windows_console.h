@@ -26,10 +26,10 @@ namespace console {
 // be read throw IoFailed with the system's own words for the trouble.
 //
 // Standard input a console: keys are read as key events and echoed live; a key that types no
-// character (cursor and function keys) and a key pressed with Alt alone are ignored, Esc wipes
-// the line at once, and Ctrl-D or Ctrl-Z on an empty line ends the input. A change of the
-// console's size and Ctrl-L draw the current screen again. Otherwise bytes are read and each
-// finished line is echoed with "\n".
+// character (cursor and function keys but F5, which comes as a terminal sends it) and a key
+// pressed with Alt alone are ignored, Esc wipes the line at once, and Ctrl-D or Ctrl-Z on an
+// empty line ends the input. A change of the console's size and Ctrl-L draw the current screen
+// again. Otherwise bytes are read and each finished line is echoed with "\n".
 //
 // Ctrl-C, Ctrl-Break and closing the window surface at the next wait as Interrupted (see
 // console/windows_control.h): exit status 130 for the first two, 129 for the last, as for SIGINT

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "engine/cost.h"
@@ -91,27 +92,37 @@ struct Files {
   ProcessJob job;
 };
 
-// Writes progress to standard error as the runs' output files fill.
+// Writes progress to standard error as the runs' output files fill, or tells it to the settings'
+// on_progress.
 class Progress {
  public:
   Progress(const std::vector<Files>& files, int total, const EngineSettings& settings)
       : total_(total),
         shown_(settings.show_progress),
+        told_(settings.on_progress),
+        stage_(StageName(settings)),
         start_(std::chrono::steady_clock::now()),
-        line_(StageName(settings)) {
+        line_(stage_) {
     for (const Files& file : files) counters_.emplace_back(file.output);
+    if (told_) told_(stage_, 0, total_);
   }
   ~Progress() { Write(line_.Clear()); }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
   void Tick() {
-    if (!shown_) return;
+    if (!shown_ && !told_) return;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start_);
     int done = 0;
     for (FeedCounter& counter : counters_) done += counter.Count();
-    Write(line_.Update(std::min(done, total_), total_, elapsed));
+    done = std::min(done, total_);
+    if (told_) {
+      if (done != told_done_) told_(stage_, done, total_);
+      told_done_ = done;
+      return;
+    }
+    Write(line_.Update(done, total_, elapsed));
   }
 
  private:
@@ -123,6 +134,9 @@ class Progress {
 
   int total_;
   bool shown_;
+  const std::function<void(const std::string&, int, int)>& told_;
+  std::string stage_;
+  int told_done_ = 0;
   std::chrono::steady_clock::time_point start_;
   std::vector<FeedCounter> counters_;
   ProgressLine line_;

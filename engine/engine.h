@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ struct EngineSettings {
   std::string stage;
   // Whether RunDecks says on standard error what its runs will cost before they start (SayCost).
   bool show_cost = false;
+  // Where set, told of the progress in place of standard error: the stage (as the progress line
+  // names it), the frequencies reported so far and all of them, at the start of each RunDecks
+  // and whenever the count changes.
+  std::function<void(const std::string& stage, int done, int total)> on_progress;
 };
 
 // What became of a run of the engine. kDone: `outputs` holds what each deck's run wrote, in

@@ -141,6 +141,8 @@ struct Model {
   std::optional<Sweep> sweep;
   std::optional<Pattern> pattern;
   std::optional<Height> height;
+  // The wire's name as the deck's comment gives it ("#12", "2 mm"), where a design named it.
+  std::string wire_name;
   // What a reader of the model's figures is to be told of it besides its ground and height: the
   // lines it takes, its ground system, a warning; the deck carries each as a comment too.
   std::vector<std::string> remarks;

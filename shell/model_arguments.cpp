@@ -452,6 +452,13 @@ std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values,
   return std::nullopt;
 }
 
+bool EntryFedAgainstGround(int entry) {
+  for (const ModelEntry& model_entry : kModelEntries) {
+    if (model_entry.entry == entry) return FedAgainstGround(model_entry);
+  }
+  return false;
+}
+
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(
     std::span<const char* const> arguments) {
   auto parsed = ParseArguments(Command::kNec, arguments);

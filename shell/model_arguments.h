@@ -26,6 +26,9 @@ std::variant<antennas::DesignModel, Refusal> DesignModelFromValues(
 std::optional<Refusal> TrimRefusal(std::span<const std::string_view> values,
                                    const antennas::ModelOptions& options);
 
+// Whether the design of main menu entry `entry` is fed against ground, and so takes --radials.
+bool EntryFedAgainstGround(int entry);
+
 // The design model of the arguments after --nec: ENTRY VALUE... with the options of --nec
 // anywhere among them.
 std::variant<antennas::DesignModel, Refusal> DesignModelFromArguments(

@@ -119,16 +119,35 @@ bool WriteOrSay(const std::string& file, const std::string& text) {
   return !failure;
 }
 
-// The status of a run of the engine that did not finish, or nullopt when it did; an interrupt
-// ends the program here.
-std::optional<int> Stopped(const engine::EngineRun& run) {
+// The status of a request that was not done; an interrupt ends the program here.
+int Stopped(const ModelOutcome& outcome) {
+  if (outcome.kind == ModelOutcome::Kind::kInterrupted) {
+    if (outcome.status != 0) return outcome.status;
+    engine::EndByInterrupt(outcome.signal_number);
+  }
+  return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
+}
+
+ModelOutcome Refused(std::string message, int status) {
+  ModelOutcome outcome;
+  outcome.status = status;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+// The outcome of a run of the engine that did not finish, or nullopt when it did.
+std::optional<ModelOutcome> Unfinished(const engine::EngineRun& run) {
   switch (run.kind) {
     case engine::EngineRun::Kind::kNoEngine:
-      return Refuse("--model needs nec2c (Debian package nec2c)", 2);
+      return Refused("--model needs nec2c (Debian package nec2c)", 2);
     case engine::EngineRun::Kind::kFailed:
-      return Refuse(run.message, 1);
-    case engine::EngineRun::Kind::kInterrupted:
-      engine::EndByInterrupt(run.signal_number);
+      return Refused(run.message, 1);
+    case engine::EngineRun::Kind::kInterrupted: {
+      ModelOutcome outcome;
+      outcome.kind = ModelOutcome::Kind::kInterrupted;
+      outcome.signal_number = run.signal_number;
+      return outcome;
+    }
     case engine::EngineRun::Kind::kDone:
       break;
   }
@@ -271,65 +290,99 @@ std::vector<std::string> ModelHeading(const antennas::DesignModel& design) {
   return heading;
 }
 
+std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& options) {
+  Beside beside;
+  if (options.feedline) {
+    beside.radio = figures::AtRadioEnd(*options.feedline, outcome.summary->sweep);
+  }
+  return ReportText(*outcome.design, *outcome.summary, options,
+                    outcome.trimmed ? &*outcome.trimmed : nullptr,
+                    outcome.measurement ? &*outcome.measurement : nullptr, nullptr, beside);
+}
+
+ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on_progress) {
+  const std::vector<std::string_view> values(request.values.begin(), request.values.end());
+  const CommandOptions& options = request.options;
+  auto built = DesignModelFromValues(Command::kModel, values, options.model);
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
+    return Refused(refusal->message, refusal->status);
+  }
+  if (options.band && !std::get<antennas::DesignModel>(built).directional &&
+      !std::get<antennas::DesignModel>(built).model.deck) {
+    return Refused("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
+  }
+  if (const std::optional<Refusal> refusal =
+          options.trim ? TrimRefusal(values, options.model) : std::nullopt) {
+    return Refused(refusal->message, 2);
+  }
+  ModelOutcome outcome;
+  if (!options.measured_file.empty()) {
+    auto read =
+        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
+    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
+      return Refused(fault->message, fault->status);
+    }
+    outcome.measurement = std::move(std::get<Measurement>(read));
+    if (options.feedline) DeEmbed(*outcome.measurement, *options.feedline);
+  }
+  // What would stop the command after its runs stops it before them.
+  if (const std::optional<std::string> fault = EarlyFault(options)) return Refused(*fault, 1);
+  auto chosen = EngineSettingsFor(options, Command::kModel);
+  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refused(refusal->message, 2);
+  engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
+  if (on_progress) {
+    settings.show_progress = false;
+    settings.show_cost = false;
+    settings.on_progress = on_progress;
+  }
+  if (options.trim) {
+    TrimOutcome trim = TrimDesign(Command::kModel, values, options.model,
+                                  std::get<antennas::DesignModel>(built), settings);
+    if (!trim.design) {
+      ModelOutcome stopped = Refused(trim.message, trim.status);
+      if (trim.message.empty() && trim.status > 128) {
+        stopped.kind = ModelOutcome::Kind::kInterrupted;
+        stopped.signal_number = trim.status - 128;
+      }
+      return stopped;
+    }
+    outcome.trimmed = std::move(trim.design);
+  }
+  const antennas::DesignModel& design =
+      outcome.trimmed ? outcome.trimmed->trimmed : std::get<antennas::DesignModel>(built);
+  figures::FurtherRuns further = FurtherRunsFor(design, options);
+  if (outcome.measurement) {
+    SensitivityRuns scaled =
+        SensitivityModels(values, options.model, outcome.trimmed ? outcome.trimmed->trim.factor : 1,
+                          design, outcome.measurement->within_sweep);
+    further.scaled = std::move(scaled.models);
+    outcome.scaled_factors = std::move(scaled.factors);
+  }
+  outcome.figures =
+      figures::RunModelFigures(design.model, RequestFor(design, options), further, settings);
+  if (std::optional<ModelOutcome> unfinished = Unfinished(outcome.figures.run)) return *unfinished;
+  if (!outcome.figures.summary.summary) {
+    return Refused("nec2c: " + outcome.figures.summary.error, 1);
+  }
+  outcome.kind = ModelOutcome::Kind::kDone;
+  outcome.design = design;
+  outcome.summary = *outcome.figures.summary.summary;
+  return outcome;
+}
+
 int RunModelCommand(std::span<const char* const> arguments) {
   engine::TakeQuit();
   auto parsed = ParseArguments(Command::kModel, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&parsed)) return Refuse(refusal->message, 2);
   const ParsedArguments& split = std::get<ParsedArguments>(parsed);
-  const CommandOptions& options = split.options;
-  auto built = DesignModelFromValues(Command::kModel, split.values, options.model);
-  if (const Refusal* refusal = std::get_if<Refusal>(&built)) {
-    return Refuse(refusal->message, refusal->status);
-  }
-  if (options.band && !std::get<antennas::DesignModel>(built).directional &&
-      !std::get<antennas::DesignModel>(built).model.deck) {
-    return Refuse("--band is for the beams: entries 3, 8, 9, 10 and 12", 2);
-  }
-  if (const std::optional<Refusal> refusal =
-          options.trim ? TrimRefusal(split.values, options.model) : std::nullopt) {
-    return Refuse(refusal->message, 2);
-  }
-  std::optional<Measurement> measurement;
-  if (!options.measured_file.empty()) {
-    auto read =
-        ReadMeasurement(options.measured_file, std::get<antennas::DesignModel>(built).model);
-    if (const FileFault* fault = std::get_if<FileFault>(&read)) {
-      return Refuse(fault->message, fault->status);
-    }
-    measurement = std::move(std::get<Measurement>(read));
-    if (options.feedline) DeEmbed(*measurement, *options.feedline);
-  }
-  // What would stop the command after its runs stops it before them.
-  if (const std::optional<std::string> fault = EarlyFault(options)) return Refuse(*fault, 1);
-  auto chosen = EngineSettingsFor(options, Command::kModel);
-  if (const Refusal* refusal = std::get_if<Refusal>(&chosen)) return Refuse(refusal->message, 2);
-  const engine::EngineSettings& settings = std::get<engine::EngineSettings>(chosen);
-  std::optional<TrimmedDesign> trimmed;
-  if (options.trim) {
-    TrimOutcome outcome = TrimDesign(Command::kModel, split.values, options.model,
-                                     std::get<antennas::DesignModel>(built), settings);
-    if (!outcome.design) {
-      return outcome.message.empty() ? outcome.status : Refuse(outcome.message, outcome.status);
-    }
-    trimmed = std::move(outcome.design);
-  }
-  const antennas::DesignModel& design =
-      trimmed ? trimmed->trimmed : std::get<antennas::DesignModel>(built);
-  figures::FurtherRuns further = FurtherRunsFor(design, options);
-  DesignRun run;
-  if (measurement) {
-    SensitivityRuns scaled =
-        SensitivityModels(split.values, options.model, trimmed ? trimmed->trim.factor : 1, design,
-                          measurement->within_sweep);
-    further.scaled = std::move(scaled.models);
-    run.scaled_factors = std::move(scaled.factors);
-  }
-  run.figures =
-      figures::RunModelFigures(design.model, RequestFor(design, options), further, settings);
-  if (const std::optional<int> status = Stopped(run.figures.run)) return *status;
-  if (!run.figures.summary.summary) return Refuse("nec2c: " + run.figures.summary.error, 1);
-  return Report(design, run, options, trimmed ? &*trimmed : nullptr,
-                measurement ? &*measurement : nullptr);
+  const ModelRequest request{std::vector<std::string>(split.values.begin(), split.values.end()),
+                             split.options};
+  const ModelOutcome outcome = RunModelRequest(request);
+  if (outcome.kind != ModelOutcome::Kind::kDone) return Stopped(outcome);
+  const DesignRun run{outcome.figures, outcome.scaled_factors};
+  return Report(*outcome.design, run, request.options,
+                outcome.trimmed ? &*outcome.trimmed : nullptr,
+                outcome.measurement ? &*outcome.measurement : nullptr);
 }
 
 }  // namespace shell

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "antennas/design_model.h"
+#include "engine/engine.h"
+#include "figures/further_runs.h"
+#include "figures/summary.h"
+#include "shell/options.h"
+#include "shell/sweep_files.h"
+#include "shell/trim_command.h"
 
 namespace shell {
 
@@ -17,6 +25,45 @@ namespace shell {
 // or Ctrl-\ ends every nec2c, removes their files and clears the progress line, and then, in
 // place of a return, ends the program as the signal does (Ctrl-\: status 131, no core dump).
 int RunModelCommand(std::span<const char* const> arguments);
+
+// A design's model to be run, as --model and the model screen ask for it alike: ENTRY VALUE...
+// as typed, and the options.
+struct ModelRequest {
+  std::vector<std::string> values;
+  CommandOptions options;
+};
+
+// What came of a request. kDone: `design` is the design as run (the trimmed one after a trim),
+// with its summary, and the trim and the measurement where they were asked for. kRefused: the
+// status to end with and the line for after "zefna: " (none when the trim has said it).
+// kInterrupted: the signal that stopped the runs of nec2c, all of them ended and their files
+// gone; `status` is what a trim ends with for it, 0 when the model's own runs were stopped.
+struct ModelOutcome {
+  enum class Kind { kDone, kRefused, kInterrupted };
+  Kind kind = Kind::kRefused;
+  int status = 0;
+  std::string message;
+  int signal_number = 0;
+  std::optional<antennas::DesignModel> design;
+  std::optional<figures::Summary> summary;
+  std::optional<TrimmedDesign> trimmed;
+  std::optional<Measurement> measurement;
+  figures::ModelFigures figures;       // the runs' own results, the summary's among them
+  std::vector<double> scaled_factors;  // of the sensitivity runs beside a measurement
+};
+
+// Builds the request's design model as --nec does, with every check and refusal of --model,
+// reads its measurement, chooses the engine as --model does, trims the design when asked, and
+// runs its figures. The progress goes to `on_progress` where it is set (see
+// engine::EngineSettings::on_progress; nothing is then written to standard error), else to
+// standard error where that is a terminal.
+using ProgressHook = std::function<void(const std::string& stage, int done, int total)>;
+ModelOutcome RunModelRequest(const ModelRequest& request, const ProgressHook& on_progress = {});
+
+// The text --model writes for a run that is done (without --json): the heading, the trim, the
+// summary, the band, the feedline and the matching networks where asked, the sweep and the
+// patterns; without the notes on a measurement and its cut advice.
+std::string ModelReportText(const ModelOutcome& outcome, const CommandOptions& options);
 
 // The heading's lines: the design and "NEC-2 model by nec2c", the values entered, the ground
 // ("Average ground: relative permittivity 13, conductivity 0.005 S/m") and the height ("Height:

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "shell/model_screen.h"
+
 namespace shell {
 
 void RunScreens(console::Console& console, std::unique_ptr<console::Screen> bottom,
@@ -24,6 +26,9 @@ void RunScreens(console::Console& console, std::unique_ptr<console::Screen> bott
         break;
       case console::Step::Kind::kMainMenu:
         open.resize(1);
+        break;
+      case console::Step::Kind::kModel:
+        open.push_back(MakeModelScreen(step.model));
         break;
       case console::Step::Kind::kQuit:
         return;

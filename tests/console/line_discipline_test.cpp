@@ -227,3 +227,60 @@ TEST(LineDiscipline, ReportsEditsForTheEcho) {
 }
 
 }  // namespace
+
+namespace {
+
+// Feeds `bytes` to a keyboard's discipline and gives the keys they press, in order, with the line
+// left standing after the last of them; a trailing lone ESC is the Esc key once its moment passes.
+struct Pressed {
+  std::vector<console::Key> keys;
+  std::string line;
+};
+Pressed Keys(std::string_view bytes) {
+  console::LineDiscipline discipline;
+  discipline.TakeAltKeys();
+  Pressed pressed;
+  for (const char c : bytes) {
+    const console::LineDiscipline::Edit edit = discipline.Feed(static_cast<unsigned char>(c));
+    if (edit.key != console::Key::kNone) pressed.keys.push_back(edit.key);
+  }
+  const console::LineDiscipline::Edit timeout = discipline.EscTimeout();
+  if (timeout.key != console::Key::kNone) pressed.keys.push_back(timeout.key);
+  pressed.line = std::string(discipline.Line());
+  return pressed;
+}
+
+TEST(LineDiscipline, HandsOutTheModelKeyAndALoneEsc) {
+  using console::Key;
+  struct Case {
+    std::string_view bytes;
+    std::vector<Key> keys;
+    std::string_view line;
+  };
+  const Case kCases[] = {
+      {"1\x1b[15~2", {Key::kModel}, "12"},  // F5 as xterm and its kin send it: the line stands
+      {"1\x1b[[E2", {Key::kModel}, "12"},   // F5 on the Linux console
+      {"1\x0e"
+       "2",
+       {Key::kModel},
+       "12"},                              // Ctrl-N, for a terminal without function keys
+      {"\x1b[15;2~", {}, ""},              // Shift-F5 is another key
+      {"\x1b[17~\x1b[5~\x1b[1~", {}, ""},  // F6, Page Up and Home are not F5
+      {"\x1b[150~", {}, ""},               // nor is a longer number that starts the same
+      {"\x1b[[A\x1bOT", {}, ""},           // the Linux console's F1; ESC O T
+      {"\x1b[151~", {}, ""},               //
+      {"12\x1b", {Key::kEscape}, ""},      // Esc on its own wipes the line and says so
+      {"12\x1b"
+       "a",
+       {},
+       "12"},  // Alt-a is no Esc
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.bytes);
+    const Pressed pressed = Keys(c.bytes);
+    EXPECT_EQ(pressed.keys, c.keys);
+    EXPECT_EQ(pressed.line, c.line);
+  }
+}
+
+}  // namespace

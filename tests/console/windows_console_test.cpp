@@ -97,6 +97,24 @@ TEST_F(WindowsConsoleTest, KeysAreEchoedLiveAndEditTheLine) {
   }
 }
 
+// F5 at the Zepp's result screen opens its model screen, which says that the engine ZEFNA_NEC2C
+// names cannot be run, and Enter there shows the result screen again.
+TEST_F(WindowsConsoleTest, F5OnAResultScreenOpensTheModelScreen) {
+  _putenv_s("ZEFNA_NEC2C", "C:\\nonexistent\\zefna-nec2c.exe");
+  Keys keys = Typed(L"\r0\r14.2\r");
+  Press(keys, VK_F5);
+  Type(Joined({keys, Typed(L"\r\r99\r")}));
+  Start(false);
+  const int status = Status();
+  _putenv_s("ZEFNA_NEC2C", "");
+  EXPECT_EQ(status, 0);
+  const std::string result = std::string(kResultScreen) + "14.200 mhz\n";
+  const std::size_t first = Output().find(result);
+  const std::size_t said = Output().find(" ZEFNA_NEC2C names no program that can be run:", first);
+  ASSERT_NE(said, std::string::npos) << Output();
+  EXPECT_NE(Output().find(result, said), std::string::npos) << Output();
+}
+
 TEST_F(WindowsConsoleTest, CtrlZOrCtrlDOnAnEmptyLineEndsTheInput) {
   struct Case {
     const char* name;

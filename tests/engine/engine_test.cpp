@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/engine_support.h"
@@ -58,6 +59,27 @@ TEST(RunDecks, ReadsWhatEachRunWroteInTheOrderOfTheDecks) {
   ExpectSameOutput(run.outputs[1], NecFixtureOutput("dipole_sweep"));
   ExpectSameOutput(run.outputs[2], NecFixtureOutput("beam_ground"));
   EXPECT_TRUE(temporary.Empty());
+}
+
+TEST(RunDecks, TellsItsProgressWhereAskedFromNoneToEveryFrequency) {
+  const testing_support::TemporaryFolder temporary("zefna-engine-test-tmp");
+  const int total = static_cast<int>(NecFixtureOutput("beam_ground").feeds.size() +
+                                     NecFixtureOutput("dipole_sweep").feeds.size());
+  std::vector<std::pair<int, int>> told;
+  engine::EngineSettings settings = StandIn();
+  settings.stage = "main sweep";
+  settings.on_progress = [&told](const std::string& stage, int done, int of) {
+    EXPECT_EQ(stage, "main sweep");
+    told.emplace_back(done, of);
+  };
+  const engine::EngineRun run = engine::RunDecks(
+      {Deck("copy beam_ground.out"), Deck("copy dipole_sweep.out")}, total, settings);
+  ASSERT_EQ(run.kind, engine::EngineRun::Kind::kDone) << run.message;
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), std::make_pair(0, total));
+  EXPECT_EQ(told.back(), std::make_pair(total, total));
+  // Told only when the count changes, so each count comes once, in order.
+  for (std::size_t i = 1; i < told.size(); ++i) EXPECT_GT(told[i].first, told[i - 1].first);
 }
 
 TEST(RunDecks, ReportsTheEnginesOwnWordsOnAFailureACrashOrAnUnreadableOutput) {

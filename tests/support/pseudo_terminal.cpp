@@ -25,7 +25,7 @@ int StatusOf(int status) {
 }
 
 // Starts the program as a shell would, whatever this test process does with its signals.
-[[noreturn]] void Exec(std::vector<std::string>& environment) {
+[[noreturn]] void Exec(const std::string& program, std::vector<std::string>& environment) {
   for (const int signal_number : kShellSignals) signal(signal_number, SIG_DFL);
   signal(SIGPIPE, SIG_DFL);
   std::vector<char*> variables;
@@ -33,7 +33,7 @@ int StatusOf(int status) {
   variables.push_back(nullptr);
   char name[] = "zefna";
   char* const arguments[] = {name, nullptr};
-  execve(ZEFNA_BINARY, arguments, variables.data());
+  execve(program.c_str(), arguments, variables.data());
   _exit(127);
 }
 
@@ -43,7 +43,7 @@ int StatusOf(int status) {
 // when it stops), 'f' is fg, 'b' is bg, 'd' reads and drops what was typed. Each answer is an
 // int; after the job ends the shell ends too.
 [[noreturn]] void RunShell(int terminal, int commands, int replies, int output,
-                           std::vector<std::string>& environment) {
+                           const std::string& program, std::vector<std::string>& environment) {
   for (const int signal_number : kShellSignals) signal(signal_number, SIG_IGN);
   const pid_t job = fork();
   if (job == 0) {
@@ -51,7 +51,7 @@ int StatusOf(int status) {
     tcsetpgrp(terminal, getpid());
     dup2(terminal, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
-    Exec(environment);
+    Exec(program, environment);
   }
   setpgid(job, job);
   tcsetpgrp(terminal, job);
@@ -118,10 +118,12 @@ PseudoTerminal::PseudoTerminal(Options options)
     }
     setsid();
     ioctl(terminal, TIOCSCTTY, 0);
-    if (under_shell_) RunShell(terminal, to_shell[0], from_shell[1], output, options.environment);
+    if (under_shell_) {
+      RunShell(terminal, to_shell[0], from_shell[1], output, options.program, options.environment);
+    }
     dup2(terminal, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
-    Exec(options.environment);
+    Exec(options.program, options.environment);
   }
   // Only the program (and its shell) keep the terminal open, so that its end is the end of what
   // the terminal shows.
@@ -287,7 +289,7 @@ TerminalRun RunOnTerminal(int input) {
       if (fd > STDERR_FILENO) close(fd);
     }
     std::vector<std::string> environment = {"TERM=xterm"};
-    Exec(environment);
+    Exec(ZEFNA_BINARY, environment);
   }
   close(terminal);
   close(errors[1]);

@@ -22,6 +22,7 @@ class PseudoTerminal {
   struct Options {
     std::vector<std::string> environment = {"TERM=xterm"};
     Start start = Start::kSessionLeader;
+    std::string program = ZEFNA_BINARY;  // the program run
     // Standard output a pipe (read into PipeOutput) instead of the terminal.
     bool output_to_pipe = false;
   };
