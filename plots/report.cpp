@@ -134,7 +134,7 @@ std::string AverageGainText(const figures::Summary& summary) {
   }
   const std::string share = Fixed(std::abs(ratio - 1) * 100, 0) + " %";
   return value + ": " + share + (ratio > 1 ? " too much" : " too little") +
-         " power; the model's figures are in doubt";
+         " power; its figures are in doubt";
 }
 
 // Four columns to the left of a plot's frame carry the label of its left-hand side.

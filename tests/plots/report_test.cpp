@@ -104,3 +104,29 @@ TEST(SummaryText, PutsEachUncertaintyBesideItsFigureAndTheHealthNotesLast) {
 }
 
 }  // namespace
+
+// Out of its bounds the average gain test says by how much and in which way, on one line of at
+// most 80 columns however far out it is.
+TEST(SummaryText, SaysHowFarTheAverageGainTestIsOutWithinEightyColumns) {
+  struct Case {
+    double ratio;
+    const char* want;
+  };
+  constexpr Case kCases[] = {
+      {0.94, " Average gain test : 0.94: 6 % too little power; its figures are in doubt\n"},
+      {1.12, " Average gain test : 1.12: 12 % too much power; its figures are in doubt\n"},
+      {1.03, " Average gain test : 1.03 (the model conserves power)\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.ratio);
+    figures::Summary summary;
+    summary.design_mhz = 14.2;
+    summary.feed = {14.2, 50, 0};
+    summary.swr = 1;
+    summary.reference_ohm = 50;
+    summary.average_gain = c.ratio;
+    const std::string text = plots::SummaryText(summary);
+    EXPECT_NE(text.find(c.want), std::string::npos) << text;
+    EXPECT_LE(std::string(c.want).size(), 81U);  // 80 columns and the line end
+  }
+}
