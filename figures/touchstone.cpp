@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "console/number_output.h"
+#include "console/quoted.h"
 
 namespace figures {
 
@@ -19,12 +20,7 @@ std::string Shortest(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 

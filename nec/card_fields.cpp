@@ -5,18 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "console/quoted.h"
+
 namespace nec {
 
 namespace {
 
-// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
-// overlap warning from g++ 12).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 // The words of a card after its name, split at blanks, tabs and commas; two commas in a row
 // leave an empty word, a blank field.

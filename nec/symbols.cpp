@@ -7,18 +7,13 @@
 #include <numbers>
 #include <optional>
 
+#include "console/quoted.h"
+
 namespace nec {
 
 namespace {
 
-// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
-// overlap warning from g++ 12).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/ascii_fallback.h"
 #include "console/number_output.h"
 #include "figures/amateur_bands.h"
 #include "figures/measured.h"
@@ -25,17 +26,6 @@ std::string Fixed(double value, int decimals) { return console::FormatFixed(valu
 std::string BandEdge(double mhz) {
   const double khz = mhz * 1000;
   return Fixed(mhz, std::abs(khz - std::round(khz)) < 1e-6 ? 3 : 4);
-}
-
-bool NamesUtf8(std::string_view locale) {
-  const std::size_t dot = locale.find('.');
-  std::string_view codeset = dot == std::string_view::npos ? locale : locale.substr(dot + 1);
-  codeset = codeset.substr(0, codeset.find('@'));
-  std::string lower(codeset);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower == "utf-8" || lower == "utf8";
 }
 
 // What the chart is drawn with in a mode.
@@ -393,8 +383,9 @@ std::string Key(const SwrChart& chart, const Style& style) {
 
 TextMode TextModeFor(std::string_view lc_all, std::string_view lc_ctype, std::string_view lang,
                      std::string_view term) {
-  const std::string_view locale = !lc_all.empty() ? lc_all : !lc_ctype.empty() ? lc_ctype : lang;
-  if (!NamesUtf8(locale) || term.empty() || term == "dumb") return TextMode::kAscii;
+  if (!console::LocaleNamesUtf8(lc_all, lc_ctype, lang) || term.empty() || term == "dumb") {
+    return TextMode::kAscii;
+  }
   return term == "linux" ? TextMode::kBlocks : TextMode::kBraille;
 }
 

@@ -95,20 +95,7 @@ TrimOutcome TrimDeck(Command command, const antennas::DesignModel& formula,
         return Scaled(formula.model, centre, factor);
       },
       design_mhz, figures::ResonanceKind::kSeries, settings);
-  switch (trim.kind) {
-    case figures::TrimResult::Kind::kNoEngine:
-      return {std::nullopt, 2,
-              std::string(command == Command::kModel ? "--model" : "--trim") +
-                  " needs nec2c (Debian package nec2c)"};
-    case figures::TrimResult::Kind::kFailed:
-      return {std::nullopt, 1, trim.message};
-    case figures::TrimResult::Kind::kNoResonance:
-      return {std::nullopt, 1, "--trim: " + trim.message};
-    case figures::TrimResult::Kind::kInterrupted:
-      return {std::nullopt, 128 + trim.signal_number, ""};
-    case figures::TrimResult::Kind::kDone:
-      break;
-  }
+  if (std::optional<TrimOutcome> failed = TrimFailure(trim, command)) return std::move(*failed);
   antennas::DesignModel trimmed = formula;
   trimmed.model = Scaled(formula.model, centre, trim.factor);
   trimmed.cut_length_m = formula.cut_length_m * trim.factor;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "console/quoted.h"
+
 namespace shell {
 
 namespace {
@@ -15,12 +17,7 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kLowestOhm = 25;
 constexpr double kHighestOhm = 1000;
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 // A kind's name as it is matched: lower case, without hyphens, so that "rg58" is "RG-58".
 std::string Key(std::string_view name) {

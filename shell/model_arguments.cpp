@@ -26,6 +26,7 @@
 #include "console/number_entry.h"
 #include "console/number_output.h"
 #include "console/operations.h"
+#include "console/quoted.h"
 #include "nec/geometry.h"
 #include "nec/grounds.h"
 #include "shell/deck_model.h"
@@ -215,14 +216,7 @@ const ModelEntry* FindModelEntry(std::string_view argument) {
   return nullptr;
 }
 
-// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
-// overlap warning from g++ 12).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 std::string Unblanked(std::string_view message) {
   const std::size_t first = message.find_first_not_of(' ');

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "console/number_entry.h"
+#include "console/quoted.h"
 #include "nec/grounds.h"
 #include "shell/feedline_option.h"
 #include "shell/nearest_name.h"
@@ -20,14 +21,7 @@ namespace {
 constexpr int kLowestLineOhm = 25;
 constexpr int kHighestLineOhm = 1000;
 
-// "abc" in double quotes, built by appending (a literal before a temporary string draws a false
-// overlap warning from g++ 12).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 // A number as a line typed at a prompt is read: its first word, which must be a finite number.
 std::optional<double> Number(std::string_view text) {

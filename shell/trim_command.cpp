@@ -52,6 +52,25 @@ void KeepSegments(const nec::Model& formula, nec::Model& scaled) {
   scaled.feed = formula.feed;
 }
 
+std::optional<TrimOutcome> TrimFailure(const figures::TrimResult& trim, Command command) {
+  switch (trim.kind) {
+    case figures::TrimResult::Kind::kNoEngine:
+      return TrimOutcome{std::nullopt, 2,
+                         std::string(command == Command::kModel ? "--model" : "--trim") +
+                             " needs its engine zefna-nec2c, installed with zefna, or nec2c "
+                             "(Debian package nec2c)"};
+    case figures::TrimResult::Kind::kFailed:
+      return TrimOutcome{std::nullopt, 1, trim.message};
+    case figures::TrimResult::Kind::kNoResonance:
+      return TrimOutcome{std::nullopt, 1, "--trim: " + trim.message};
+    case figures::TrimResult::Kind::kInterrupted:
+      return TrimOutcome{std::nullopt, 128 + trim.signal_number, ""};
+    case figures::TrimResult::Kind::kDone:
+      break;
+  }
+  return std::nullopt;
+}
+
 TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values,
                        const antennas::ModelOptions& options, const antennas::DesignModel& formula,
                        const engine::EngineSettings& settings) {
@@ -76,20 +95,7 @@ TrimOutcome TrimDesign(Command command, std::span<const std::string_view> values
       formula.cut.high_impedance ? figures::ResonanceKind::kParallel
                                  : figures::ResonanceKind::kSeries,
       settings);
-  switch (trim.kind) {
-    case figures::TrimResult::Kind::kNoEngine:
-      return {std::nullopt, 2,
-              std::string(command == Command::kModel ? "--model" : "--trim") +
-                  " needs nec2c (Debian package nec2c)"};
-    case figures::TrimResult::Kind::kFailed:
-      return {std::nullopt, 1, trim.message};
-    case figures::TrimResult::Kind::kNoResonance:
-      return {std::nullopt, 1, "--trim: " + trim.message};
-    case figures::TrimResult::Kind::kInterrupted:
-      return {std::nullopt, 128 + trim.signal_number, ""};
-    case figures::TrimResult::Kind::kDone:
-      break;
-  }
+  if (std::optional<TrimOutcome> failed = TrimFailure(trim, command)) return std::move(*failed);
   std::optional<antennas::DesignModel> trimmed = build(trim.factor);
   if (!trimmed) {
     return {std::nullopt, 1,

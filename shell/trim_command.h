@@ -34,6 +34,10 @@ struct TrimOutcome {
 // than the length itself does, and a search along the factor would chase the jump.
 void KeepSegments(const nec::Model& formula, nec::Model& scaled);
 
+// What a trim that found no factor ends in (the status and the refusal, or a status alone after
+// an interrupt), or nullopt when it found one.
+std::optional<TrimOutcome> TrimFailure(const figures::TrimResult& trim, Command command);
+
 // Trims `formula`, the design ENTRY VALUE... names built with `options` (`values` and `options`
 // build it at other factors), by runs of the engine. The trimmed model keeps the formula's
 // segments on every wire, so that the feed impedance the search follows changes smoothly with

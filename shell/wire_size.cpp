@@ -6,18 +6,14 @@
 #include <cmath>
 #include <optional>
 
+#include "console/quoted.h"
 #include "nec/geometry.h"
 
 namespace shell {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+using console::Quoted;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
