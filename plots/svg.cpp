@@ -51,8 +51,9 @@ double PageAngle(const Panel& panel, double angle_degrees) {
 }
 
 // The label of ring `ring_db` below the outer one: along the downward spoke of a full circle,
-// right of it; below the ground line of a half one, left of the centre, in two rows by turns,
-// so that the close inner rings' labels stay apart.
+// right of it, but the floor's left of it, for the floor lies too close to the ring above it for
+// the two to stand in one column; below the ground line of a half one, left of the centre, in
+// two rows by turns, so that the close inner rings' labels stay apart.
 std::string RingLabel(const Panel& panel, double ring_db, double top_dbi, int index) {
   const double r = kRadius * PlotRadius(ring_db);
   const std::string label = Degrees(top_dbi + ring_db) + (ring_db == 0 ? " dBi" : "") +
@@ -64,6 +65,8 @@ std::string RingLabel(const Panel& panel, double ring_db, double top_dbi, int in
     const double row = index % 2 == 0 ? 14 : 27;
     return Text(panel.centre_x - r, panel.centre_y + row, "middle", 11, label);
   }
+  if (ring_db == kFloorDb)
+    return Text(panel.centre_x - 3, panel.centre_y + r - 2, "end", 11, label);
   return Text(panel.centre_x + 3, panel.centre_y + r - 2, "start", 11, label);
 }
 
