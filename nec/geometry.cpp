@@ -43,11 +43,11 @@ int SegmentCount(double length_m, double wavelength_m, bool centre_fed) {
   return Count(length_m, wavelength_m, centre_fed, kSegmentsPerWavelength);
 }
 
-Taper TaperToward(double shortest_m, double segment_m) {
-  Taper taper{.segments = 0, .length_m = 0, .ratio = kTaperRatio};
+Taper TaperToward(double shortest_m, double segment_m, double ratio) {
+  Taper taper{.segments = 0, .length_m = 0, .ratio = ratio};
   if (!(shortest_m > 0)) return taper;
   for (double next_m = shortest_m; next_m < segment_m && taper.segments < kMostSegments;
-       next_m *= kTaperRatio) {
+       next_m *= ratio) {
     taper.length_m += next_m;
     ++taper.segments;
   }

@@ -42,10 +42,11 @@ double ShortWireMetres(double wavelength_m);
 int SegmentCount(double length_m, double wavelength_m, bool centre_fed);
 
 // The taper from a shortest segment up to segments of `segment_m`: segments of `shortest_m`,
-// twice that, and so on while they are shorter than `segment_m`, so that a segment of
-// `segment_m` may follow the last. TaperToward(0.05, 0.42) is 4 segments over 0.75 m (5, 10, 20
-// and 40 cm); a shortest segment of 0 or at least `segment_m` gives none.
-Taper TaperToward(double shortest_m, double segment_m);
+// `ratio` times that (twice, as the models take it), and so on while they are shorter than
+// `segment_m`, so that a segment of `segment_m` may follow the last. TaperToward(0.05, 0.42) is
+// 4 segments over 0.75 m (5, 10, 20 and 40 cm); a shortest segment of 0 or at least `segment_m`
+// gives none.
+Taper TaperToward(double shortest_m, double segment_m, double ratio = kTaperRatio);
 
 // The segments of a wire of `length_m` at `wavelength_m`, `per_wavelength` to the wavelength
 // between tapers toward `ends`: SegmentCount's count, an odd one between equal tapers when

@@ -19,18 +19,6 @@ double LongestOf(const Taper& taper) {
   return taper.segments == 0 ? 0 : FirstOf(taper) * std::pow(taper.ratio, taper.segments - 1);
 }
 
-// A taper from `first_m` on, by `ratio`, while its segments are shorter than `segment_m`.
-Taper Grown(double first_m, double ratio, double segment_m) {
-  Taper taper{.segments = 0, .length_m = 0, .ratio = ratio};
-  if (!(first_m > 0)) return taper;
-  for (double next_m = first_m; next_m < segment_m && taper.segments < kMostSegments;
-       next_m *= ratio) {
-    taper.length_m += next_m;
-    ++taper.segments;
-  }
-  return taper;
-}
-
 Taper WithoutLongest(const Taper& taper) {
   if (taper.segments == 0) return taper;
   return {.segments = taper.segments - 1,
@@ -49,8 +37,8 @@ Wire Recut(const Wire& wire, double factor) {
   const int middle = wire.segments - wire.from_taper.segments - wire.to_taper.segments;
   const double middle_m = length_m - wire.from_taper.length_m - wire.to_taper.length_m;
   const double segment_m = middle_m / std::max(middle, 1) / factor;
-  Taper first = Grown(FirstOf(wire.from_taper), wire.from_taper.ratio, segment_m);
-  Taper last = Grown(FirstOf(wire.to_taper), wire.to_taper.ratio, segment_m);
+  Taper first = TaperToward(FirstOf(wire.from_taper), segment_m, wire.from_taper.ratio);
+  Taper last = TaperToward(FirstOf(wire.to_taper), segment_m, wire.to_taper.ratio);
   if (wire.from_taper.segments == 0) first = {};
   if (wire.to_taper.segments == 0) last = {};
   while ((first.segments > 0 || last.segments > 0) &&
