@@ -217,6 +217,7 @@ void TakeSpots(const std::vector<std::optional<nec::FeedPoint>>& feeds, TripledC
 // The first feed of each of `outputs`, where it has one.
 std::vector<std::optional<nec::FeedPoint>> FirstFeeds(const std::vector<nec::Output>& outputs) {
   std::vector<std::optional<nec::FeedPoint>> feeds;
+  feeds.reserve(outputs.size());
   for (const nec::Output& output : outputs) {
     feeds.push_back(output.feeds.empty() ? std::nullopt
                                          : std::optional<nec::FeedPoint>(output.feeds.front()));
@@ -271,7 +272,8 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
   }
   check.at_design_output = std::move(*rest_end);
   TakeSpots(FirstFeeds(std::vector<nec::Output>(rest_end + 1, outputs.end())), check);
-  outputs.assign(1, std::move(*whole));
+  outputs.clear();
+  outputs.push_back(std::move(*whole));
   figures.summary = Summarize(model, outputs.front(), request);
   if (!figures.summary.summary) return false;
   check.first = *figures.summary.summary;

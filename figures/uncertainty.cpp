@@ -226,23 +226,23 @@ std::vector<nec::GainPoint> OnPattern(const std::vector<nec::GainPoint>& gains,
 Uncertainty UncertaintyFromTripled(const Summary& summary, const std::vector<nec::GainPoint>& gains,
                                    const nec::Pattern& pattern, const nec::Output& at_design,
                                    const CrossingSpots& spots) {
-  constexpr double k = kTripledMoveToConverged;
+  constexpr double kScale = kTripledMoveToConverged;
   Uncertainty uncertainty;
   if (at_design.feeds.empty()) return uncertainty;
   const nec::FeedPoint& feed = at_design.feeds.back();
   const SpotPair design{summary.feed,
                         {summary.design_mhz, feed.resistance_ohm, feed.reactance_ohm}};
-  uncertainty.resistance_ohm = k * Moved(design.model.resistance_ohm, feed.resistance_ohm);
-  uncertainty.reactance_ohm = k * Moved(design.model.reactance_ohm, feed.reactance_ohm);
+  uncertainty.resistance_ohm = kScale * Moved(design.model.resistance_ohm, feed.resistance_ohm);
+  uncertainty.reactance_ohm = kScale * Moved(design.model.reactance_ohm, feed.reactance_ohm);
   const std::vector<nec::GainPoint> own = OnPattern(gains, pattern);
   if (!own.empty() && !at_design.gains.empty()) {
     const Maximum model = FindMaximum(own);
     const Maximum tripled = FindMaximum(at_design.gains);
-    uncertainty.gain_db = k * Moved(model.gain_dbi, tripled.gain_dbi);
+    uncertainty.gain_db = kScale * Moved(model.gain_dbi, tripled.gain_dbi);
     if (summary.front_to_back_db) {
       const std::optional<double> a = FrontToBack(own, model);
       const std::optional<double> b = FrontToBack(at_design.gains, tripled);
-      if (a && b) uncertainty.front_to_back_db = k * Moved(*a, *b);
+      if (a && b) uncertainty.front_to_back_db = kScale * Moved(*a, *b);
     }
   }
   const CrossingFrequencies crossings = CrossingsOf(summary);
@@ -258,7 +258,7 @@ Uncertainty UncertaintyFromTripled(const Summary& summary, const std::vector<nec
         spot ? CrossingMoved(summary.sweep, spot->model.frequency_mhz, *spot, figure)
              : CrossingMoved(summary.sweep, *mhz, design, figure);
     if (!by) return std::nullopt;
-    return k * *by;
+    return kScale * *by;
   };
   uncertainty.resonance_mhz = moved(crossings.resonance_mhz, spots.resonance, reactance);
   uncertainty.swr_low_mhz = moved(crossings.swr_low_mhz, spots.swr_low, swr);
