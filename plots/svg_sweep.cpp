@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "console/number_output.h"
 #include "figures/amateur_bands.h"
 #include "figures/measured.h"
+#include "plots/label_layout.h"
 #include "plots/svg_parts.h"
 
 namespace plots {
@@ -167,20 +169,25 @@ struct SmithScale {
   SvgPoint Normalized(double r, double x) const { return SmithPoint(r, x, 1, cx, cy, radius); }
 };
 
-// The rim, the real axis, the circles of resistance and the arcs of reactance, labelled.
-std::string SmithGrid(const SmithScale& scale) {
+// The rim, the real axis, the circles of resistance and the arcs of reactance, labelled; the
+// labels are kept in `layout`.
+std::string SmithGrid(const SmithScale& scale, LabelLayout& layout) {
   const double cx = scale.cx, cy = scale.cy, radius = scale.radius;
   std::string svg = "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
                     SvgNumber(radius) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
   svg += SvgLine(cx - radius, cy, cx + radius, cy, kGridStyle);
+  const auto label = [&svg, &layout](double x, double y, std::string_view anchor,
+                                     const std::string& text) {
+    svg += SvgText(x, y, anchor, kSmallText, text);
+    layout.Reserve(TextBox(x, y, anchor, kSmallText, text));
+  };
   constexpr double kGrid[] = {0.2, 0.5, 1, 2, 5};
   for (const double r : kGrid) {
     // Resistance r: the circle about r / (1 + r) of radius 1 / (1 + r).
     svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
            "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
            "/>\n";
-    svg +=
-        SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", kSmallText, Fixed(r, r < 1 ? 1 : 0));
+    label(scale.Normalized(r, 0).x - 2, cy - 3, "end", Fixed(r, r < 1 ? 1 : 0));
     // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim, the
     // shorter way, which is the way inside the chart.
     for (const double x : {r, -r}) {
@@ -189,66 +196,129 @@ std::string SmithGrid(const SmithScale& scale) {
              SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
              " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
              std::string(kGridStyle) + "/>\n";
-      svg += SvgText(rim.x + (rim.x - cx) * 0.07, rim.y + (rim.y - cy) * 0.07 + 4, "middle",
-                     kSmallText, (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
+      label(rim.x + (rim.x - cx) * 0.07, rim.y + (rim.y - cy) * 0.07 + 4, "middle",
+            (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
     }
   }
   return svg;
-}
-
-// Where a label of the charts' small text lies, roughly: its glyphs are at most 0.62 of the text's
-// size wide, and it stands from its baseline up to the size.
-struct LabelBox {
-  double left, top, right, bottom;
-};
-LabelBox BoxOf(double x, double y, std::string_view anchor, std::string_view text) {
-  const double width = 0.62 * kSmallText * static_cast<double>(text.size());
-  const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
-  return {left, y - kSmallText, left + width, y + 2};
-}
-bool Overlap(const LabelBox& a, const LabelBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // `text` at (x, y), or moved down a line at a time until it overlaps none of `placed`, which it
 // joins.
 std::string Placed(std::vector<LabelBox>& placed, double x, double y, std::string_view anchor,
                    const std::string& text) {
-  LabelBox box = BoxOf(x, y, anchor, text);
+  LabelBox box = TextBox(x, y, anchor, kSmallText, text);
   for (int tries = 0; tries < 12; ++tries) {
     if (std::none_of(placed.begin(), placed.end(),
                      [&box](const LabelBox& other) { return Overlap(box, other); })) {
       break;
     }
     y += kSmallText + 2;
-    box = BoxOf(x, y, anchor, text);
+    box = TextBox(x, y, anchor, kSmallText, text);
   }
   placed.push_back(box);
   return SvgHaloText(x, y, anchor, kSmallText, text);
 }
 
-// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled; the
-// labels join `placed`.
-std::string SwrCircles(const SmithScale& scale, std::vector<LabelBox>& placed) {
+// The circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5).
+constexpr double kSwrCircles[] = {1.5, 2.0, 3.0};
+
+// The SWR circles, dashed, about the centre.
+std::string SwrCircles(const SmithScale& scale) {
   std::string svg;
-  for (const double swr : {1.5, 2.0, 3.0}) {
+  for (const double swr : kSwrCircles) {
     const double r = scale.radius * (swr - 1) / (swr + 1);
     svg += "<circle cx=\"" + SvgNumber(scale.cx) + "\" cy=\"" + SvgNumber(scale.cy) + "\" r=\"" +
            SvgNumber(r) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
            "\" stroke-width=\"1\" stroke-dasharray=\"" + std::string(kLimitDashes) + "\"/>\n";
-    svg += Placed(placed, scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end",
-                  "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
   }
   return svg;
 }
 
-// `text` beside `point`, `across` to the side toward the chart's middle (so that it never leaves
-// the canvas at the rim) and `down` below it, moved down clear of the labels `placed` before.
-std::string Beside(const SmithScale& scale, std::vector<LabelBox>& placed, SvgPoint point,
-                   double across, double down, const std::string& text) {
+// How far a label keeps from the curves and the other labels where it can: a point's label is
+// close to the curve its point is on, a circle's may go anywhere round it.
+constexpr double kPointRoom = 2;
+constexpr double kCircleRoom = 6;
+
+// Each SWR circle's label written across the circle, at the first of its angles (the lower left
+// first, then along the lower half and the upper) that keeps clear of the curves and the labels
+// of `layout`; where none does, beside the circle, just outside it or just inside, tied to it
+// by a short line; else at the place that covers least. Only angles of 40 degrees or more off
+// the real axis are tried, where a label of the innermost circle stays clear of the next.
+std::string SwrCircleLabels(const SmithScale& scale, LabelLayout& layout) {
+  constexpr double kAngles[] = {225, 235, 245, 255, 265, 275, 285, 295, 305, 315, 135, 125,
+                                115, 105, 95,  85,  75,  65,  55,  45,  320, 220, 140, 40};
+  // Beside the circle, the label's middle this far off it.
+  constexpr double kBeside = 9;
+  std::string svg;
+  for (const double swr : kSwrCircles) {
+    const double r = scale.radius * (swr - 1) / (swr + 1);
+    std::vector<LabelSpot> spots;
+    for (const double off : {0.0, kBeside, -kBeside}) {
+      for (const double angle : kAngles) {
+        const double radians = angle * std::numbers::pi / 180;
+        // The baseline 4.5 below the point puts the text's middle on it.
+        spots.push_back({scale.cx + (r + off) * std::cos(radians),
+                         scale.cy - (r + off) * std::sin(radians) + 4.5, "middle"});
+      }
+    }
+    const std::string text = "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1);
+    const std::size_t chosen = layout.Place(spots, kSmallText, text, kCircleRoom);
+    const LabelSpot& spot = spots[chosen];
+    // Beside the circle: a line from the label's middle, under its halo, to the circle.
+    if (chosen >= std::size(kAngles)) {
+      const double radians = kAngles[chosen % std::size(kAngles)] * std::numbers::pi / 180;
+      svg += SvgLine(spot.x, spot.y - 4.5, scale.cx + r * std::cos(radians),
+                     scale.cy - r * std::sin(radians),
+                     "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
+    }
+    svg += "<text class=\"swr-circle\"" +
+           SvgHaloText(spot.x, spot.y, spot.anchor, kSmallText, text).substr(5);
+  }
+  return svg;
+}
+
+// The places a point's label is tried at: eight a line, four lines.
+constexpr int kLines = 4;
+constexpr std::size_t kSpotsALine = 8;
+
+// `text` beside `point`: first below it (or first above it, when `above`), toward the chart's
+// middle, then level with it, straight above and below, then on the side away from the middle,
+// each a line further off in turn, at the first place clear of the curves and the labels of
+// `layout`, else at the one that keeps farthest.
+std::string Beside(const SmithScale& scale, LabelLayout& layout, SvgPoint point, bool above,
+                   const std::string& text) {
   const bool right_half = point.x > scale.cx;
-  return Placed(placed, right_half ? point.x - across : point.x + across, point.y + down,
-                right_half ? "end" : "start", text);
+  const double in = right_half ? -1 : 1;
+  const std::string_view in_anchor = right_half ? "end" : "start";
+  const std::string_view out_anchor = right_half ? "start" : "end";
+  std::vector<LabelSpot> spots;
+  for (int line = 0; line < kLines; ++line) {
+    const double further = 13.0 * line;
+    const double across = 7 + further / 2;
+    const double below = point.y + 14 + further;
+    const double over = point.y - 6 - further;
+    spots.push_back({point.x + in * across, above ? over : below, in_anchor});
+    spots.push_back({point.x + in * across, above ? below : over, in_anchor});
+    spots.push_back({point.x + in * (9 + further), point.y + 4, in_anchor});
+    spots.push_back({point.x, point.y - 9 - further, "middle"});
+    spots.push_back({point.x, point.y + 18 + further, "middle"});
+    spots.push_back({point.x - in * across, below, out_anchor});
+    spots.push_back({point.x - in * across, over, out_anchor});
+    spots.push_back({point.x - in * (9 + further), point.y + 4, out_anchor});
+  }
+  const std::size_t chosen = layout.Place(spots, kSmallText, text, kPointRoom);
+  const LabelSpot& spot = spots[chosen];
+  std::string svg;
+  // A label a line or more off is tied to its point by a thin line to its box's nearest edge.
+  if (chosen >= kSpotsALine) {
+    const LabelBox& box = layout.Boxes().back();
+    const double x = std::clamp(point.x, box.left, box.right);
+    const double y = std::clamp(point.y, box.top, box.bottom);
+    svg +=
+        SvgLine(point.x, point.y, x, y, "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
+  }
+  return svg + SvgHaloText(spot.x, spot.y, spot.anchor, kSmallText, text);
 }
 
 // The marks of the model's curve: the resonance (X = 0), the lowest SWR of the sweep, the
@@ -304,28 +374,32 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
 std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
                                  const SmithScale& scale);
 
-// The measured locus's ends named, and its point nearest the design frequency marked (a ring in
-// the measurement's colour) and named, each label clear of those `placed` before.
-std::string MeasuredMarks(const figures::Summary& summary,
-                          const std::vector<figures::SweepPoint>& within, const SmithScale& scale,
-                          std::vector<LabelBox>& placed) {
-  if (within.empty()) return "";
-  const std::vector<SvgPoint> locus = SmithLocus(within, scale);
-  std::string svg = Beside(scale, placed, locus.front(), 6, -6,
-                           Fixed(within.front().frequency_mhz, 3) + " measured");
-  svg += Beside(scale, placed, locus.back(), 6, 14,
-                Fixed(within.back().frequency_mhz, 3) + " measured");
+// The measured point nearest the design frequency; `within` must not be empty.
+std::size_t NearestDesign(const figures::Summary& summary,
+                          const std::vector<figures::SweepPoint>& within) {
   const auto nearest =
       std::min_element(within.begin(), within.end(),
                        [&summary](const figures::SweepPoint& a, const figures::SweepPoint& b) {
                          return std::abs(a.frequency_mhz - summary.design_mhz) <
                                 std::abs(b.frequency_mhz - summary.design_mhz);
                        });
-  const SvgPoint at = locus[static_cast<std::size_t>(nearest - within.begin())];
-  svg += "<circle id=\"measured-design-point\" cx=\"" + SvgNumber(at.x) + "\" cy=\"" +
-         SvgNumber(at.y) + "\" r=\"4\" fill=\"white\" stroke=\"" + std::string(kMeasuredColour) +
-         "\" stroke-width=\"2\"/>\n";
-  svg += Beside(scale, placed, at, 7, 14, Fixed(nearest->frequency_mhz, 3) + " MHz measured");
+  return static_cast<std::size_t>(nearest - within.begin());
+}
+
+// The measured locus's ends named, and its point nearest the design frequency (marked before)
+// named, each label placed in `layout`.
+std::string MeasuredLabels(const figures::Summary& summary,
+                           const std::vector<figures::SweepPoint>& within, const SmithScale& scale,
+                           LabelLayout& layout) {
+  if (within.empty()) return "";
+  const std::vector<SvgPoint> locus = SmithLocus(within, scale);
+  std::string svg = Beside(scale, layout, locus.front(), true,
+                           Fixed(within.front().frequency_mhz, 3) + " measured");
+  svg += Beside(scale, layout, locus.back(), false,
+                Fixed(within.back().frequency_mhz, 3) + " measured");
+  const std::size_t nearest = NearestDesign(summary, within);
+  svg += Beside(scale, layout, locus[nearest], false,
+                Fixed(within[nearest].frequency_mhz, 3) + " MHz measured");
   return svg;
 }
 
@@ -414,30 +488,44 @@ SvgPoint SmithPoint(double resistance_ohm, double reactance_ohm, double referenc
 std::string SmithChartSvg(const figures::Summary& summary,
                           std::span<const figures::SweepPoint> measured, const SvgBox& box) {
   const double radius = std::min(box.width, box.height - 70) / 2;
-  const SmithScale scale{box.left + box.width / 2, box.top + 28 + radius, radius,
+  const SmithScale scale{box.left + box.width / 2, box.top + 38 + radius, radius,
                          summary.reference_ohm};
   const double ohm = summary.reference_ohm;
   std::string svg = "<g id=\"smith-chart\">\n";
-  svg += SvgText(scale.cx, box.top + 14, "middle", 13,
-                 "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
-  std::vector<LabelBox> placed;
-  svg += SmithGrid(scale) + SwrCircles(scale, placed);
+  const std::string title = "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm";
+  svg += SvgText(scale.cx, box.top + 14, "middle", 13, title);
+  LabelLayout layout({box.left, box.top, box.left + box.width, box.top + box.height});
+  layout.Reserve(TextBox(scale.cx, box.top + 14, "middle", 13, title));
+  svg += SmithGrid(scale, layout) + SwrCircles(scale);
   const std::vector<SvgPoint> locus = SmithLocus(summary.sweep, scale);
   svg += Polyline(locus, kModelColour, false);
-  const std::vector<SvgPoint> measured_locus = SmithLocus(MeasuredWithin(summary, measured), scale);
+  layout.AddCurve(locus);
+  const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
+  const std::vector<SvgPoint> measured_locus = SmithLocus(within, scale);
   if (!measured_locus.empty()) svg += Polyline(measured_locus, kMeasuredColour, true);
-  // The design point's label first, then the sweep's ends: the first above its end, the last
-  // below its own, each moved clear of those before.
+  layout.AddCurve(measured_locus);
   const SvgPoint design = scale.At(summary.feed.resistance_ohm, summary.feed.reactance_ohm);
   svg += "<circle id=\"design-point\" cx=\"" + SvgNumber(design.x) + "\" cy=\"" +
          SvgNumber(design.y) + "\" r=\"4\" fill=\"" + std::string(kModelColour) + "\"/>\n";
-  svg += Beside(scale, placed, design, 7, 14, Fixed(summary.design_mhz, 3) + " MHz");
+  layout.AddMark(design, 4);
+  if (!within.empty()) {
+    const SvgPoint at = measured_locus[NearestDesign(summary, within)];
+    svg += "<circle id=\"measured-design-point\" cx=\"" + SvgNumber(at.x) + "\" cy=\"" +
+           SvgNumber(at.y) + "\" r=\"4\" fill=\"white\" stroke=\"" + std::string(kMeasuredColour) +
+           "\" stroke-width=\"2\"/>\n";
+    layout.AddMark(at, 4);
+  }
+  // The labels of points first, the design point's before the sweep's ends (the first above
+  // its end, the last below its own) and the measurement's, then the SWR circles', which may go
+  // anywhere round their circles; each clear of those before it.
+  svg += Beside(scale, layout, design, false, Fixed(summary.design_mhz, 3) + " MHz");
   if (!summary.sweep.empty()) {
     svg +=
-        Beside(scale, placed, locus.front(), 6, -6, Fixed(summary.sweep.front().frequency_mhz, 3));
-    svg += Beside(scale, placed, locus.back(), 6, 14, Fixed(summary.sweep.back().frequency_mhz, 3));
+        Beside(scale, layout, locus.front(), true, Fixed(summary.sweep.front().frequency_mhz, 3));
+    svg += Beside(scale, layout, locus.back(), false, Fixed(summary.sweep.back().frequency_mhz, 3));
   }
-  svg += MeasuredMarks(summary, MeasuredWithin(summary, measured), scale, placed);
+  svg += MeasuredLabels(summary, within, scale, layout);
+  svg += SwrCircleLabels(scale, layout);
   return svg + "</g>\n";
 }
 
