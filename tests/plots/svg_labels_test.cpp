@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "plots/label_layout.h"
+#include "plots/svg.h"
 #include "plots/svg_sweep.h"
+#include "tests/support/nec_fixture.h"
 #include "tests/support/smith_sweeps.h"
 
 namespace {
@@ -217,6 +219,37 @@ TEST(LabelLayout, TakesTheFirstClearSpotElseTheOneThatCoversLeast) {
   const plots::LabelSpot crowded[] = {{82, 52, "start"}, {90, 20, "start"}};
   EXPECT_EQ(layout.Place(crowded, 10, "ab", 5), 1U);
   EXPECT_LT(layout.Clearance(plots::TextBox(190, 20, "start", 10, "ab")), -1e6);
+}
+
+// A beam's full azimuth circle, forward up and its back lobes round the downward spoke, where
+// the floor's label stood: placed with the curve, it crosses none of it and stays on the panel
+// (its rings out to 170 about (215, 300)).
+TEST(ModelSvg, PutsTheFloorLabelOfAFullCircleOffThePatternsCurve) {
+  nec::Model model;
+  model.ground.kind = nec::GroundKind::kReal;
+  model.sweep = nec::Sweep{13.8, 0.2, 5};
+  model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
+  const figures::SummaryResult result = figures::Summarize(
+      model, testing_support::NecFixtureOutput("beam_ground"), {50, true, {}, {}});
+  ASSERT_TRUE(result.summary) << result.error;
+  const std::string svg = plots::ModelSvg(*result.summary, {});
+  const std::size_t start = svg.find("<g id=\"azimuth\">");
+  const std::string azimuth = svg.substr(start, svg.find("<g id=\"elevation\">") - start);
+  const std::vector<std::vector<plots::SvgPoint>> lines = Polylines(azimuth);
+  ASSERT_EQ(lines.size(), 1U);
+  int floors = 0;
+  for (const Text& text : Texts(azimuth)) {
+    if (text.element.find("floor-label") == std::string::npos) continue;
+    ++floors;
+    const Box box = BoxOf(text);
+    EXPECT_GE(box.left, 215 - 200);
+    EXPECT_LE(box.right, 215 + 200);
+    for (std::size_t k = 0; k + 1 < lines[0].size(); ++k) {
+      EXPECT_FALSE(Crosses(box, lines[0][k], lines[0][k + 1]))
+          << "the curve from " << lines[0][k].x << "," << lines[0][k].y;
+    }
+  }
+  EXPECT_EQ(floors, 1);
 }
 
 }  // namespace
