@@ -104,4 +104,38 @@ std::size_t LabelLayout::Place(std::span<const LabelSpot> spots, int size, std::
   return best;
 }
 
+std::string LabelBeside(LabelLayout& layout, SvgPoint point, bool rightward, bool above, int size,
+                        std::string_view text, double room) {
+  constexpr int kLines = 4;
+  constexpr std::size_t kSpotsALine = 8;
+  const double in = rightward ? 1 : -1;
+  const std::string_view in_anchor = rightward ? "start" : "end";
+  const std::string_view out_anchor = rightward ? "end" : "start";
+  std::vector<LabelSpot> spots;
+  for (int line = 0; line < kLines; ++line) {
+    const double further = (size + 2.0) * line;
+    const double across = 7 + further / 2;
+    const double below = point.y + size + 3 + further;
+    const double over = point.y - 6 - further;
+    spots.push_back({point.x + in * across, above ? over : below, in_anchor});
+    spots.push_back({point.x + in * across, above ? below : over, in_anchor});
+    spots.push_back({point.x + in * (9 + further), point.y + size / 2.0 - 1.5, in_anchor});
+    spots.push_back({point.x, point.y - 9 - further, "middle"});
+    spots.push_back({point.x, point.y + size + 7 + further, "middle"});
+    spots.push_back({point.x - in * across, below, out_anchor});
+    spots.push_back({point.x - in * across, over, out_anchor});
+    spots.push_back({point.x - in * (9 + further), point.y + size / 2.0 - 1.5, out_anchor});
+  }
+  const std::size_t chosen = layout.Place(spots, size, text, room);
+  const LabelSpot& spot = spots[chosen];
+  std::string svg;
+  if (chosen >= kSpotsALine) {
+    const LabelBox& box = layout.Boxes().back();
+    svg += SvgLine(point.x, point.y, std::clamp(point.x, box.left, box.right),
+                   std::clamp(point.y, box.top, box.bottom),
+                   "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
+  }
+  return svg + SvgHaloText(spot.x, spot.y, spot.anchor, size, text);
+}
+
 }  // namespace plots

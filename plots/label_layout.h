@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,5 +65,12 @@ class LabelLayout {
   std::vector<Mark> marks_;
   std::vector<LabelBox> boxes_;
 };
+
+// `text` of `size` beside `point` as a label with a white halo, placed in `layout` with `room`:
+// first below it (or first above it, when `above`) on its right (or on its left, when not
+// `rightward`), then level with it, straight above and below, then on the other side, each a
+// line further off in turn. A label a line or more off is tied to its point by a thin line.
+std::string LabelBeside(LabelLayout& layout, SvgPoint point, bool rightward, bool above, int size,
+                        std::string_view text, double room);
 
 }  // namespace plots

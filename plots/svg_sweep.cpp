@@ -100,21 +100,24 @@ std::string SwrGrid(const ChartScale& scale) {
 
 // The band's name at the top of its shade: beside the design frequency's line where that line
 // would run through it, else in the middle.
+// Its box joins `layout`.
 std::string BandName(const figures::Summary& summary, const ChartScale& scale, double from,
-                     double to, std::string_view name) {
+                     double to, std::string_view name, LabelLayout& layout) {
   const double middle = (from + to) / 2;
   const double design = scale.X(summary.design_mhz);
-  if (std::abs(design - middle) > 16) {
-    return SvgText(middle, scale.top + 13, "middle", kSmallText, name);
+  LabelSpot spot{middle, scale.top + 13, "middle"};
+  if (std::abs(design - middle) <= 16) {
+    const bool room_right = design + 40 < scale.right;
+    spot = {room_right ? design + 4 : design - 4, scale.top + 13, room_right ? "start" : "end"};
   }
-  const bool room_right = design + 40 < scale.right;
-  return SvgText(room_right ? design + 4 : design - 4, scale.top + 13, room_right ? "start" : "end",
-                 kSmallText, name);
+  layout.Reserve(TextBox(spot.x, spot.y, spot.anchor, kSmallText, name));
+  return SvgText(spot.x, spot.y, spot.anchor, kSmallText, name);
 }
 
 // Every amateur band the sweep reaches, shaded and named; a band that runs on past the chart's
 // edge says how far ("20 m to 14.350").
-std::string BandShade(const figures::Summary& summary, const ChartScale& scale) {
+std::string BandShade(const figures::Summary& summary, const ChartScale& scale,
+                      LabelLayout& layout) {
   std::string svg;
   for (const figures::AmateurBand& band : figures::AmateurBands()) {
     if (band.high_mhz < scale.first_mhz || band.low_mhz > scale.last_mhz) continue;
@@ -126,7 +129,7 @@ std::string BandShade(const figures::Summary& summary, const ChartScale& scale) 
     svg += "<rect class=\"band\" x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) +
            "\" width=\"" + SvgNumber(to - from) + "\" height=\"" +
            SvgNumber(scale.bottom - scale.top) + "\" fill=\"#e3efd5\"/>\n" +
-           BandName(summary, scale, from, to, name);
+           BandName(summary, scale, from, to, name, layout);
   }
   return svg;
 }
@@ -203,23 +206,6 @@ std::string SmithGrid(const SmithScale& scale, LabelLayout& layout) {
   return svg;
 }
 
-// `text` at (x, y), or moved down a line at a time until it overlaps none of `placed`, which it
-// joins.
-std::string Placed(std::vector<LabelBox>& placed, double x, double y, std::string_view anchor,
-                   const std::string& text) {
-  LabelBox box = TextBox(x, y, anchor, kSmallText, text);
-  for (int tries = 0; tries < 12; ++tries) {
-    if (std::none_of(placed.begin(), placed.end(),
-                     [&box](const LabelBox& other) { return Overlap(box, other); })) {
-      break;
-    }
-    y += kSmallText + 2;
-    box = TextBox(x, y, anchor, kSmallText, text);
-  }
-  placed.push_back(box);
-  return SvgHaloText(x, y, anchor, kSmallText, text);
-}
-
 // The circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5).
 constexpr double kSwrCircles[] = {1.5, 2.0, 3.0};
 
@@ -278,53 +264,18 @@ std::string SwrCircleLabels(const SmithScale& scale, LabelLayout& layout) {
   return svg;
 }
 
-// The places a point's label is tried at: eight a line, four lines.
-constexpr int kLines = 4;
-constexpr std::size_t kSpotsALine = 8;
-
-// `text` beside `point`: first below it (or first above it, when `above`), toward the chart's
-// middle, then level with it, straight above and below, then on the side away from the middle,
-// each a line further off in turn, at the first place clear of the curves and the labels of
-// `layout`, else at the one that keeps farthest.
+// `text` beside `point`, first toward the chart's middle (so that it never leaves the canvas
+// at the rim), placed as LabelBeside places it.
 std::string Beside(const SmithScale& scale, LabelLayout& layout, SvgPoint point, bool above,
                    const std::string& text) {
-  const bool right_half = point.x > scale.cx;
-  const double in = right_half ? -1 : 1;
-  const std::string_view in_anchor = right_half ? "end" : "start";
-  const std::string_view out_anchor = right_half ? "start" : "end";
-  std::vector<LabelSpot> spots;
-  for (int line = 0; line < kLines; ++line) {
-    const double further = 13.0 * line;
-    const double across = 7 + further / 2;
-    const double below = point.y + 14 + further;
-    const double over = point.y - 6 - further;
-    spots.push_back({point.x + in * across, above ? over : below, in_anchor});
-    spots.push_back({point.x + in * across, above ? below : over, in_anchor});
-    spots.push_back({point.x + in * (9 + further), point.y + 4, in_anchor});
-    spots.push_back({point.x, point.y - 9 - further, "middle"});
-    spots.push_back({point.x, point.y + 18 + further, "middle"});
-    spots.push_back({point.x - in * across, below, out_anchor});
-    spots.push_back({point.x - in * across, over, out_anchor});
-    spots.push_back({point.x - in * (9 + further), point.y + 4, out_anchor});
-  }
-  const std::size_t chosen = layout.Place(spots, kSmallText, text, kPointRoom);
-  const LabelSpot& spot = spots[chosen];
-  std::string svg;
-  // A label a line or more off is tied to its point by a thin line to its box's nearest edge.
-  if (chosen >= kSpotsALine) {
-    const LabelBox& box = layout.Boxes().back();
-    const double x = std::clamp(point.x, box.left, box.right);
-    const double y = std::clamp(point.y, box.top, box.bottom);
-    svg +=
-        SvgLine(point.x, point.y, x, y, "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
-  }
-  return svg + SvgHaloText(spot.x, spot.y, spot.anchor, kSmallText, text);
+  return LabelBeside(layout, point, point.x <= scale.cx, above, kSmallText, text, kPointRoom);
 }
 
 // The marks of the model's curve: the resonance (X = 0), the lowest SWR of the sweep, the
-// edges of SWR 2 where they lie inside the sweep, each labelled clear of the others; and on a
-// sweep coarse enough to show them, its points.
-std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
+// edges of SWR 2 where they lie inside the sweep, each labelled in `layout`, clear of the curves,
+// the marks and the labels before; and on a sweep coarse enough to show them, its points.
+std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale,
+                     LabelLayout& layout) {
   const double ohm = summary.reference_ohm;
   std::string svg;
   const double spacing = (scale.right - scale.left) / static_cast<double>(summary.sweep.size() - 1);
@@ -335,17 +286,15 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
              "\" r=\"1.8\" fill=\"" + std::string(kModelColour) + "\"/>\n";
     }
   }
-  std::vector<LabelBox> placed;
+  struct Mark {
+    std::string_view kind;
+    SvgPoint at;
+    std::string label;
+  };
+  std::vector<Mark> marks;
   const auto mark = [&](std::string_view kind, double frequency_mhz, double reflection,
                         const std::string& label) {
-    const double x = scale.X(frequency_mhz);
-    const double y = scale.Y(reflection);
-    svg += "<circle class=\"" + std::string(kind) + "\" cx=\"" + SvgNumber(x) + "\" cy=\"" +
-           SvgNumber(y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
-           "\" stroke-width=\"1.4\"/>\n";
-    const bool room_right = x + 90 < scale.right;
-    svg += Placed(placed, room_right ? x + 6 : x - 6, std::max(y - 6, scale.top + 26),
-                  room_right ? "start" : "end", label);
+    marks.push_back({kind, {scale.X(frequency_mhz), scale.Y(reflection)}, label});
   };
   if (summary.resonance) {
     const figures::SweepPoint at{summary.resonance->frequency_mhz,
@@ -367,6 +316,17 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
     const figures::SwrBand& band = *summary.swr_band;
     if (!band.low_open) mark("edge", band.low_mhz, 1.0 / 3, Fixed(band.low_mhz, 3));
     if (!band.high_open) mark("edge", band.high_mhz, 1.0 / 3, Fixed(band.high_mhz, 3));
+  }
+  // Every mark is drawn before any label is placed, so that no label lies on a later mark.
+  for (const Mark& m : marks) {
+    svg += "<circle class=\"" + std::string(m.kind) + "\" cx=\"" + SvgNumber(m.at.x) + "\" cy=\"" +
+           SvgNumber(m.at.y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
+           "\" stroke-width=\"1.4\"/>\n";
+    layout.AddMark(m.at, 3.5);
+  }
+  for (const Mark& m : marks) {
+    svg +=
+        LabelBeside(layout, m.at, m.at.x + 90 < scale.right, true, kSmallText, m.label, kPointRoom);
   }
   return svg;
 }
@@ -429,7 +389,8 @@ std::string SwrChartSvg(const figures::Summary& summary,
                          box.top + box.height - 48,
                          summary.sweep.front().frequency_mhz,
                          summary.sweep.back().frequency_mhz};
-  svg += BandShade(summary, scale) + SwrGrid(scale);
+  LabelLayout layout({scale.left, scale.top, scale.right, scale.bottom});
+  svg += BandShade(summary, scale, layout) + SwrGrid(scale);
   svg += "<rect x=\"" + SvgNumber(scale.left) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
          SvgNumber(scale.right - scale.left) + "\" height=\"" +
          SvgNumber(scale.bottom - scale.top) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
@@ -442,18 +403,26 @@ std::string SwrChartSvg(const figures::Summary& summary,
     const double x = scale.X(summary.design_mhz);
     svg += SvgLine(x, scale.top, x, scale.bottom, "stroke=\"#555555\" stroke-dasharray=\"2,3\"");
   }
-  svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
-  svg += SwrMarks(summary, scale);
+  const std::vector<SvgPoint> model_curve = SwrCurve(summary.sweep, ohm, scale);
+  svg += Polyline(model_curve, kModelColour, false);
+  layout.AddCurve(model_curve);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
-  if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
   const std::vector<figures::SweepPoint> radio_within = MeasuredWithin(summary, radio);
   const std::vector<figures::SweepPoint> cut_within = MeasuredWithin(summary, after_cut);
-  if (!radio_within.empty()) {
-    svg += Polyline(SwrCurve(radio_within, ohm, scale), kRadioColour, false);
-  }
-  if (!cut_within.empty()) {
-    svg += Polyline(SwrCurve(cut_within, ohm, scale), kAfterCutColour, true);
-  }
+  // The further curves are drawn over the marks, as they were, but the marks' labels keep off
+  // them too.
+  std::string further;
+  const auto add = [&](const std::vector<figures::SweepPoint>& points, std::string_view colour,
+                       bool dashed) {
+    if (points.empty()) return;
+    const std::vector<SvgPoint> curve = SwrCurve(points, ohm, scale);
+    further += Polyline(curve, colour, dashed);
+    layout.AddCurve(curve);
+  };
+  add(within, kMeasuredColour, true);
+  add(radio_within, kRadioColour, false);
+  add(cut_within, kAfterCutColour, true);
+  svg += SwrMarks(summary, scale, layout) + further;
   svg += SvgText(scale.right, scale.bottom + 28, "end", kSmallText, "MHz");
   const double key_y = box.top + box.height - 10;
   svg += Key(box.left + 40, key_y, kModelColour, false, "the model");

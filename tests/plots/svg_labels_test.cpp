@@ -221,6 +221,40 @@ TEST(LabelLayout, TakesTheFirstClearSpotElseTheOneThatCoversLeast) {
   EXPECT_LT(layout.Clearance(plots::TextBox(190, 20, "start", 10, "ab")), -1e6);
 }
 
+// The SWR chart's marks of the W2PV Yagi with its measurement beside it (four curves, where the
+// resonance's and the lowest SWR's labels stood on the curves): every placed label inside the
+// plot (x 60 to 420, y 603 to 927), clear of every curve and of the other labels.
+TEST(SwrChartSvg, PutsTheMarksLabelsOffTheCurvesAndEachOther) {
+  figures::Summary summary = SweepSummary(testing_support::W2pvSweep(), 50, 20);
+  summary.resonance = figures::NearestResonance(summary.sweep, summary.design_mhz);
+  summary.swr_band = figures::SwrWithin(summary.sweep, 50, 2.0, summary.design_mhz);
+  ASSERT_TRUE(summary.resonance && summary.swr_band);
+  const std::vector<figures::SweepPoint> measured = testing_support::W2pvMeasured();
+  const std::string svg =
+      plots::SwrChartSvg(summary, measured, {20, 575, 410, 400}, measured, measured);
+  const std::vector<std::vector<plots::SvgPoint>> lines = Polylines(svg);
+  ASSERT_EQ(lines.size(), 4U);
+  std::vector<Box> placed;
+  for (const Text& text : Texts(svg)) {
+    if (!text.halo) continue;
+    SCOPED_TRACE(text.words);
+    const Box box = BoxOf(text);
+    EXPECT_GE(box.left, 60);
+    EXPECT_LE(box.right, 420);
+    EXPECT_GE(box.top, 603);
+    EXPECT_LE(box.bottom, 927);
+    for (const Box& other : placed) EXPECT_FALSE(Overlap(box, other));
+    placed.push_back(box);
+    for (const auto& line : lines) {
+      for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        EXPECT_FALSE(Crosses(box, line[k], line[k + 1]))
+            << "the curve from " << line[k].x << "," << line[k].y;
+      }
+    }
+  }
+  EXPECT_EQ(placed.size(), 4U);  // X = 0, the lowest SWR and the two edges
+}
+
 // A beam's full azimuth circle, forward up and its back lobes round the downward spoke, where
 // the floor's label stood: placed with the curve, it crosses none of it and stays on the panel
 // (its rings out to 170 about (215, 300)).
