@@ -162,8 +162,19 @@ std::string FloorLabel(const Panel& panel, const std::vector<SvgPoint>& curve, d
     }
   }
   const std::string label = Degrees(top_dbi + kFloorDb) + " floor";
-  const LabelSpot& spot = spots[layout.Place(spots, 11, label, 3)];
-  return "<text class=\"floor-label\"" +
+  const std::size_t chosen = layout.Place(spots, 11, label, 3);
+  const LabelSpot& spot = spots[chosen];
+  std::string svg;
+  // Off the floor ring by more than a few units, it is tied to the ring by a thin line.
+  if (chosen > 8) {
+    const double angle = (270 - 45 * static_cast<double>((chosen - 1) % 8)) * kRadians;
+    const double x = panel.centre_x + r * std::cos(angle);
+    const double y = panel.centre_y - r * std::sin(angle);
+    const LabelBox& box = layout.Boxes().back();
+    svg += SvgLine(x, y, std::clamp(x, box.left, box.right), std::clamp(y, box.top, box.bottom),
+                   "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
+  }
+  return svg + "<text class=\"floor-label\"" +
          SvgHaloText(spot.x, spot.y, spot.anchor, 11, label).substr(5);
 }
 
