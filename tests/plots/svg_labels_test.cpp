@@ -256,8 +256,8 @@ TEST(SwrChartSvg, PutsTheMarksLabelsOffTheCurvesAndEachOther) {
 }
 
 // A beam's full azimuth circle, forward up and its back lobes round the downward spoke, where
-// the floor's label stood: placed with the curve, it crosses none of it and stays on the panel
-// (its rings out to 170 about (215, 300)).
+// the floor's label stood (the curve crossed it 20 times there): placed with the curve, it
+// crosses none of it and stays on the panel (its rings out to 170 about (215, 300)).
 TEST(ModelSvg, PutsTheFloorLabelOfAFullCircleOffThePatternsCurve) {
   nec::Model model;
   model.ground.kind = nec::GroundKind::kReal;
@@ -284,6 +284,19 @@ TEST(ModelSvg, PutsTheFloorLabelOfAFullCircleOffThePatternsCurve) {
     }
   }
   EXPECT_EQ(floors, 1);
+  // Over the ground the elevation is a half circle above the ground line, y 420, and the floor's
+  // label stands below that line, where no curve can be.
+  const std::string elevation = svg.substr(svg.find("<g id=\"elevation\">"));
+  const std::vector<std::vector<plots::SvgPoint>> half = Polylines(elevation);
+  ASSERT_FALSE(half.empty());
+  for (const plots::SvgPoint& point : half[0]) EXPECT_LE(point.y, 420.05);
+  int below = 0;
+  for (const Text& text : Texts(elevation)) {
+    if (text.words.size() < 6 || text.words.substr(text.words.size() - 6) != " floor") continue;
+    ++below;
+    EXPECT_GT(BoxOf(text).top, 420);
+  }
+  EXPECT_EQ(below, 1);
 }
 
 }  // namespace
