@@ -180,14 +180,24 @@ TEST(SmithChartSvg, PutsNoLabelOnTheTraceOrAnotherLabelAtAnyDesignFrequency) {
 }
 
 // The log periodic's sweep on 208 ohm, which winds round the middle through all three SWR
-// circles; and the W2PV with the measurement beside it, two curves and their five end and design
-// labels.
+// circles; the rhombic's on 800; and the W2PV with the measurement beside it, two curves and their
+// five end and design labels.
 TEST(SmithChartSvg, PutsNoLabelOnTheTraceOfAWindingOrAMeasuredSweep) {
   {
     SCOPED_TRACE("log periodic");
     const figures::Summary summary = SweepSummary(testing_support::LogPeriodicSweep(), 208, 0);
     const std::string svg = plots::SmithChartSvg(summary, {}, kSmithBox);
     ExpectLabelsClear(svg, kCentreX, kCentreY, kRadius, At(summary.feed, 208));
+  }
+  // The rhombic's, a knot of nine points inside SWR 1.5 where the ends' and the design point's
+  // labels crowd, the design point at each in turn.
+  const std::vector<figures::SweepPoint> rhombic = testing_support::RhombicSweep();
+  ASSERT_EQ(rhombic.size(), 9U);
+  for (std::size_t design = 0; design < rhombic.size(); ++design) {
+    SCOPED_TRACE("rhombic at " + std::to_string(rhombic[design].frequency_mhz));
+    const figures::Summary summary = SweepSummary(rhombic, 800, design);
+    const std::string svg = plots::SmithChartSvg(summary, {}, kSmithBox);
+    ExpectLabelsClear(svg, kCentreX, kCentreY, kRadius, At(summary.feed, 800));
   }
   SCOPED_TRACE("measured");
   const std::vector<figures::SweepPoint> sweep = testing_support::W2pvSweep();

@@ -95,4 +95,13 @@ inline std::vector<figures::SweepPoint> W2pvMeasured() {
   };
 }
 
+// zefna --model 12 14.2 15 (average ground, on 800 ohm): 11.36 to 17.04 MHz, all inside SWR 1.5;
+// the feed at 14.2 MHz is 796.54 + j-181.27.
+inline std::vector<figures::SweepPoint> RhombicSweep() {
+  return {
+      {11.36, 801.21, -204.48}, {12.07, 772.24, -77.461}, {12.78, 812.09, -195.14},
+      {13.49, 755.91, -68.616}, {14.2, 796.54, -181.27},  {14.91, 740.9, -83.985},
+      {15.62, 805.72, -174.62}, {16.33, 730.19, -76.26},  {17.04, 791.65, -164.51},
+  };
+}
 }  // namespace testing_support
