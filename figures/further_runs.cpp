@@ -10,6 +10,7 @@
 #include "figures/band_points.h"
 #include "figures/crossings.h"
 #include "figures/fine_pattern.h"
+#include "figures/sweep_turns.h"
 #include "figures/uncertainty.h"
 #include "nec/resegment.h"
 
@@ -169,32 +170,151 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
 
 }  // namespace
 
+namespace {
+
+// The tripled model's runs beside the model's, and what they gave (see TripledRun).
+struct TripledCheck {
+  TripledRun run = TripledRun::kAfterSweep;
+  nec::Model at_design;  // the tripled model at the design frequency, on the directions checked
+  nec::Output at_design_output;
+  CrossingFrequencies crossings;  // where both models' feeds are compared
+  CrossingSpots spots;
+  std::vector<nec::Model> later;      // the spots that go with the crossings' first round
+  Summary first;                      // the summary before any refinement
+  std::vector<nec::GainPoint> gains;  // the model's pattern
+};
+
+// Both models' feeds at each of `crossings`, in turn.
+std::vector<nec::Model> Spots(const nec::Model& model, const CrossingFrequencies& crossings) {
+  std::vector<nec::Model> spots;
+  const nec::Model cut = nec::Tripled(model);
+  for (const std::optional<double>& mhz :
+       {crossings.resonance_mhz, crossings.swr_low_mhz, crossings.swr_high_mhz}) {
+    if (!mhz) continue;
+    spots.push_back(FeedSpot(model, *mhz));
+    spots.push_back(FeedSpot(cut, *mhz));
+  }
+  return spots;
+}
+
+// Takes the spots' feeds, in the order Spots gave their runs, from `feeds` (each run's feed at
+// its frequency, or none).
+void TakeSpots(const std::vector<std::optional<nec::FeedPoint>>& feeds, TripledCheck& check) {
+  std::size_t next = 0;
+  for (auto [mhz, spot] : {std::pair{check.crossings.resonance_mhz, &check.spots.resonance},
+                           std::pair{check.crossings.swr_low_mhz, &check.spots.swr_low},
+                           std::pair{check.crossings.swr_high_mhz, &check.spots.swr_high}}) {
+    if (!mhz) continue;
+    if (next + 2 > feeds.size()) break;
+    const std::optional<nec::FeedPoint>& own = feeds[next++];
+    const std::optional<nec::FeedPoint>& tripled = feeds[next++];
+    if (!own || !tripled) continue;
+    *spot = SpotPair{{*mhz, own->resistance_ohm, own->reactance_ohm},
+                     {*mhz, tripled->resistance_ohm, tripled->reactance_ohm}};
+  }
+}
+
+// The first feed of each of `outputs`, where it has one.
+std::vector<std::optional<nec::FeedPoint>> FirstFeeds(const std::vector<nec::Output>& outputs) {
+  std::vector<std::optional<nec::FeedPoint>> feeds;
+  for (const nec::Output& output : outputs) {
+    feeds.push_back(output.feeds.empty() ? std::nullopt
+                                         : std::optional<nec::FeedPoint>(output.feeds.front()));
+  }
+  return feeds;
+}
+
+// Runs a model small enough to check tripled (ChecksTripled) as `check.run` says, up to the
+// crossings' rounds: sets `figures.run` and `figures.summary`, and `check` with what the tripled
+// runs gave so far. False when the engine did not finish or the runs made no summary.
+bool RunTripled(const nec::Model& model, const SummaryRequest& request,
+                const engine::EngineSettings& main, ModelFigures& figures, TripledCheck& check) {
+  if (check.run != TripledRun::kInTurns) {
+    check.at_design = TripledAtDesign(model, CheckGrid(*model.pattern));
+    figures.run = engine::RunModels({model, check.at_design}, main);
+    if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
+    check.at_design_output = std::move(figures.run.outputs.back());
+    figures.run.outputs.resize(1);
+    figures.summary = Summarize(model, figures.run.outputs.front(), request);
+    if (!figures.summary.summary) return false;
+    check.first = *figures.summary.summary;
+    check.gains = figures.run.outputs.front().gains;
+    check.crossings =
+        check.run == TripledRun::kAfterSweep ? CrossingsOf(check.first) : FarCrossings(check.first);
+    check.later = Spots(model, check.crossings);
+    return true;
+  }
+  const SweepTurns turns = SplitTurns(model);
+  figures.run = engine::RunModels({turns.first}, main);
+  if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
+  const nec::Output first = std::move(figures.run.outputs.front());
+  const SummaryResult rough = Summarize(turns.first, first, request);
+  if (!rough.summary) {
+    figures.summary = rough;
+    return false;
+  }
+  check.at_design = TripledAtDesign(model, CheckCut(*model.pattern, rough.summary->maximum));
+  check.crossings = RoughCrossings(*rough.summary, kFirstTurnStep);
+  std::vector<nec::Model> runs = turns.rest;
+  runs.push_back(check.at_design);
+  const std::vector<nec::Model> spots = Spots(model, check.crossings);
+  runs.insert(runs.end(), spots.begin(), spots.end());
+  figures.run = engine::RunModels(runs, main);
+  if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
+  std::vector<nec::Output>& outputs = figures.run.outputs;
+  const auto rest_end = outputs.begin() + static_cast<std::ptrdiff_t>(turns.rest.size());
+  std::optional<nec::Output> whole =
+      JoinTurns(model, turns, first, std::vector<nec::Output>(outputs.begin(), rest_end));
+  if (!whole) {
+    figures.summary = {std::nullopt, "the engine did not report every frequency of the sweep"};
+    return false;
+  }
+  check.at_design_output = std::move(*rest_end);
+  TakeSpots(FirstFeeds(std::vector<nec::Output>(rest_end + 1, outputs.end())), check);
+  outputs.assign(1, std::move(*whole));
+  figures.summary = Summarize(model, outputs.front(), request);
+  if (!figures.summary.summary) return false;
+  check.first = *figures.summary.summary;
+  check.gains = figures.run.outputs.front().gains;
+  return true;
+}
+
+}  // namespace
+
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
   ModelFigures figures;
-  const nec::Model thinned = ThinnedRun(model);
-  const nec::Model coarse = nec::Resegmented(thinned, kSecondSegmentation);
   // A deck read from elsewhere is segmented by its own cards, which resegmenting its drawn-out
   // wires does not change: it has no second solution to weigh the figures by.
   const bool second_solution = !model.deck;
   engine::EngineSettings main = settings;
   main.stage = "main sweep";
-  figures.run = engine::RunModels(
-      second_solution ? std::vector<nec::Model>{model, coarse} : std::vector<nec::Model>{model},
-      main);
-  if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
-  figures.summary = Summarize(model, figures.run.outputs.front(), request);
-  if (!figures.summary.summary) return figures;
-  Summary& summary = *figures.summary.summary;
-  // The two are compared on the same thinned sweep and pattern, so that their sampling is alike.
-  if (second_solution) {
-    const SummaryResult first =
-        Summarize(thinned, ThinnedOutput(model, figures.run.outputs.front()), request);
-    const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
-    if (first.summary && second.summary) {
-      summary.uncertainty = UncertaintyOf(*first.summary, *second.summary);
+  std::optional<TripledCheck> check;
+  if (second_solution && ChecksTripled(model)) {
+    check.emplace();
+    check->run = TripledRunOf(model);
+    if (!RunTripled(model, request, main, figures, *check)) return figures;
+  } else {
+    const nec::Model thinned = ThinnedRun(model);
+    const nec::Model coarse = nec::Resegmented(thinned, kSecondSegmentation);
+    figures.run = engine::RunModels(
+        second_solution ? std::vector<nec::Model>{model, coarse} : std::vector<nec::Model>{model},
+        main);
+    if (figures.run.kind != engine::EngineRun::Kind::kDone) return figures;
+    figures.summary = Summarize(model, figures.run.outputs.front(), request);
+    if (!figures.summary.summary) return figures;
+    // The two are compared on the same thinned sweep and pattern, so that their sampling is
+    // alike.
+    if (second_solution) {
+      const SummaryResult first =
+          Summarize(thinned, ThinnedOutput(model, figures.run.outputs.front()), request);
+      const SummaryResult second = Summarize(coarse, figures.run.outputs.back(), request);
+      if (first.summary && second.summary) {
+        figures.summary.summary->uncertainty = UncertaintyOf(*first.summary, *second.summary);
+      }
     }
   }
+  Summary& summary = *figures.summary.summary;
   std::vector<double> band;
   if (further.band_low_mhz && further.band_high_mhz) {
     band = BandFrequencies(*further.band_low_mhz, *further.band_high_mhz);
@@ -204,12 +324,33 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
   for (const double frequency_mhz : band) {
     band_runs.push_back(PatternOnly(model, BandPattern(frequency_mhz, model.ground.kind)));
   }
+  std::vector<nec::Model> sweeps_alone = further.scaled;
+  if (check) sweeps_alone.insert(sweeps_alone.end(), check->later.begin(), check->later.end());
   std::vector<nec::Output> band_outputs;
   if (std::optional<engine::EngineRun> stopped =
-          Refine(model, request.directional, band_runs, further.scaled, settings, summary,
+          Refine(model, request.directional, band_runs, sweeps_alone, settings, summary,
                  band_outputs, figures.scaled_sweeps)) {
     figures.run = std::move(*stopped);
     return figures;
+  }
+  if (check) {
+    std::vector<std::optional<nec::FeedPoint>> feeds;
+    for (std::size_t i = further.scaled.size(); i < figures.scaled_sweeps.size(); ++i) {
+      const std::vector<SweepPoint>& points = figures.scaled_sweeps[i];
+      if (points.empty()) {
+        feeds.emplace_back();
+        continue;
+      }
+      nec::FeedPoint feed;
+      feed.resistance_ohm = points.front().resistance_ohm;
+      feed.reactance_ohm = points.front().reactance_ohm;
+      feeds.emplace_back(feed);
+    }
+    figures.scaled_sweeps.resize(further.scaled.size());
+    if (!check->later.empty()) TakeSpots(feeds, *check);
+    summary.uncertainty =
+        UncertaintyFromTripled(check->first, check->gains, *check->at_design.pattern,
+                               check->at_design_output, check->spots);
   }
   for (std::size_t i = 0; i < band.size(); ++i) {
     summary.band_points.push_back(

@@ -1,19 +1,35 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "figures/pattern.h"
 #include "figures/summary.h"
 #include "nec/model.h"
 #include "nec/output.h"
 
 namespace figures {
 
-// The second segmentation is this many times as fine as the model's own: segments about twice
-// as long, which costs about a quarter of the model's time to fill and an eighth to solve.
+// A model of at most this many segments has its figures checked against the same model with
+// every segment cut in three (nec::Tripled), at the design frequency and at each crossing of its
+// sweep: a tripled solution takes 9 to 27 times one of the model's own, which the sweep's
+// frequencies and the processors it leaves idle pay for up to about this size. A larger one (a
+// long rhombic) is checked against the model cut at kSecondSegmentation over the whole sweep.
+inline constexpr int kMostSegmentsTripled = 500;
+
+// Whether `model` is checked tripled (see kMostSegmentsTripled).
+bool ChecksTripled(const nec::Model& model);
+
+// A figure of a model converges about in step with its segments' length (f = f0 + c h), so
+// tripling them moves it by about two thirds of how far it is from a converged one: the
+// uncertainty is this many times what tripling moved.
+inline constexpr double kTripledMoveToConverged = 1.5;
+
+// The second segmentation of a model too large to triple is this many times as fine as the
+// model's own: segments about twice as long, which costs about a quarter of the model's time to
+// fill and an eighth to solve.
 inline constexpr double kSecondSegmentation = 0.5;
 
-// The model's runs thinned for the uncertainty: every other frequency of its sweep (from the
-// first) and every other direction of its pattern each way (from the first), so that the second
-// segmentation costs about an eighth of the model's own run. ThinnedOutput takes from a run of
-// `model` what a run of ThinnedRun(model) would have given.
 nec::Model ThinnedRun(nec::Model model);
 nec::Output ThinnedOutput(const nec::Model& model, const nec::Output& output);
 
@@ -27,5 +43,77 @@ nec::Output ThinnedOutput(const nec::Model& model, const nec::Output& output);
 // resonance or an SWR-2 edge that one of the two runs lacks (or that is the sweep's end) has
 // none.
 Uncertainty UncertaintyOf(const Summary& fine, const Summary& coarse);
+
+// How the tripled model is run beside the model (see ChecksTripled).
+enum class TripledRun {
+  // A model whose tripled solution is quick (kSpotSegments): at the design frequency, on every
+  // fourth direction of the pattern each way (CheckGrid), beside the whole sweep, and at each
+  // crossing of the sweep with the crossings' first round.
+  kAfterSweep,
+  // Over a real ground, where each frequency is a run of its own and filling the matrix takes
+  // most of the time: the sweep in two turns (SplitTurns), and with the second the tripled model
+  // at the design frequency on a cut through the first turn's maximum (CheckCut) and at each
+  // crossing the first turn shows.
+  kInTurns,
+  // Elsewhere, where the tripled matrix takes longer to solve than the sweep's share of a
+  // processor: at the design frequency, as kAfterSweep, with the crossings near it (within
+  // kNearDesign) weighed by the feed's move there, which tells them nearly as well a few per
+  // cent from it; a crossing farther off is checked with the crossings' first round.
+  kAtDesign,
+};
+// The tripled models of at most this many segments are quick enough to check every crossing.
+inline constexpr int kSpotSegments = 400;
+TripledRun TripledRunOf(const nec::Model& model);
+
+// The cut of `pattern` the tripled model is run on with the crossings: at the elevation of
+// `maximum` (the model's own, from the sweep's first turn), every other azimuth of the
+// pattern's from its first.
+nec::Pattern CheckCut(const nec::Pattern& pattern, const Maximum& maximum);
+// Every fourth direction of `pattern` each way, from its first.
+nec::Pattern CheckGrid(const nec::Pattern& pattern);
+// The tripled model's run at the design frequency: its pattern alone, on `pattern`.
+nec::Model TripledAtDesign(const nec::Model& model, const nec::Pattern& pattern);
+
+// The crossings of `summary`'s sweep: its resonance, the low and the high edge of its SWR-2 band,
+// those it has (an edge at the sweep's end is none).
+struct CrossingFrequencies {
+  std::optional<double> resonance_mhz;
+  std::optional<double> swr_low_mhz;
+  std::optional<double> swr_high_mhz;
+};
+CrossingFrequencies CrossingsOf(const Summary& summary);
+// The crossings of `rough`, a summary of the sweep sampled every `substeps`-th frequency, from its
+// impedance drawn straight between its points at the frequencies between them: R and X run
+// smoother than the SWR, whose edge a straight line between two far points misses.
+CrossingFrequencies RoughCrossings(const Summary& rough, int substeps);
+// A crossing within this share of the design frequency of it is near it (see kAtDesign).
+inline constexpr double kNearDesign = 0.05;
+// The crossings of `summary` that are not near its design frequency.
+CrossingFrequencies FarCrossings(const Summary& summary);
+// `model` run for its feed alone at `frequency_mhz`.
+nec::Model FeedSpot(nec::Model model, double frequency_mhz);
+
+// The feed of the model and of the tripled one at one frequency.
+struct SpotPair {
+  SweepPoint model;
+  SweepPoint tripled;
+};
+// The pairs at the crossings, where they were run.
+struct CrossingSpots {
+  std::optional<SpotPair> resonance;
+  std::optional<SpotPair> swr_low;
+  std::optional<SpotPair> swr_high;
+};
+
+// The uncertainty of `summary`'s figures (the model's whole first run, before any refinement)
+// from the tripled model's runs, kTripledMoveToConverged times what each figure moved: the feed
+// at the design frequency (`at_design`, its run on `pattern`); the gain and front-to-back on
+// those directions, against the model's own `gains` in them; a crossing by how far its
+// frequency moves, the difference in reactance (resonance) or SWR (an edge) at it over that
+// figure's slope between the sweep's points about it, with its own spot where it has one and
+// the design frequency's otherwise. A crossing without a slope there has none.
+Uncertainty UncertaintyFromTripled(const Summary& summary, const std::vector<nec::GainPoint>& gains,
+                                   const nec::Pattern& pattern, const nec::Output& at_design,
+                                   const CrossingSpots& spots);
 
 }  // namespace figures

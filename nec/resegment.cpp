@@ -129,4 +129,22 @@ Model Resegmented(const Model& model, double factor) {
   return recut;
 }
 
+Model Tripled(Model model) {
+  for (Wire& wire : model.wires) {
+    wire.segments *= 3;
+    for (Taper* taper : {&wire.from_taper, &wire.to_taper}) {
+      taper->segments *= 3;
+      taper->ratio = std::cbrt(taper->ratio);
+    }
+  }
+  const auto middle_third = [](int& segment) { segment = 3 * (segment - 1) + 2; };
+  middle_third(model.feed.segment);
+  for (Line& line : model.lines) {
+    middle_third(line.segment1);
+    middle_third(line.segment2);
+  }
+  for (Load& load : model.loads) middle_third(load.segment);
+  return model;
+}
+
 }  // namespace nec

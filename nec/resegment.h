@@ -20,4 +20,10 @@ std::vector<double> SegmentLengths(const Wire& wire);
 // at least one segment.
 Model Resegmented(const Model& model, double factor);
 
+// `model` with every segment cut in three, as a check of its convergence: each wire's count
+// tripled, a taper's ratio the cube root of its own (so that it spans the same lengths), and the
+// feed, the lines and the loads on the middle third of their segment, whose centre is the one's
+// they were on.
+Model Tripled(Model model);
+
 }  // namespace nec

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <numeric>
 #include <vector>
 
@@ -50,6 +52,32 @@ TEST(Resegmented, CutsEachWireByTheDesignsRuleAtTheNewDensityAndMovesWhatSitsOnI
   ASSERT_EQ(lengths.size(), 14U);
   EXPECT_NEAR(lengths.front(), 0.05, 1e-12);
   EXPECT_NEAR(std::accumulate(lengths.begin(), lengths.end(), 0.0), 10, 1e-12);
+}
+
+// Tripling cuts every segment in three: the taper of 5, 10, 20 and 40 cm becomes twelve growing
+// by the cube root of 2, each three making up one of the old (5 cm: 1.3 + 1.7 + 2.0 cm), and the
+// feed, the line and the load sit on the middle third, whose centre is the old segment's.
+TEST(Tripled, CutsEverySegmentInThreeAndKeepsWhatSitsOnItWhereItWas) {
+  const nec::Model model = Model();
+  const nec::Model tripled = nec::Tripled(model);
+  ASSERT_EQ(tripled.wires.size(), 3U);
+  for (std::size_t w = 0; w < model.wires.size(); ++w) {
+    SCOPED_TRACE(w);
+    const std::vector<double> before = nec::SegmentLengths(model.wires[w]);
+    const std::vector<double> after = nec::SegmentLengths(tripled.wires[w]);
+    ASSERT_EQ(after.size(), 3 * before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_NEAR(after[3 * i] + after[3 * i + 1] + after[3 * i + 2], before[i], 1e-12);
+    }
+  }
+  // 5 cm = a (1 + q + q^2) with q = 2^(1/3): a = 5 / 4.8473 = 1.0315 cm.
+  EXPECT_NEAR(nec::SegmentLengths(tripled.wires[2]).front(),
+              0.05 / (1 + std::cbrt(2.0) + std::cbrt(4.0)), 1e-12);
+  EXPECT_EQ(tripled.wires[0].segments, 75);
+  EXPECT_EQ(tripled.feed.segment, 38);  // the middle of 75, as 13 was of 25
+  EXPECT_EQ(tripled.lines[0].segment1, 38);
+  EXPECT_EQ(tripled.lines[0].segment2, 11);  // the 0.4 m segment, fourth of the tag's wire
+  EXPECT_EQ(tripled.loads[0].segment, 2);
 }
 
 }  // namespace
