@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "figures/band_range.h"
 #include "figures/impedance.h"
 #include "plots/report.h"
 
@@ -28,8 +29,9 @@ Json Band(const std::optional<figures::SwrBand>& band) {
 }
 
 Json AcrossBand(const figures::Summary& summary) {
-  if (!summary.band) return {};
-  const figures::BandFigures& band = *summary.band;
+  const std::optional<figures::BandFigures> range = figures::BandRange(summary);
+  if (!range) return {};
+  const figures::BandFigures& band = *range;
   return Json::Object()
       .Set("low_mhz", summary.band_low_mhz)
       .Set("high_mhz", summary.band_high_mhz)

@@ -8,6 +8,7 @@
 
 #include "console/number_output.h"
 #include "figures/average_gain.h"
+#include "figures/band_range.h"
 #include "plots/polar_plot.h"
 
 namespace plots {
@@ -261,8 +262,8 @@ std::string SummaryText(const figures::Summary& summary) {
   }
   AddSummaryLine(text, "Resonance (X = 0)", resonance);
   AddLineWithUncertainty(text, "SWR at most 2", SwrBandText(summary), SwrBandUncertainty(summary));
-  if (summary.band) {
-    const figures::BandFigures& band = *summary.band;
+  if (const std::optional<figures::BandFigures> range = figures::BandRange(summary)) {
+    const figures::BandFigures& band = *range;
     AddSummaryLine(text, "Across the band",
                    Fixed(summary.band_low_mhz, 3) + " to " + Mhz(summary.band_high_mhz) + ", SWR " +
                        SwrText(band.swr.lowest) + " to " + SwrText(band.swr.highest));

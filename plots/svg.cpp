@@ -5,8 +5,10 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "console/number_output.h"
+#include "plots/label_layout.h"
 #include "plots/polar_plot.h"
 #include "plots/report.h"
 #include "plots/svg_band.h"
@@ -111,9 +113,69 @@ std::string Grid(const Panel& panel, double top_dbi) {
   int index = 0;
   for (const double ring_db : kRingsBelowDb) {
     if (std::fmod(ring_db, 10) != 0) continue;
+    // A full circle's floor label is placed with its curve, by FloorLabel.
+    if (ring_db == kFloorDb && !panel.upper_half) continue;
     svg += RingLabel(panel, ring_db, top_dbi, index++);
   }
   return svg;
+}
+
+// The curve of the cut on the page.
+std::vector<SvgPoint> PagePoints(const Panel& panel, const figures::Cut& cut, double top_dbi) {
+  std::vector<SvgPoint> page;
+  const figures::Cut drawn = panel.clockwise ? Clockwise(cut) : cut;
+  for (const PlotPoint& point : CurvePoints(drawn, top_dbi, panel.turn_degrees, 1.0)) {
+    page.push_back({panel.centre_x + kRadius * point.x, panel.centre_y - kRadius * point.y});
+  }
+  return page;
+}
+
+// A full circle's floor label: left of the downward spoke inside the floor where that is clear
+// of the curve and the other rings' labels; else beside the floor ring, all round it, then
+// further out, at the first place clear of them (else the one that covers least), so that it
+// never lies on a lobe's curve where there is room off it.
+std::string FloorLabel(const Panel& panel, const std::vector<SvgPoint>& curve, double top_dbi) {
+  LabelLayout layout({panel.centre_x - kRadius - 30, panel.centre_y - kRadius - 30,
+                      panel.centre_x + kRadius + 30, panel.centre_y + kRadius + 30});
+  layout.AddCurve(curve);
+  for (const double ring_db : kRingsBelowDb) {
+    if (std::fmod(ring_db, 10) != 0 || ring_db == kFloorDb) continue;
+    const std::string label = Degrees(top_dbi + ring_db) + (ring_db == 0 ? " dBi" : "");
+    layout.Reserve(TextBox(panel.centre_x + 3, panel.centre_y + kRadius * PlotRadius(ring_db) - 2,
+                           "start", 11, label));
+  }
+  const double r = kRadius * PlotRadius(kFloorDb);
+  std::vector<LabelSpot> spots{{panel.centre_x - 3, panel.centre_y + r - 2, "end"}};
+  for (const double out : {3.0, 20.0, 40.0, 60.0}) {
+    for (int step = 0; step < 8; ++step) {
+      const double angle = (270 - 45 * step) * kRadians;
+      const double x = panel.centre_x + (r + out) * std::cos(angle);
+      const double y = panel.centre_y - (r + out) * std::sin(angle);
+      const double across = std::cos(angle), up = std::sin(angle);
+      spots.push_back({x,
+                       up > 0.3    ? y - 2
+                       : up < -0.3 ? y + 11
+                                   : y + 4,
+                       across > 0.3    ? "start"
+                       : across < -0.3 ? "end"
+                                       : "middle"});
+    }
+  }
+  const std::string label = Degrees(top_dbi + kFloorDb) + " floor";
+  const std::size_t chosen = layout.Place(spots, 11, label, 3);
+  const LabelSpot& spot = spots[chosen];
+  std::string svg;
+  // Off the floor ring by more than a few units, it is tied to the ring by a thin line.
+  if (chosen > 8) {
+    const double angle = (270 - 45 * static_cast<double>((chosen - 1) % 8)) * kRadians;
+    const double x = panel.centre_x + r * std::cos(angle);
+    const double y = panel.centre_y - r * std::sin(angle);
+    const LabelBox& box = layout.Boxes().back();
+    svg += SvgLine(x, y, std::clamp(x, box.left, box.right), std::clamp(y, box.top, box.bottom),
+                   "class=\"leader\" stroke=\"#555555\" stroke-width=\"0.7\"");
+  }
+  return svg + "<text class=\"floor-label\"" +
+         SvgHaloText(spot.x, spot.y, spot.anchor, 11, label).substr(5);
 }
 
 // The cut's curve, and `peak` (the maximum where the cut holds it, else the cut's strongest
@@ -161,7 +223,9 @@ std::optional<figures::CutPoint> Strongest(const figures::Cut& cut) {
 
 std::string PanelSvg(const Panel& panel, const figures::Cut& cut, double top_dbi,
                      const std::optional<figures::CutPoint>& peak, const std::string& caption) {
-  return Grid(panel, top_dbi) + Curve(panel, cut, top_dbi, peak) +
+  const std::string floor =
+      panel.upper_half ? "" : FloorLabel(panel, PagePoints(panel, cut, top_dbi), top_dbi);
+  return Grid(panel, top_dbi) + Curve(panel, cut, top_dbi, peak) + floor +
          Text(panel.centre_x,
               panel.upper_half ? panel.centre_y + 46 : panel.centre_y + kRadius + 36, "middle", 12,
               caption);

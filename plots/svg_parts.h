@@ -7,6 +7,12 @@ namespace plots {
 
 // Pieces of the SVG drawing's markup, shared by its panels.
 
+// A point on the page.
+struct SvgPoint {
+  double x = 0;
+  double y = 0;
+};
+
 // A coordinate or size on the page, to a tenth of a unit.
 std::string SvgNumber(double value);
 

@@ -2,54 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <optional>
 #include <vector>
 
-#include "console/number_output.h"
 #include "figures/amateur_bands.h"
-#include "figures/measured.h"
+#include "plots/label_layout.h"
+#include "plots/svg_chart.h"
 #include "plots/svg_parts.h"
 
 namespace plots {
 
 namespace {
 
-// Told apart by a colour-blind reader and in grey as well as in colour: by lightness (the model
-// dark blue, the limits a middle bluish green, the measurement a light orange) and by line (the
-// model solid, the measurement in long dashes, the limits dot-dashed).
-constexpr std::string_view kModelColour = "#1a3d8f";
-constexpr std::string_view kMeasuredColour = "#e69f00";
-constexpr std::string_view kLimitColour = "#009e73";
-constexpr std::string_view kMeasuredDashes = "9,4";
-constexpr std::string_view kLimitDashes = "7,3,1.5,3";
-// The smallest text of the charts.
-constexpr int kSmallText = 11;
-// The model at the radio's end, sky blue, lighter than the model; the measurement after the
-// cut, reddish purple, dashed.
-constexpr std::string_view kRadioColour = "#56b4e9";
-constexpr std::string_view kAfterCutColour = "#cc79a7";
-constexpr std::string_view kGridStyle = "stroke=\"#cccccc\" stroke-width=\"0.7\"";
-
-std::string Fixed(double value, int decimals) { return console::FormatFixed(value, 1, decimals); }
-
-// |G| on the reference line, at most 1 (a negative resistance is drawn on the rim).
-double ReflectionMagnitude(const figures::SweepPoint& point, double reference_ohm) {
-  if (!std::isfinite(point.resistance_ohm)) return 1;
-  const std::complex<double> z(point.resistance_ohm, point.reactance_ohm);
-  return std::min(1.0, std::abs(z - reference_ohm) / std::abs(z + reference_ohm));
-}
-
-std::string Polyline(const std::vector<SvgPoint>& points, std::string_view colour, bool dashed) {
-  std::string list;
-  for (const SvgPoint& point : points) {
-    list += SvgNumber(point.x) + "," + SvgNumber(point.y) + " ";
-  }
-  std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(colour) +
-                    "\" stroke-width=\"" + (dashed ? "2.2" : "1.6") + "\"";
-  if (dashed) svg += " stroke-dasharray=\"" + std::string(kMeasuredDashes) + "\"";
-  return svg + " points=\"" + list + "\"/>\n";
-}
+using chart::Fixed;
+using chart::kAfterCutColour;
+using chart::kGridStyle;
+using chart::kLimitColour;
+using chart::kLimitDashes;
+using chart::kMeasuredColour;
+using chart::kMeasuredDashes;
+using chart::kModelColour;
+using chart::kPointRoom;
+using chart::kRadioColour;
+using chart::kSmallText;
+using chart::MeasuredWithin;
+using chart::Polyline;
+using chart::ReflectionMagnitude;
 
 // A step of 1, 2 or 5 times a power of ten, for about five ticks over `span`.
 double TickStep(double span) {
@@ -98,21 +75,24 @@ std::string SwrGrid(const ChartScale& scale) {
 
 // The band's name at the top of its shade: beside the design frequency's line where that line
 // would run through it, else in the middle.
+// Its box joins `layout`.
 std::string BandName(const figures::Summary& summary, const ChartScale& scale, double from,
-                     double to, std::string_view name) {
+                     double to, std::string_view name, LabelLayout& layout) {
   const double middle = (from + to) / 2;
   const double design = scale.X(summary.design_mhz);
-  if (std::abs(design - middle) > 16) {
-    return SvgText(middle, scale.top + 13, "middle", kSmallText, name);
+  LabelSpot spot{middle, scale.top + 13, "middle"};
+  if (std::abs(design - middle) <= 16) {
+    const bool room_right = design + 40 < scale.right;
+    spot = {room_right ? design + 4 : design - 4, scale.top + 13, room_right ? "start" : "end"};
   }
-  const bool room_right = design + 40 < scale.right;
-  return SvgText(room_right ? design + 4 : design - 4, scale.top + 13, room_right ? "start" : "end",
-                 kSmallText, name);
+  layout.Reserve(TextBox(spot.x, spot.y, spot.anchor, kSmallText, name));
+  return SvgText(spot.x, spot.y, spot.anchor, kSmallText, name);
 }
 
 // Every amateur band the sweep reaches, shaded and named; a band that runs on past the chart's
 // edge says how far ("20 m to 14.350").
-std::string BandShade(const figures::Summary& summary, const ChartScale& scale) {
+std::string BandShade(const figures::Summary& summary, const ChartScale& scale,
+                      LabelLayout& layout) {
   std::string svg;
   for (const figures::AmateurBand& band : figures::AmateurBands()) {
     if (band.high_mhz < scale.first_mhz || band.low_mhz > scale.last_mhz) continue;
@@ -124,7 +104,7 @@ std::string BandShade(const figures::Summary& summary, const ChartScale& scale) 
     svg += "<rect class=\"band\" x=\"" + SvgNumber(from) + "\" y=\"" + SvgNumber(scale.top) +
            "\" width=\"" + SvgNumber(to - from) + "\" height=\"" +
            SvgNumber(scale.bottom - scale.top) + "\" fill=\"#e3efd5\"/>\n" +
-           BandName(summary, scale, from, to, name);
+           BandName(summary, scale, from, to, name, layout);
   }
   return svg;
 }
@@ -146,115 +126,11 @@ std::string Key(double x, double y, std::string_view colour, bool dashed, std::s
   return SvgLine(x, y - 4, x + 22, y - 4, style) + SvgText(x + 27, y, "start", kSmallText, what);
 }
 
-std::vector<figures::SweepPoint> MeasuredWithin(const figures::Summary& summary,
-                                                std::span<const figures::SweepPoint> measured) {
-  if (summary.sweep.empty()) return {};
-  return figures::WithinSpan(measured, summary.sweep.front().frequency_mhz,
-                             summary.sweep.back().frequency_mhz);
-}
-
-// Where a Smith chart is on the page, and of which line.
-struct SmithScale {
-  double cx;
-  double cy;
-  double radius;
-  double reference_ohm;
-
-  SvgPoint At(double resistance_ohm, double reactance_ohm) const {
-    return SmithPoint(resistance_ohm, reactance_ohm, reference_ohm, cx, cy, radius);
-  }
-  // A point of the grid, its resistance and reactance in multiples of the reference.
-  SvgPoint Normalized(double r, double x) const { return SmithPoint(r, x, 1, cx, cy, radius); }
-};
-
-// The rim, the real axis, the circles of resistance and the arcs of reactance, labelled.
-std::string SmithGrid(const SmithScale& scale) {
-  const double cx = scale.cx, cy = scale.cy, radius = scale.radius;
-  std::string svg = "<circle cx=\"" + SvgNumber(cx) + "\" cy=\"" + SvgNumber(cy) + "\" r=\"" +
-                    SvgNumber(radius) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
-  svg += SvgLine(cx - radius, cy, cx + radius, cy, kGridStyle);
-  constexpr double kGrid[] = {0.2, 0.5, 1, 2, 5};
-  for (const double r : kGrid) {
-    // Resistance r: the circle about r / (1 + r) of radius 1 / (1 + r).
-    svg += "<circle cx=\"" + SvgNumber(cx + radius * r / (1 + r)) + "\" cy=\"" + SvgNumber(cy) +
-           "\" r=\"" + SvgNumber(radius / (1 + r)) + "\" fill=\"none\" " + std::string(kGridStyle) +
-           "/>\n";
-    svg +=
-        SvgText(scale.Normalized(r, 0).x - 2, cy - 3, "end", kSmallText, Fixed(r, r < 1 ? 1 : 0));
-    // Reactance +-x: from the open circuit along the circle about (1, 1/x) to the rim, the
-    // shorter way, which is the way inside the chart.
-    for (const double x : {r, -r}) {
-      const SvgPoint rim = scale.Normalized(0, x);
-      svg += "<path d=\"M " + SvgNumber(cx + radius) + " " + SvgNumber(cy) + " A " +
-             SvgNumber(radius / r) + " " + SvgNumber(radius / r) + " 0 0 " + (x > 0 ? "1" : "0") +
-             " " + SvgNumber(rim.x) + " " + SvgNumber(rim.y) + "\" fill=\"none\" " +
-             std::string(kGridStyle) + "/>\n";
-      svg += SvgText(rim.x + (rim.x - cx) * 0.07, rim.y + (rim.y - cy) * 0.07 + 4, "middle",
-                     kSmallText, (x > 0 ? "+j" : "-j") + Fixed(r, r < 1 ? 1 : 0));
-    }
-  }
-  return svg;
-}
-
-// Where a label of the charts' small text lies, roughly: its glyphs are at most 0.62 of the text's
-// size wide, and it stands from its baseline up to the size.
-struct LabelBox {
-  double left, top, right, bottom;
-};
-LabelBox BoxOf(double x, double y, std::string_view anchor, std::string_view text) {
-  const double width = 0.62 * kSmallText * static_cast<double>(text.size());
-  const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
-  return {left, y - kSmallText, left + width, y + 2};
-}
-bool Overlap(const LabelBox& a, const LabelBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// `text` at (x, y), or moved down a line at a time until it overlaps none of `placed`, which it
-// joins.
-std::string Placed(std::vector<LabelBox>& placed, double x, double y, std::string_view anchor,
-                   const std::string& text) {
-  LabelBox box = BoxOf(x, y, anchor, text);
-  for (int tries = 0; tries < 12; ++tries) {
-    if (std::none_of(placed.begin(), placed.end(),
-                     [&box](const LabelBox& other) { return Overlap(box, other); })) {
-      break;
-    }
-    y += kSmallText + 2;
-    box = BoxOf(x, y, anchor, text);
-  }
-  placed.push_back(box);
-  return SvgHaloText(x, y, anchor, kSmallText, text);
-}
-
-// Dashed circles of SWR 1.5, 2 and 3 (|G| 0.2, 1/3 and 0.5) about the centre, labelled; the
-// labels join `placed`.
-std::string SwrCircles(const SmithScale& scale, std::vector<LabelBox>& placed) {
-  std::string svg;
-  for (const double swr : {1.5, 2.0, 3.0}) {
-    const double r = scale.radius * (swr - 1) / (swr + 1);
-    svg += "<circle cx=\"" + SvgNumber(scale.cx) + "\" cy=\"" + SvgNumber(scale.cy) + "\" r=\"" +
-           SvgNumber(r) + "\" fill=\"none\" stroke=\"" + std::string(kLimitColour) +
-           "\" stroke-width=\"1\" stroke-dasharray=\"" + std::string(kLimitDashes) + "\"/>\n";
-    svg += Placed(placed, scale.cx - r * 0.7071 - 2, scale.cy + r * 0.7071 + 10, "end",
-                  "SWR " + Fixed(swr, swr == std::round(swr) ? 0 : 1));
-  }
-  return svg;
-}
-
-// `text` beside `point`, `across` to the side toward the chart's middle (so that it never leaves
-// the canvas at the rim) and `down` below it, moved down clear of the labels `placed` before.
-std::string Beside(const SmithScale& scale, std::vector<LabelBox>& placed, SvgPoint point,
-                   double across, double down, const std::string& text) {
-  const bool right_half = point.x > scale.cx;
-  return Placed(placed, right_half ? point.x - across : point.x + across, point.y + down,
-                right_half ? "end" : "start", text);
-}
-
 // The marks of the model's curve: the resonance (X = 0), the lowest SWR of the sweep, the
-// edges of SWR 2 where they lie inside the sweep, each labelled clear of the others; and on a
-// sweep coarse enough to show them, its points.
-std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
+// edges of SWR 2 where they lie inside the sweep, each labelled in `layout`, clear of the curves,
+// the marks and the labels before; and on a sweep coarse enough to show them, its points.
+std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale,
+                     LabelLayout& layout) {
   const double ohm = summary.reference_ohm;
   std::string svg;
   const double spacing = (scale.right - scale.left) / static_cast<double>(summary.sweep.size() - 1);
@@ -265,17 +141,15 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
              "\" r=\"1.8\" fill=\"" + std::string(kModelColour) + "\"/>\n";
     }
   }
-  std::vector<LabelBox> placed;
+  struct Mark {
+    std::string_view kind;
+    SvgPoint at;
+    std::string label;
+  };
+  std::vector<Mark> marks;
   const auto mark = [&](std::string_view kind, double frequency_mhz, double reflection,
                         const std::string& label) {
-    const double x = scale.X(frequency_mhz);
-    const double y = scale.Y(reflection);
-    svg += "<circle class=\"" + std::string(kind) + "\" cx=\"" + SvgNumber(x) + "\" cy=\"" +
-           SvgNumber(y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
-           "\" stroke-width=\"1.4\"/>\n";
-    const bool room_right = x + 90 < scale.right;
-    svg += Placed(placed, room_right ? x + 6 : x - 6, std::max(y - 6, scale.top + 26),
-                  room_right ? "start" : "end", label);
+    marks.push_back({kind, {scale.X(frequency_mhz), scale.Y(reflection)}, label});
   };
   if (summary.resonance) {
     const figures::SweepPoint at{summary.resonance->frequency_mhz,
@@ -298,44 +172,18 @@ std::string SwrMarks(const figures::Summary& summary, const ChartScale& scale) {
     if (!band.low_open) mark("edge", band.low_mhz, 1.0 / 3, Fixed(band.low_mhz, 3));
     if (!band.high_open) mark("edge", band.high_mhz, 1.0 / 3, Fixed(band.high_mhz, 3));
   }
-  return svg;
-}
-
-std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
-                                 const SmithScale& scale);
-
-// The measured locus's ends named, and its point nearest the design frequency marked (a ring in
-// the measurement's colour) and named, each label clear of those `placed` before.
-std::string MeasuredMarks(const figures::Summary& summary,
-                          const std::vector<figures::SweepPoint>& within, const SmithScale& scale,
-                          std::vector<LabelBox>& placed) {
-  if (within.empty()) return "";
-  const std::vector<SvgPoint> locus = SmithLocus(within, scale);
-  std::string svg = Beside(scale, placed, locus.front(), 6, -6,
-                           Fixed(within.front().frequency_mhz, 3) + " measured");
-  svg += Beside(scale, placed, locus.back(), 6, 14,
-                Fixed(within.back().frequency_mhz, 3) + " measured");
-  const auto nearest =
-      std::min_element(within.begin(), within.end(),
-                       [&summary](const figures::SweepPoint& a, const figures::SweepPoint& b) {
-                         return std::abs(a.frequency_mhz - summary.design_mhz) <
-                                std::abs(b.frequency_mhz - summary.design_mhz);
-                       });
-  const SvgPoint at = locus[static_cast<std::size_t>(nearest - within.begin())];
-  svg += "<circle id=\"measured-design-point\" cx=\"" + SvgNumber(at.x) + "\" cy=\"" +
-         SvgNumber(at.y) + "\" r=\"4\" fill=\"white\" stroke=\"" + std::string(kMeasuredColour) +
-         "\" stroke-width=\"2\"/>\n";
-  svg += Beside(scale, placed, at, 7, 14, Fixed(nearest->frequency_mhz, 3) + " MHz measured");
-  return svg;
-}
-
-std::vector<SvgPoint> SmithLocus(std::span<const figures::SweepPoint> points,
-                                 const SmithScale& scale) {
-  std::vector<SvgPoint> locus;
-  for (const figures::SweepPoint& point : points) {
-    locus.push_back(scale.At(point.resistance_ohm, point.reactance_ohm));
+  // Every mark is drawn before any label is placed, so that no label lies on a later mark.
+  for (const Mark& m : marks) {
+    svg += "<circle class=\"" + std::string(m.kind) + "\" cx=\"" + SvgNumber(m.at.x) + "\" cy=\"" +
+           SvgNumber(m.at.y) + "\" r=\"3.5\" fill=\"white\" stroke=\"" + std::string(kModelColour) +
+           "\" stroke-width=\"1.4\"/>\n";
+    layout.AddMark(m.at, 3.5);
   }
-  return locus;
+  for (const Mark& m : marks) {
+    svg +=
+        LabelBeside(layout, m.at, m.at.x + 90 < scale.right, true, kSmallText, m.label, kPointRoom);
+  }
+  return svg;
 }
 
 }  // namespace
@@ -355,7 +203,8 @@ std::string SwrChartSvg(const figures::Summary& summary,
                          box.top + box.height - 48,
                          summary.sweep.front().frequency_mhz,
                          summary.sweep.back().frequency_mhz};
-  svg += BandShade(summary, scale) + SwrGrid(scale);
+  LabelLayout layout({scale.left, scale.top, scale.right, scale.bottom});
+  svg += BandShade(summary, scale, layout) + SwrGrid(scale);
   svg += "<rect x=\"" + SvgNumber(scale.left) + "\" y=\"" + SvgNumber(scale.top) + "\" width=\"" +
          SvgNumber(scale.right - scale.left) + "\" height=\"" +
          SvgNumber(scale.bottom - scale.top) + "\" fill=\"none\" stroke=\"#999999\"/>\n";
@@ -368,18 +217,26 @@ std::string SwrChartSvg(const figures::Summary& summary,
     const double x = scale.X(summary.design_mhz);
     svg += SvgLine(x, scale.top, x, scale.bottom, "stroke=\"#555555\" stroke-dasharray=\"2,3\"");
   }
-  svg += Polyline(SwrCurve(summary.sweep, ohm, scale), kModelColour, false);
-  svg += SwrMarks(summary, scale);
+  const std::vector<SvgPoint> model_curve = SwrCurve(summary.sweep, ohm, scale);
+  svg += Polyline(model_curve, kModelColour, false);
+  layout.AddCurve(model_curve);
   const std::vector<figures::SweepPoint> within = MeasuredWithin(summary, measured);
-  if (!within.empty()) svg += Polyline(SwrCurve(within, ohm, scale), kMeasuredColour, true);
   const std::vector<figures::SweepPoint> radio_within = MeasuredWithin(summary, radio);
   const std::vector<figures::SweepPoint> cut_within = MeasuredWithin(summary, after_cut);
-  if (!radio_within.empty()) {
-    svg += Polyline(SwrCurve(radio_within, ohm, scale), kRadioColour, false);
-  }
-  if (!cut_within.empty()) {
-    svg += Polyline(SwrCurve(cut_within, ohm, scale), kAfterCutColour, true);
-  }
+  // The further curves are drawn over the marks, as they were, but the marks' labels keep off
+  // them too.
+  std::string further;
+  const auto add = [&](const std::vector<figures::SweepPoint>& points, std::string_view colour,
+                       bool dashed) {
+    if (points.empty()) return;
+    const std::vector<SvgPoint> curve = SwrCurve(points, ohm, scale);
+    further += Polyline(curve, colour, dashed);
+    layout.AddCurve(curve);
+  };
+  add(within, kMeasuredColour, true);
+  add(radio_within, kRadioColour, false);
+  add(cut_within, kAfterCutColour, true);
+  svg += SwrMarks(summary, scale, layout) + further;
   svg += SvgText(scale.right, scale.bottom + 28, "end", kSmallText, "MHz");
   const double key_y = box.top + box.height - 10;
   svg += Key(box.left + 40, key_y, kModelColour, false, "the model");
@@ -396,48 +253,6 @@ std::string SwrChartSvg(const figures::Summary& summary,
   if (!cut_within.empty()) {
     svg += Key(further_x, key_y + 15, kAfterCutColour, true, "measured after the cut");
   }
-  return svg + "</g>\n";
-}
-
-SvgPoint SmithPoint(double resistance_ohm, double reactance_ohm, double reference_ohm,
-                    double centre_x, double centre_y, double radius) {
-  std::complex<double> reflection(1, 0);
-  if (std::isfinite(resistance_ohm)) {
-    const std::complex<double> z(resistance_ohm, reactance_ohm);
-    reflection = (z - reference_ohm) / (z + reference_ohm);
-  }
-  // Off the chart only for a negative resistance: drawn on its rim.
-  if (std::abs(reflection) > 1) reflection /= std::abs(reflection);
-  return {centre_x + radius * reflection.real(), centre_y - radius * reflection.imag()};
-}
-
-std::string SmithChartSvg(const figures::Summary& summary,
-                          std::span<const figures::SweepPoint> measured, const SvgBox& box) {
-  const double radius = std::min(box.width, box.height - 70) / 2;
-  const SmithScale scale{box.left + box.width / 2, box.top + 28 + radius, radius,
-                         summary.reference_ohm};
-  const double ohm = summary.reference_ohm;
-  std::string svg = "<g id=\"smith-chart\">\n";
-  svg += SvgText(scale.cx, box.top + 14, "middle", 13,
-                 "Smith chart on " + Fixed(ohm, ohm == std::round(ohm) ? 0 : 1) + " ohm");
-  std::vector<LabelBox> placed;
-  svg += SmithGrid(scale) + SwrCircles(scale, placed);
-  const std::vector<SvgPoint> locus = SmithLocus(summary.sweep, scale);
-  svg += Polyline(locus, kModelColour, false);
-  const std::vector<SvgPoint> measured_locus = SmithLocus(MeasuredWithin(summary, measured), scale);
-  if (!measured_locus.empty()) svg += Polyline(measured_locus, kMeasuredColour, true);
-  // The design point's label first, then the sweep's ends: the first above its end, the last
-  // below its own, each moved clear of those before.
-  const SvgPoint design = scale.At(summary.feed.resistance_ohm, summary.feed.reactance_ohm);
-  svg += "<circle id=\"design-point\" cx=\"" + SvgNumber(design.x) + "\" cy=\"" +
-         SvgNumber(design.y) + "\" r=\"4\" fill=\"" + std::string(kModelColour) + "\"/>\n";
-  svg += Beside(scale, placed, design, 7, 14, Fixed(summary.design_mhz, 3) + " MHz");
-  if (!summary.sweep.empty()) {
-    svg +=
-        Beside(scale, placed, locus.front(), 6, -6, Fixed(summary.sweep.front().frequency_mhz, 3));
-    svg += Beside(scale, placed, locus.back(), 6, 14, Fixed(summary.sweep.back().frequency_mhz, 3));
-  }
-  svg += MeasuredMarks(summary, MeasuredWithin(summary, measured), scale, placed);
   return svg + "</g>\n";
 }
 

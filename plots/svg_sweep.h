@@ -5,6 +5,7 @@
 
 #include "figures/impedance.h"
 #include "figures/summary.h"
+#include "plots/svg_parts.h"
 
 namespace plots {
 
@@ -29,10 +30,6 @@ std::string SwrChartSvg(const figures::Summary& summary,
 
 // The point on a Smith chart of radius `radius` about (centre_x, centre_y) of a reflection
 // coefficient: right for a real part above 0, up for an inductive one.
-struct SvgPoint {
-  double x = 0;
-  double y = 0;
-};
 SvgPoint SmithPoint(double resistance_ohm, double reactance_ohm, double reference_ohm,
                     double centre_x, double centre_y, double radius);
 

@@ -305,7 +305,7 @@ TEST(SmithChartSvg, NamesTheMeasuredEndsAndMarksItsPointAtTheDesignFrequency) {
   const figures::SweepPoint measured[] = {
       {14.0, 50, 0}, {14.3, 100, 0}, {14.9, 150, 0}, {15.5, 50, 0}};
   const std::string svg = plots::SmithChartSvg(TwoPointSweep(), measured, {450, 575, 390, 430});
-  EXPECT_NE(svg.find("<circle id=\"measured-design-point\" cx=\"705.0\" cy=\"783.0\""),
+  EXPECT_NE(svg.find("<circle id=\"measured-design-point\" cx=\"705.0\" cy=\"793.0\""),
             std::string::npos);
   for (const char* label : {">14.000 measured<", ">14.900 measured<", ">14.300 MHz measured<"}) {
     EXPECT_EQ(Count(svg, label), 1U) << label;
@@ -405,7 +405,8 @@ TEST(BandChartSvg, DrawsTheBandsGainAndFrontToBackOnTheSwrChartsAxis) {
 }
 
 TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
-  // A radius of min(390, 430 - 70) / 2 = 180 about (645, 603 + 180).
+  // A radius of min(390, 430 - 70) / 2 = 180 about (645, 575 + 38 + 180), clear of the title above
+  // it.
   const std::string svg = plots::SmithChartSvg(TwoPointSweep(), {}, {450, 575, 390, 430});
   for (const char* circle : {"r=\"36.0\" fill=\"none\" stroke=\"#009e73\"",     // SWR 1.5
                              "r=\"60.0\" fill=\"none\" stroke=\"#009e73\"",     // SWR 2
@@ -413,12 +414,12 @@ TEST(SmithChartSvg, DrawsTheSwrCirclesAndMarksTheDesignFrequency) {
     EXPECT_EQ(Count(svg, circle), 1U) << circle;
   }
   // 50 + j50 on 50 ohm: G = 0.2 + j0.4.
-  EXPECT_NE(svg.find("<circle id=\"design-point\" cx=\"681.0\" cy=\"711.0\""), std::string::npos);
+  EXPECT_NE(svg.find("<circle id=\"design-point\" cx=\"681.0\" cy=\"721.0\""), std::string::npos);
   EXPECT_NE(svg.find(">14.200 MHz</text>"), std::string::npos);
   const auto locus = Polyline(svg, 0);
   ASSERT_EQ(locus.size(), 2U);
-  EXPECT_EQ(locus[0], std::make_pair(645.0, 783.0));
-  EXPECT_EQ(locus[1], std::make_pair(735.0, 783.0));
+  EXPECT_EQ(locus[0], std::make_pair(645.0, 793.0));
+  EXPECT_EQ(locus[1], std::make_pair(735.0, 793.0));
 }
 
 }  // namespace
