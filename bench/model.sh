@@ -5,10 +5,13 @@
 # Sterba curtain and the collinear at 1.8 MHz, the loaded vertical and the bobtail curtain on
 # their radials over average ground), and a deck written elsewhere; prints each wall time and the
 # ratio of the two.
-# Usage: bench/model.sh [path/to/zefna] [RUNS]; each figure is the best of RUNS runs (3 by default).
+# Usage: bench/model.sh [path/to/zefna] [RUNS] [path/to/baseline/zefna]; each figure is the best
+# of RUNS runs (3 by default). With a baseline (another build, such as one without the
+# uncertainty's check), its --model runs too, the two taking turns, and the ratio of the two.
 set -euo pipefail
 zefna=${1:-build/zefna}
 runs=${2:-3}
+baseline=${3:-}
 # The single run is of the engine zefna runs, the one built beside it.
 engine="$(cd "$(dirname "$zefna")" && pwd)/zefna-nec2c"
 [ -x "$engine" ] || { echo "bench/model.sh: no engine at $engine" >&2; exit 2; }
@@ -38,10 +41,38 @@ report() {
   local frequencies one model
   frequencies=$(awk '$1 == "FR" { n += $3 } END { print n }' "$work/deck.nec")
   one=$(best single_run)
+  if [ -n "$baseline" ]; then
+    local pair
+    pair=$(alternate "$@")
+    awk -v n="$name" -v f="$frequencies" -v o="$one" -v p="$pair" -v c="$(nproc)" \
+      'BEGIN { split(p, t, " ");
+               printf "%-32s %3d frequencies  one nec2c run %8.3f s  --model %7.3f s  baseline %7.3f s  ratio to it %.2f  (%d cores)\n",
+               n, f, o, t[1], t[2], t[1] / t[2], c }'
+    return
+  fi
   model=$(best "$zefna" --model "$@")
   awk -v n="$name" -v f="$frequencies" -v o="$one" -v m="$model" -v c="$(nproc)" \
     'BEGIN { printf "%-32s %3d frequencies  one nec2c run %8.3f s  --model %7.3f s  ratio %.2f  (%d cores)\n",
              n, f, o, m, m / o, c }'
+}
+
+# The best wall-clock times of RUNS runs each of zefna's and the baseline's --model, taking
+# turns so that both see the same load: "ZEFNA BASELINE" in seconds.
+alternate() {
+  local ours="" theirs="" start end took
+  for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    "$zefna" --model "$@" >/dev/null
+    end=$(date +%s%N)
+    took=$((end - start))
+    if [ -z "$ours" ] || [ "$took" -lt "$ours" ]; then ours=$took; fi
+    start=$(date +%s%N)
+    "$baseline" --model "$@" >/dev/null
+    end=$(date +%s%N)
+    took=$((end - start))
+    if [ -z "$theirs" ] || [ "$took" -lt "$theirs" ]; then theirs=$took; fi
+  done
+  awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f %.3f", a / 1e9, b / 1e9 }'
 }
 
 report "rhombic, 14.2 MHz, 15 degrees" 12 14.2 15

@@ -123,6 +123,27 @@ int DeckSegments(std::string_view deck) {
   return static_cast<int>(std::min(structure.Count(), 1e9));
 }
 
+int DeckFrequencies(std::string_view deck) {
+  int frequencies = 0;
+  std::size_t start = 0;
+  while (start < deck.size()) {
+    const std::size_t end = std::min(deck.find('\n', start), deck.size());
+    const std::string_view line = deck.substr(start, end - start);
+    start = end + 1;
+    if (line.size() < 2 || std::toupper(static_cast<unsigned char>(line[0])) != 'F' ||
+        std::toupper(static_cast<unsigned char>(line[1])) != 'R') {
+      continue;
+    }
+    const std::vector<std::string_view> fields = Fields(line);
+    int count = 1;
+    if (fields.size() > 1) {
+      std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), count);
+    }
+    frequencies += std::max(count, 1);
+  }
+  return std::max(frequencies, 1);
+}
+
 double RunMemoryBytes(int segments) {
   const double n = segments;
   return 16 * n * n + 160 * n + 2.6e6;
@@ -175,6 +196,9 @@ std::string CountText(long count) {
 double StageSeconds(const StageCost& cost) {
   const int runs = std::max(cost.runs, 1);
   const int together = std::max(1, std::min(cost.at_once, runs));
+  if (cost.work_seconds > 0) {
+    return cost.rounds * std::max(cost.work_seconds / together, cost.longest_seconds);
+  }
   const double waves = std::ceil(static_cast<double>(runs) / together);
   return cost.rounds * waves * FrequencySeconds(cost.segments) * cost.frequencies / runs;
 }
@@ -187,11 +211,16 @@ std::string CostText(const StageCost& cost) {
   const double all = cost.time_scale * StageSeconds(cost);
   const bool heavy = cost.free_bytes && memory * together >= *cost.free_bytes / 4;
   if (all < kWorthSaying && !heavy) return "";
-  std::string text = std::string(cost.stage) + ": " + CountText(cost.segments) +
-                     " segments: about " + SizeText(memory) + " and " + DurationText(each);
-  text += cost.frequencies == 1
-              ? " for its one frequency"
-              : " for each of " + std::to_string(cost.frequencies) + " frequencies";
+  std::string text = std::string(cost.stage) + ": " + (cost.mixed ? "up to " : "") +
+                     CountText(cost.segments) + " segments: about " + SizeText(memory) + " and " +
+                     DurationText(each);
+  if (cost.mixed) {
+    text += " a frequency, " + std::to_string(cost.frequencies) + " frequencies";
+  } else {
+    text += cost.frequencies == 1
+                ? " for its one frequency"
+                : " for each of " + std::to_string(cost.frequencies) + " frequencies";
+  }
   if (runs > 1) text += ", " + std::to_string(together) + " at once";
   if (cost.rounds > 1) text += ", in each of at most " + std::to_string(cost.rounds) + " steps";
   if (cost.frequencies > 1 || cost.rounds > 1) {

@@ -14,6 +14,11 @@ namespace engine {
 // is never less than what it needs.
 int DeckSegments(std::string_view deck);
 
+// The frequencies a deck's runs solve: the counts of its FR cards, each at least one, and one
+// where it has none; a deck's run solves each one again for every RP or XQ card after it, which
+// this leaves out.
+int DeckFrequencies(std::string_view deck);
+
 // The most memory one run of nec2c on `segments` takes, in bytes: its matrix, 16 N^2, and what
 // the program and its other arrays take beside it. Measured with nec2c 1.3 by the peak resident
 // size of runs of one wire of 250 to 3000 segments, in free space and over a real ground (which
@@ -66,6 +71,12 @@ struct StageCost {
   int rounds = 1;
   std::optional<double> free_bytes;
   double time_scale = 1;  // how much longer than FrequencySeconds runs took here so far
+  // Where the runs are of different sizes: the time of all their frequencies, each at its run's
+  // FrequencySeconds, and of the longest run; the stage then takes the longer of that run and
+  // the whole shared among the runs at once.
+  double work_seconds = 0;
+  double longest_seconds = 0;
+  bool mixed = false;  // whether the runs are of different sizes (`segments` the largest's)
 };
 std::string CostText(const StageCost& cost);
 

@@ -48,9 +48,17 @@ StageCost CostOf(const std::vector<std::string>& decks, int frequencies,
   const int segments = Largest(decks);
   const std::optional<double> free_bytes = FreeMemory(settings);
   const MemoryPlan plan = PlanMemory(segments, settings.processes, free_bytes);
-  return {
+  StageCost cost{
       stage,  segments,   frequencies, static_cast<int>(decks.size()), std::max(plan.at_once, 1),
       rounds, free_bytes, time_scale};
+  // Runs of different sizes (a model beside its copy cut finer) each take their own time.
+  for (const std::string& deck : decks) {
+    const double seconds = DeckFrequencies(deck) * FrequencySeconds(DeckSegments(deck));
+    cost.work_seconds += seconds;
+    cost.longest_seconds = std::max(cost.longest_seconds, seconds);
+    cost.mixed = cost.mixed || DeckSegments(deck) != segments;
+  }
+  return cost;
 }
 
 std::string StageName(const EngineSettings& settings) {

@@ -124,4 +124,33 @@ TEST(CostText, SaysWhatAStageCostsOnlyWhenItIsLongOrHeavy) {
             "main sweep: 1,494 segments: about 37 MiB and 5 s for its one frequency");
 }
 
+// A stage of runs of different sizes takes each at its own: one frequency of a 3000-segment copy
+// (5e-7 x 3000^2 + 1.2e-9 x 3000^3 = 4.5 + 32.4 = 36.9 s) beside 40 of 1000 segments (1.7 s
+// each, 68 s) in 4 runs, 4 at once: the copy's run is the longest, 104.9 / 4 = 26 s shared, so
+// 37 s in all; the memory is the largest run's, 16 x 3000^2 + 160 x 3000 + 2.6e6 = 140 MiB.
+TEST(CostText, WeighsRunsOfDifferentSizesEachAtItsOwn) {
+  constexpr double kGibi = 1024.0 * 1024 * 1024;
+  engine::StageCost cost{"main sweep", 3000, 41, 5, 4, 1, 21 * kGibi};
+  cost.work_seconds = 36.9 + 40 * 1.7;
+  cost.longest_seconds = 36.9;
+  cost.mixed = true;
+  EXPECT_NEAR(engine::StageSeconds(cost), 36.9, 1e-9);
+  EXPECT_EQ(engine::CostText(cost),
+            "main sweep: up to 3,000 segments: about 140 MiB and 37 s a frequency, 41 "
+            "frequencies, 4 at once: about 37 s in all");
+  // Shared, the small runs' work can be the longer: 4 x 26 s of 1000 segments beside it.
+  cost.work_seconds = 36.9 + 4 * 26 * 4;
+  EXPECT_NEAR(engine::StageSeconds(cost), (36.9 + 416) / 4, 1e-9);
+}
+
+// A deck's frequencies are its FR cards' counts, each at least one; a deck without one has one.
+TEST(DeckFrequencies, CountsTheFrequenciesOfItsFrCards) {
+  EXPECT_EQ(engine::DeckFrequencies("GW 1 11 0 0 0 0 0 1 0.001\nGE 0\nFR 0 41 0 0 11.36 0.142\n"
+                                    "EX 0 1 6 0 1 0\nXQ 0\nFR 0 1 0 0 14.2 0\nRP 0 91 72 1000\n"
+                                    "EN\n"),
+            42);
+  EXPECT_EQ(engine::DeckFrequencies("fr,0,0,0,0,7.1\nEN\n"), 1);
+  EXPECT_EQ(engine::DeckFrequencies("GW 1 11 0 0 0 0 0 1 0.001\nGE 0\nXQ 0\nEN\n"), 1);
+}
+
 }  // namespace

@@ -104,12 +104,13 @@ TEST(ModelCommandEarly, SaysWhatAHeavyStageCostsBeforeItStartsWhereverStandardEr
   // The 8-degree rhombic: 5,166 segments, 16 x 5166^2 + 160 x 5166 + 2.6e6 = 430,427,456 bytes
   // (410 MiB) a run and 5e-7 x 5166^2 + 1.2e-9 x 5166^3 = 179 s (3 min) a frequency, for the 9
   // frequencies of the sweep and the pattern's, and the 6 of its second segmentation beside them,
-  // counted as the largest run's; the stand-in then refuses the deck.
+  // which has fewer segments and is weighed at its own size ("up to"); the stand-in then refuses
+  // the deck.
   const testing_support::CommandResult ran =
       RunWithStandIn({"--model", "12", "14.2", "8"}, "zefna-early-cost");
   EXPECT_EQ(ran.status, 1);
   const std::string want =
-      "main sweep: 5,166 segments: about 410 MiB and 3 min for each of 16 frequencies, ";
+      "main sweep: up to 5,166 segments: about 410 MiB and 3 min a frequency, 16 frequencies, ";
   EXPECT_EQ(ran.err.substr(0, want.size()), want) << ran.err;
   const std::string end = " in all\nzefna: nec2c ended with status 2\n";
   ASSERT_GE(ran.err.size(), end.size());
