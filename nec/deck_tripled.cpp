@@ -1,5 +1,6 @@
 #include "nec/deck_tripled.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -76,12 +77,55 @@ int SegmentsOf(const std::vector<Piece>& pieces, int tag) {
   return segments;
 }
 
+// The thin-wire model takes the current on a segment's axis: a segment shorter than 8 radii
+// (4 diameters) is outside it. A deck whose thirds would be shorter would move by the model's
+// failing there rather than by its segmentation, and is not tripled.
+constexpr double kLeastRadii = 8;
+
+double Distance(const std::vector<double>& r) {
+  return std::hypot(r[3] - r[0], r[4] - r[1], r[5] - r[2]);
+}
+
+// Whether the `thirds` segments of a straight wire of `length_m`, the ratio `q` from one to
+// the next, are each at least kLeastRadii times `radius_m` (its largest) long.
+bool ThirdsLongEnough(double length_m, int thirds, double q, double radius_m) {
+  double shortest = length_m / thirds;
+  if (std::fabs(q - 1) >= 1e-6) {
+    const double first = length_m * (1 - q) / (1 - std::pow(q, thirds));
+    shortest = std::min(first, first * std::pow(q, thirds - 1));
+  }
+  return shortest >= kLeastRadii * radius_m;
+}
+
+// The same for an arc (a chord of its angle's share) and a helix (its turns' length shared out
+// by its segments, about its mean radius; a flat spiral is not weighed).
+bool ArcOrHelixThirdsLongEnough(const Card& card) {
+  constexpr double kPi = 3.14159265358979323846;
+  const std::vector<double>& r = card.reals;
+  const int thirds = 3 * card.integers[1];
+  if (card.name == "GA") {
+    const double angle = std::fabs(r[2] - r[1]) * kPi / 180 / thirds;
+    return 2 * r[0] * std::sin(angle / 2) >= kLeastRadii * r[3];
+  }
+  if (r[0] <= 0) return true;
+  const double length_m = std::fabs(r[1]);
+  const double turn_m = 2 * kPi * (r[2] + r[3] + r[4] + r[5]) / 4;
+  const double segment_m = std::hypot(length_m, turn_m * length_m / r[0]) / thirds;
+  return segment_m >= kLeastRadii * r[6];
+}
+
 bool TripleGeometry(std::vector<Card>& cards) {
   const Card* before = nullptr;
   for (Card& card : cards) {
     if (!Whole(card, true)) return false;
     const std::string& name = card.name;
     if (name == "GW" || name == "GA" || name == "GH") {
+      if (card.integers[1] < 1) return false;
+      if (name == "GW" && card.reals[6] > 0 &&
+          !ThirdsLongEnough(Distance(card.reals), 3 * card.integers[1], 1, card.reals[6])) {
+        return false;
+      }
+      if (name != "GW" && !ArcOrHelixThirdsLongEnough(card)) return false;
       card.integers[1] *= 3;
     } else if (name == "GC") {
       // The engine reads a GC only as the taper of a GW of radius 0 just before it. Its ratio
@@ -90,6 +134,11 @@ bool TripleGeometry(std::vector<Card>& cards) {
       const bool tapers = before != nullptr && before->name == "GW" && before->reals[6] == 0;
       if (!tapers || !(card.reals[0] > 0)) return false;
       card.reals[0] = std::cbrt(card.reals[0]);
+      // The GW before is tripled already.
+      if (!ThirdsLongEnough(Distance(before->reals), before->integers[1], card.reals[0],
+                            std::max(card.reals[1], card.reals[2]))) {
+        return false;
+      }
     } else if (name != "GM" && name != "GR" && name != "GX" && name != "GS") {
       // SP, SM and SC among them: a surface patch is not cut in three as a segment is.
       return false;

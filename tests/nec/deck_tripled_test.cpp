@@ -66,6 +66,14 @@ TEST(TripledDeck, CutsEveryWireInThreeAndKeepsItsCopies) {
       {{"GW 2 8 0 0.1 10 0 5 10 0", "GC 0 0 1.331 0.001 0.002"},
        {"GW 2 24 0 0.1 10 0 5 10 0", "GC 0 0 1.1 0.001 0.002"}},
       {{"GA 1 36 3.4 0 360 0.002"}, {"GA 1 108 3.4 0 360 0.002"}},
+      // Thirds of 8 radii, 0.08 m of radius 0.01 m, the shortest the thin-wire model takes;
+      // the arc's of 0.198 m of radius 0.024, the helix's 0.0517 m of 0.006, the taper's first
+      // 0.0763 m of 0.0095 (worked out in the refusals below).
+      {{"GW 1 1 0 0 0 0 0 0.24 0.01"}, {"GW 1 3 0 0 0 0 0 0.24 0.01"}},
+      {{"GA 1 36 3.4 0 360 0.024"}, {"GA 1 108 3.4 0 360 0.024"}},
+      {{"GH 1 49 0.25 1 0.3 0.3 0.3 0.3 0.006"}, {"GH 1 147 0.25 1 0.3 0.3 0.3 0.3 0.006"}},
+      {{"GW 2 8 0 0.1 10 0 5 10 0", "GC 0 0 1.25 0.0095 0.001"},
+       {"GW 2 24 0 0.1 10 0 5 10 0", "GC 0 0 1.0772173450159417 0.0095 0.001"}},
       {{"GH 1 49 0.25 1 0.3 0.3 0.3 0.3 0.002"}, {"GH 1 147 0.25 1 0.3 0.3 0.3 0.3 0.002"}},
       {{"GW 1 5 0 0 10 0 5 10 0.001", "GM 1 2 0 0 30 0 0 0 1", "GR 10 3", "GX 100 110",
         "GS 0 0 0.0254"},
@@ -90,7 +98,7 @@ TEST(TripledDeck, MovesWhatNamesASegmentToItsMiddleThird) {
   const Case kCases[] = {
       {{"EX 0 1 2 0 1 0"}, {"EX 0 1 5 0 1 0"}},
       {{"EX 5 2 3 0 1 0"}, {"EX 5 2 8 0 1 0"}},
-      {{"EX 0 0 5 0 1 0"}, {"EX 0 0 14 0 1 0"}},   // tag 0: the 5th of all, tag 2's 2nd
+      {{"EX 0 0 5 0 1 0"}, {"EX 0 0 14 0 1 0"}},     // tag 0: the 5th of all, tag 2's 2nd
       {{"EX 1 10 20 0 0 0"}, {"EX 1 10 20 0 0 0"}},  // a plane wave: theta and phi counts
       {{"TL 1 2 2 3 50 6.2"}, {"TL 1 5 2 8 50 6.2"}},
       {{"TL 1 -1 0 0"}, {"TL 1 -1 0 0"}},  // clears the lines before it
@@ -159,13 +167,22 @@ TEST(TripledDeck, RefusesWhatItCannotCutSoundly) {
       {{"GW 1 3 0 -5 10 0 5 10 0.001", "GC 0 0 1.1 0.001 0.001"}, {"EX 0 1 2 0 1 0"}},
       {{"GW 1 3 0 -5 10 0 5 10 0", "GC 0 0 0 0.001 0.001"}, {"EX 0 1 2 0 1 0"}},  // no ratio
       {{"GW 1 3 0 -5 10 0 5 10 0.001", "GZ 1 1"}, {"EX 0 1 2 0 1 0"}},
-      {kTwoWires, {"EX 0 1 0 0 1 0"}},        // the engine stops on segment 0
-      {kTwoWires, {"EX 6 1 2 0 1 0"}},        // no such source
-      {kTwoWires, {"TL 1 2 2 0 50 0"}},       // nor on a line's
-      {kTwoWires, {"LD 6 1 2 2 1 0"}},        // no such load
-      {kTwoWires, {"LD 0 1 3 2 1 0"}},        // a range backwards
-      {kTwoWires, {"LD 2 0 0 4 1 0"}},        // from before the first segment
-      {kTwoWires, {"LD 4 7 0 0 1 0"}},        // every segment of a tag that has none
+      // Thirds under 8 radii long: 0.08 m each of a radius just over 0.01 m; the arc's chords
+      // 2 * 3.4 * sin(360 / 108 / 2 degrees) = 0.198 m under 8 * 0.03; the helix's 4 turns of
+      // 2 pi 0.3 m each and 1 m long in 147 thirds of sqrt(1 + 7.540^2) / 147 = 0.0517 m under
+      // 8 * 0.007; the taper's first third 4.9 (1 - q) / (1 - q^24) = 0.0763 m (q the cube root
+      // of 1.25) under 8 times its larger radius 0.01.
+      {{"GW 1 1 0 0 0 0 0 0.24 0.0101"}, {"EX 0 1 1 0 1 0"}},
+      {{"GA 1 36 3.4 0 360 0.03"}, {"EX 0 1 1 0 1 0"}},
+      {{"GH 1 49 0.25 1 0.3 0.3 0.3 0.3 0.007"}, {"EX 0 1 1 0 1 0"}},
+      {{"GW 2 8 0 0.1 10 0 5 10 0", "GC 0 0 1.25 0.001 0.01"}, {"EX 0 2 1 0 1 0"}},
+      {kTwoWires, {"EX 0 1 0 0 1 0"}},                     // the engine stops on segment 0
+      {kTwoWires, {"EX 6 1 2 0 1 0"}},                     // no such source
+      {kTwoWires, {"TL 1 2 2 0 50 0"}},                    // nor on a line's
+      {kTwoWires, {"LD 6 1 2 2 1 0"}},                     // no such load
+      {kTwoWires, {"LD 0 1 3 2 1 0"}},                     // a range backwards
+      {kTwoWires, {"LD 2 0 0 4 1 0"}},                     // from before the first segment
+      {kTwoWires, {"LD 4 7 0 0 1 0"}},                     // every segment of a tag that has none
       {kTwoWires, {"EX 0 1 2 0 1 0", "FR 0 1 0 0 14 0"}},  // not a card of the model
   };
   for (const Case& c : kCases) {
