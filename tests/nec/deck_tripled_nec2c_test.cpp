@@ -132,6 +132,11 @@ TEST(TripledDeckRun, IsTheDeckWrittenWithThreeTimesTheSegments) {
        "LD 2 1 1 21 1 0 0\nEX 0 1 11 0 1 0\nXQ\nEN\n",
        "CE\nGW 1 63 0 -5 10 0 5 10 0.001\nGE 0\nLD 0 1 14 14 10 1e-6 0\nLD 4 1 44 44 20 5\n"
        "LD 4 1 47 47 20 5\nLD 4 1 50 50 20 5\nLD 2 1 1 63 1 0 0\nEX 0 1 32 0 1 0\nXQ\nEN\n"},
+      {"a lumped load on every segment of a reflected copy, tag 2",
+       "CE\nGW 1 5 0 0 10 0 5 10 0.001\nGX 1 010\nGE 0\nLD 4 2 0 0 10 0\nEX 0 1 1 0 1 0\n"
+       "XQ\nEN\n",
+       "CE\nGW 1 15 0 0 10 0 5 10 0.001\nGX 1 010\nGE 0\nLD 4 2 2 2 10 0\nLD 4 2 5 5 10 0\n"
+       "LD 4 2 8 8 10 0\nLD 4 2 11 11 10 0\nLD 4 2 14 14 10 0\nEX 0 1 2 0 1 0\nXQ\nEN\n"},
   };
   std::vector<std::string> decks;
   for (const Case& c : kCases) {

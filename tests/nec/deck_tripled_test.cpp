@@ -118,6 +118,10 @@ TEST(TripledDeck, MovesWhatNamesASegmentToItsMiddleThird) {
       {{"LD 4 0 3 4 5 0"}, {"LD 4 0 8 8 5 0", "LD 4 0 11 11 5 0"}},  // tag 0: absolute
       // On every segment of tag 2, the copy's 3.
       {{"LD 4 2 0 0 5 0"}, {"LD 4 2 2 2 5 0", "LD 4 2 5 5 5 0", "LD 4 2 8 8 5 0"}},
+      // On every segment of the structure.
+      {{"LD 0 0 0 0 5 0 0"},
+       {"LD 0 0 2 2 5 0 0", "LD 0 0 5 5 5 0 0", "LD 0 0 8 8 5 0 0", "LD 0 0 11 11 5 0 0",
+        "LD 0 0 14 14 5 0 0", "LD 0 0 17 17 5 0 0"}},
       // Per unit length and the wire's conductivity: all three thirds of the range.
       {{"LD 2 1 2 3 1 0 0"}, {"LD 2 1 4 9 1 0 0"}},
       {{"LD 3 2 1 0 1 1e-6 0"}, {"LD 3 2 1 3 1 1e-6 0"}},
