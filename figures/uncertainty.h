@@ -30,6 +30,9 @@ inline constexpr double kTripledMoveToConverged = 1.5;
 // fill and an eighth to solve.
 inline constexpr double kSecondSegmentation = 0.5;
 
+// The model's runs thinned for a second solution: every other frequency of its sweep (from the
+// first) and every other direction of its pattern each way (from the first). ThinnedOutput takes
+// from a run of `model` what a run of ThinnedRun(model) would have given.
 nec::Model ThinnedRun(nec::Model model);
 nec::Output ThinnedOutput(const nec::Model& model, const nec::Output& output);
 

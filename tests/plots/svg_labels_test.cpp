@@ -8,7 +8,7 @@
 #include "plots/label_layout.h"
 #include "plots/svg.h"
 #include "plots/svg_sweep.h"
-#include "tests/support/nec_fixture.h"
+#include "tests/support/beam_summary.h"
 #include "tests/support/smith_sweeps.h"
 
 namespace {
@@ -269,14 +269,7 @@ TEST(SwrChartSvg, PutsTheMarksLabelsOffTheCurvesAndEachOther) {
 // the floor's label stood (the curve crossed it 20 times there): placed with the curve, it
 // crosses none of it and stays on the panel (its rings out to 170 about (215, 300)).
 TEST(ModelSvg, PutsTheFloorLabelOfAFullCircleOffThePatternsCurve) {
-  nec::Model model;
-  model.ground.kind = nec::GroundKind::kReal;
-  model.sweep = nec::Sweep{13.8, 0.2, 5};
-  model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
-  const figures::SummaryResult result = figures::Summarize(
-      model, testing_support::NecFixtureOutput("beam_ground"), {50, true, {}, {}});
-  ASSERT_TRUE(result.summary) << result.error;
-  const std::string svg = plots::ModelSvg(*result.summary, {});
+  const std::string svg = plots::ModelSvg(testing_support::BeamSummary(), {});
   const std::size_t start = svg.find("<g id=\"azimuth\">");
   const std::string azimuth = svg.substr(start, svg.find("<g id=\"elevation\">") - start);
   const std::vector<std::vector<plots::SvgPoint>> lines = Polylines(azimuth);

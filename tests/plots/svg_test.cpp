@@ -11,20 +11,11 @@
 
 #include "plots/svg_band.h"
 #include "plots/svg_sweep.h"
-#include "tests/support/nec_fixture.h"
+#include "tests/support/beam_summary.h"
 
 namespace {
 
-figures::Summary BeamSummary() {
-  nec::Model model;
-  model.ground.kind = nec::GroundKind::kReal;
-  model.sweep = nec::Sweep{13.8, 0.2, 5};
-  model.pattern = nec::Pattern{14.2, 19, 12, 0, 0, 5, 30};
-  const figures::SummaryResult result = figures::Summarize(
-      model, testing_support::NecFixtureOutput("beam_ground"), {50, true, {}, {}});
-  EXPECT_TRUE(result.summary) << result.error;
-  return result.summary.value_or(figures::Summary{});
-}
+using testing_support::BeamSummary;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
