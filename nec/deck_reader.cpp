@@ -60,7 +60,7 @@ class Reader {
   std::optional<DeckFault> Late(const Card& card);
   std::optional<DeckFault> TakeLate();
   std::optional<DeckFault> Grow(double added);
-  std::optional<DeckFault> Copy(int increment, int copies, int first_tag, bool patches);
+  std::optional<DeckFault> Copy(long long increment, int copies, int first_tag, bool patches);
   double Segments() const;
   void Keep(const Card& card, int flow);
 
@@ -90,7 +90,8 @@ class Reader {
 // The structure's pieces as they grow: each wire's tag and segments in order. `copies` further
 // copies, each `increment` on in tag, of the wires from the first of tag `first_tag` on (as
 // nec2c's GM copies them), or of all of them and the patches with a first tag of 0.
-std::optional<DeckFault> Reader::Copy(int increment, int copies, int first_tag, bool patches) {
+std::optional<DeckFault> Reader::Copy(long long increment, int copies, int first_tag,
+                                      bool patches) {
   std::size_t first = 0;
   if (first_tag != 0) {
     while (first < pieces_.size() && pieces_[first].tag != first_tag) ++first;
@@ -100,10 +101,16 @@ std::optional<DeckFault> Reader::Copy(int increment, int copies, int first_tag, 
   if (patches) added += patches_;
   if (auto fault = Grow(static_cast<double>(copies) * added)) return fault;
   const std::size_t count = pieces_.size();
-  for (int copy = 1; copy <= copies; ++copy) {
+  for (int copy = 1; copy <= copies && first < count; ++copy) {
     for (std::size_t i = first; i < count; ++i) {
       const Piece piece = pieces_[i];
-      pieces_.push_back({piece.tag == 0 ? 0 : piece.tag + copy * increment, piece.segments});
+      const long long tag = piece.tag == 0 ? 0 : piece.tag + copy * increment;
+      // No card could name a tag past an integer field's range, and the engine's count of them
+      // would overflow.
+      if (tag > 1000000000 || tag < -1000000000) {
+        return Fault("a copy's tag would be past 1000000000, more than a card can name");
+      }
+      pieces_.push_back({static_cast<int>(tag), piece.segments});
     }
   }
   if (patches) patches_ *= 1 + copies;
@@ -154,7 +161,7 @@ std::optional<DeckFault> Reader::Geometry(const Card& card) {
     if (auto fault = Copy(first, second - 1, 0, true)) return fault;
   } else if (name == "GX") {
     // Each plane's reflection copies all before it, with twice the tag increment of the last.
-    int increment = first;
+    long long increment = first;
     for (const int plane : {second / 100 % 10, second / 10 % 10, second % 10}) {
       if (plane == 0) continue;
       if (auto fault = Copy(increment, 1, 0, true)) return fault;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "nec/deck_reader.h"
+
 namespace nec {
 
 namespace {
@@ -20,15 +22,17 @@ bool Whole(const Card& card, bool structure) {
          card.reals.size() >= (structure ? 7U : 6U);
 }
 
+// A tag in 64 bits: copies count a tag on by up to 10^9 each.
 struct Piece {
-  int tag;
+  long long tag;
   int segments;
 };
 
 // `copies` further copies, each `increment` on in tag, of the pieces from `first` on, appended
 // as the engine appends them (tag 0 stays 0).
-void Copy(std::vector<Piece>& pieces, int increment, int copies, std::size_t first) {
+void Copy(std::vector<Piece>& pieces, long long increment, int copies, std::size_t first) {
   const std::size_t count = pieces.size();
+  if (first >= count) return;
   for (int copy = 1; copy <= copies; ++copy) {
     for (std::size_t i = first; i < count; ++i) {
       const Piece piece = pieces[i];
@@ -57,7 +61,7 @@ std::vector<Piece> Pieces(const std::vector<Card>& geometry) {
       Copy(pieces, first, second - 1, 0);
     } else if (card.name == "GX") {
       // Each plane's reflection copies all before it, with twice the tag increment of the last.
-      int increment = first;
+      long long increment = first;
       for (const int plane : {second / 100 % 10, second / 10 % 10, second % 10}) {
         if (plane == 0) continue;
         Copy(pieces, increment, 1, 0);
@@ -154,7 +158,8 @@ bool Lumped(int type) { return type == 0 || type == 1 || type == 4; }
 
 // An LD card tripled into `out`. A range of 0..0 is every segment of the tag (of the structure
 // with tag 0), and so is 0..n with a tag; an end of 0 is the start.
-bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, std::vector<Card>& out) {
+bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, int segments,
+                std::vector<Card>& out) {
   const int type = card.integers[0];
   const int tag = card.integers[1];
   int first = card.integers[2];
@@ -164,7 +169,7 @@ bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, std::vector<
     out.push_back(card);
     return true;
   }
-  if (type < 0 || type > 5 || first < 0 || last < first) return false;
+  if (type < 0 || type > 5 || first < 0 || last < first || last > segments) return false;
   Card tripled = card;
   if (first == 0) {
     // With tag 0 the engine would start before the first segment.
@@ -184,6 +189,10 @@ bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, std::vector<
   }
   // A lumped load on several segments: one card on each one's middle third, which a range of
   // the tripled wire cannot name.
+  // No more cards than a deck may have.
+  if (out.size() + static_cast<std::size_t>(last - first) >= static_cast<std::size_t>(kMostCards)) {
+    return false;
+  }
   for (int segment = first; segment <= last; ++segment) {
     tripled.integers[2] = Middle(segment);
     tripled.integers[3] = card.integers[3] == 0 && first == last ? 0 : Middle(segment);
@@ -192,17 +201,21 @@ bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, std::vector<
   return true;
 }
 
-// A program card tripled into `out`, or false.
-bool TripleProgram(const Card& card, const std::vector<Piece>& pieces, std::vector<Card>& out) {
+// A program card tripled into `out`, or false. A segment beyond the structure's `segments` is
+// none the engine can find (by tag or counted over all), but for the printing of currents and
+// charges, which goes to the structure's end.
+bool TripleProgram(const Card& card, const std::vector<Piece>& pieces, int segments,
+                   std::vector<Card>& out) {
   if (!Whole(card, false)) return false;
   const std::string& name = card.name;
   Card tripled = card;
   std::vector<int>& fields = tripled.integers;
-  if (name == "LD") return TripleLoad(card, pieces, out);
+  const auto on_structure = [segments](int segment) { return segment >= 1 && segment <= segments; };
+  if (name == "LD") return TripleLoad(card, pieces, segments, out);
   if (name == "EX") {
     // Types 1 to 4 are incident waves and a current source in space: no segment.
     if (fields[0] == 0 || fields[0] == 5) {
-      if (fields[2] < 1) return false;
+      if (!on_structure(fields[2])) return false;
       fields[2] = Middle(fields[2]);
     } else if (fields[0] < 1 || fields[0] > 4) {
       return false;
@@ -210,15 +223,15 @@ bool TripleProgram(const Card& card, const std::vector<Piece>& pieces, std::vect
   } else if (name == "TL" || name == "NT") {
     // A first segment of -1 only clears the networks before it.
     if (fields[1] != -1) {
-      if (fields[1] < 1 || fields[3] < 1) return false;
+      if (!on_structure(fields[1]) || !on_structure(fields[3])) return false;
       fields[1] = Middle(fields[1]);
       fields[3] = Middle(fields[3]);
     }
   } else if (name == "PT" || name == "PQ") {
     // A first segment of 0 prints all of them; a last of 0 is the first.
     if (fields[2] < 0 || fields[3] < 0) return false;
-    if (fields[2] > 0) fields[2] = Middle(fields[2]);
-    if (fields[3] > 0) fields[3] = Middle(fields[3]);
+    if (fields[2] > 0) fields[2] = Middle(std::min(fields[2], segments + 1));
+    if (fields[3] > 0) fields[3] = Middle(std::min(fields[3], segments + 1));
   } else if (name != "KH" && name != "EK") {
     return false;
   }
@@ -234,7 +247,7 @@ std::optional<DeckCards> TripledDeck(const DeckCards& deck) {
   const std::vector<Piece> pieces = Pieces(deck.geometry);
   tripled.program.clear();
   for (const Card& card : deck.program) {
-    if (!TripleProgram(card, pieces, tripled.program)) return std::nullopt;
+    if (!TripleProgram(card, pieces, deck.segments, tripled.program)) return std::nullopt;
   }
   tripled.segments = 3 * deck.segments;
   return tripled;

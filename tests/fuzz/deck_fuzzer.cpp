@@ -1,17 +1,20 @@
 // Arbitrary bytes as a NEC-2 deck from elsewhere: the reader either names a line of it (or the
 // deck as a whole) and why, or gives a model within its limits whose every kept number is
 // finite; and the deck written from that model has no line longer than the engine reads and
-// reads back to the same cards.
+// reads back to the same cards; the deck cut in three, where it can be, has three times its
+// segments and reads back so too.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "nec/deck.h"
 #include "nec/deck_reader.h"
+#include "nec/deck_tripled.h"
 
 namespace {
 
@@ -56,5 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(back.geometry.size() == cards.geometry.size());
   Check(back.program.size() == cards.program.size());
   Check(back.segments == cards.segments);
+  const std::optional<nec::DeckCards> tripled = nec::TripledDeck(cards);
+  if (!tripled) return 0;
+  Check(tripled->segments == 3 * cards.segments);
+  Check(tripled->geometry.size() == cards.geometry.size());
+  CheckCards(tripled->geometry);
+  CheckCards(tripled->program);
+  nec::Model model = deck.model;
+  model.deck = *tripled;
+  const std::size_t cards_written = tripled->geometry.size() + tripled->program.size() + 100;
+  if (tripled->segments > nec::kMostDeckSegments ||
+      cards_written > static_cast<std::size_t>(nec::kMostCards))
+    return 0;
+  const auto tripled_again = nec::ReadNecDeck(nec::Deck(model), "tripled.nec");
+  Check(std::holds_alternative<nec::ReadDeck>(tripled_again));
+  Check(std::get<nec::ReadDeck>(tripled_again).model.deck->segments == tripled->segments);
   return 0;
 }

@@ -147,6 +147,12 @@ TEST(ReadNecDeck, RefusesWhatNeitherCanRunByLineAndCard) {
               "GM 10 9 0 0 0 0 1 0 0"}),
        4, "GM",
        "the structure has more than 5000 segments and patches by here, more than Zefna runs"},
+      // Copies whose tags would run past 1e9, the largest a field holds: 1 + 1e9 by GM; by GX,
+      // 1 + 6e8 and then, the increment doubled, 1 + 1.2e9.
+      {Lines({"CE", dipole, "GM 1000000000 1 0 0 0 1 0 0 0"}), 4, "GM",
+       "a copy's tag would be past 1000000000, more than a card can name"},
+      {Lines({"CE", dipole, "GX 600000000 110"}), 4, "GX",
+       "a copy's tag would be past 1000000000, more than a card can name"},
       {Lines({"CE", " GW 1 11 0 -5 10 0 5 10 0.001"}), 2, "",
        "the card does not begin in the first column"},
       {Lines({"CE", std::string("GW 1 11\0 0", 10)}), 2, "GW", "the line is not text"},

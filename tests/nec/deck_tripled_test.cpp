@@ -106,6 +106,7 @@ TEST(TripledDeck, MovesWhatNamesASegmentToItsMiddleThird) {
       {{"PT 0 1 2 3"}, {"PT 0 1 5 8"}},
       {{"PT 0 1 2 0"}, {"PT 0 1 5 0"}},  // a last segment of 0 is the first
       {{"PT -1 0 0 0"}, {"PT -1 0 0 0"}},
+      {{"PT 0 0 2 99"}, {"PT 0 0 5 20"}},  // printed to the end, past the 6th segment's thirds
       {{"PQ 0 0 1 6"}, {"PQ 0 0 2 17"}},
       {{"KH 0 0 0 0 0.5"}, {"KH 0 0 0 0 0.5"}},
       {{"EK 0"}, {"EK 0"}},
@@ -180,12 +181,15 @@ TEST(TripledDeck, RefusesWhatItCannotCutSoundly) {
       {{"GA 1 36 3.4 0 360 0.03"}, {"EX 0 1 1 0 1 0"}},
       {{"GH 1 49 0.25 1 0.3 0.3 0.3 0.3 0.007"}, {"EX 0 1 1 0 1 0"}},
       {{"GW 2 8 0 0.1 10 0 5 10 0", "GC 0 0 1.25 0.001 0.01"}, {"EX 0 2 1 0 1 0"}},
-      {kTwoWires, {"EX 0 1 0 0 1 0"}},                     // the engine stops on segment 0
-      {kTwoWires, {"EX 6 1 2 0 1 0"}},                     // no such source
-      {kTwoWires, {"TL 1 2 2 0 50 0"}},                    // nor on a line's
-      {kTwoWires, {"LD 6 1 2 2 1 0"}},                     // no such load
-      {kTwoWires, {"LD 0 1 3 2 1 0"}},                     // a range backwards
-      {kTwoWires, {"LD 2 0 0 4 1 0"}},                     // from before the first segment
+      {kTwoWires, {"EX 0 1 0 0 1 0"}},   // the engine stops on segment 0
+      {kTwoWires, {"EX 6 1 2 0 1 0"}},   // no such source
+      {kTwoWires, {"TL 1 2 2 0 50 0"}},  // nor on a line's
+      {kTwoWires, {"LD 6 1 2 2 1 0"}},   // no such load
+      {kTwoWires, {"LD 0 1 3 2 1 0"}},   // a range backwards
+      {kTwoWires, {"LD 2 0 0 4 1 0"}},   // from before the first segment
+      {kTwoWires, {"EX 0 0 7 0 1 0"}},   // beyond the 6 segments
+      {kTwoWires, {"NT 1 1 2 7 0 0.01"}},
+      {kTwoWires, {"LD 2 1 1 7 1 0"}},
       {kTwoWires, {"LD 4 7 0 0 1 0"}},                     // every segment of a tag that has none
       {kTwoWires, {"EX 0 1 2 0 1 0", "FR 0 1 0 0 14 0"}},  // not a card of the model
   };
