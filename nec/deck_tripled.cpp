@@ -188,8 +188,7 @@ bool TripleLoad(const Card& card, const std::vector<Piece>& pieces, int segments
     return true;
   }
   // A lumped load on several segments: one card on each one's middle third, which a range of
-  // the tripled wire cannot name.
-  // No more cards than a deck may have.
+  // the tripled wire cannot name; no more cards than a deck may have.
   if (out.size() + static_cast<std::size_t>(last - first) >= static_cast<std::size_t>(kMostCards)) {
     return false;
   }
