@@ -111,7 +111,7 @@ TEST(TripledDeckRun, RunsWithThreeTimesTheSegmentsAndAboutTheSameFeed) {
 
 // A deck tripled is the deck an engineer would write with three times the segments: the
 // engine gives a tripled taper, helix and set of loads the same feed impedance as the decks
-// written so by hand (the taper's ratio 1.25 cubed root, 1.0772173, by a calculator).
+// written so by hand (the cube root of the taper's ratio 1.25 is 1.0772173, by a calculator).
 TEST(TripledDeckRun, IsTheDeckWrittenWithThreeTimesTheSegments) {
   struct Case {
     const char* name;
