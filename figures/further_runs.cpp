@@ -174,6 +174,7 @@ namespace {
 
 // The tripled model's runs beside the model's, and what they gave (see TripledRun).
 struct TripledCheck {
+  nec::Model tripled;  // the model with every segment cut in three (TripledModel)
   TripledRun run = TripledRun::kAfterSweep;
   nec::Model at_design;  // the tripled model at the design frequency, on the directions checked
   nec::Output at_design_output;
@@ -185,53 +186,57 @@ struct TripledCheck {
 };
 
 // Both models' feeds at each of `crossings`, in turn.
-std::vector<nec::Model> Spots(const nec::Model& model, const CrossingFrequencies& crossings) {
+std::vector<nec::Model> Spots(const nec::Model& model, const nec::Model& tripled,
+                              const CrossingFrequencies& crossings) {
   std::vector<nec::Model> spots;
-  const nec::Model cut = nec::Tripled(model);
   for (const std::optional<double>& mhz :
        {crossings.resonance_mhz, crossings.swr_low_mhz, crossings.swr_high_mhz}) {
     if (!mhz) continue;
-    spots.push_back(FeedSpot(model, *mhz));
-    spots.push_back(FeedSpot(cut, *mhz));
+    spots.push_back(FeedSpot(model, *mhz, true));
+    spots.push_back(FeedSpot(tripled, *mhz));
   }
   return spots;
 }
 
-// Takes the spots' feeds, in the order Spots gave their runs, from `feeds` (each run's feed at
-// its frequency, or none).
-void TakeSpots(const std::vector<std::optional<nec::FeedPoint>>& feeds, TripledCheck& check) {
+// Takes the spots' feeds at `crossings`, in the order Spots gave their runs, from `runs` (each
+// run's points) into `spots`.
+void TakeSpots(const std::vector<std::vector<SweepPoint>>& runs,
+               const CrossingFrequencies& crossings, CrossingSpots& spots) {
   std::size_t next = 0;
-  for (auto [mhz, spot] : {std::pair{check.crossings.resonance_mhz, &check.spots.resonance},
-                           std::pair{check.crossings.swr_low_mhz, &check.spots.swr_low},
-                           std::pair{check.crossings.swr_high_mhz, &check.spots.swr_high}}) {
+  for (auto [mhz, spot] : {std::pair{crossings.resonance_mhz, &spots.resonance},
+                           std::pair{crossings.swr_low_mhz, &spots.swr_low},
+                           std::pair{crossings.swr_high_mhz, &spots.swr_high}}) {
     if (!mhz) continue;
-    if (next + 2 > feeds.size()) break;
-    const std::optional<nec::FeedPoint>& own = feeds[next++];
-    const std::optional<nec::FeedPoint>& tripled = feeds[next++];
-    if (!own || !tripled) continue;
-    *spot = SpotPair{{*mhz, own->resistance_ohm, own->reactance_ohm},
-                     {*mhz, tripled->resistance_ohm, tripled->reactance_ohm}};
+    if (next + 2 > runs.size()) break;
+    const std::vector<SweepPoint>& own = runs[next++];
+    const std::vector<SweepPoint>& tripled = runs[next++];
+    if (own.size() != 2 || tripled.empty()) continue;
+    *spot = SpotPair{own.front(), tripled.front(), own.back()};
   }
 }
 
-// The first feed of each of `outputs`, where it has one.
-std::vector<std::optional<nec::FeedPoint>> FirstFeeds(const std::vector<nec::Output>& outputs) {
-  std::vector<std::optional<nec::FeedPoint>> feeds;
-  feeds.reserve(outputs.size());
-  for (const nec::Output& output : outputs) {
-    feeds.push_back(output.feeds.empty() ? std::nullopt
-                                         : std::optional<nec::FeedPoint>(output.feeds.front()));
+// The crossings of `summary` whose spot in `spots` is missing or more than a step of its sweep
+// from it: the first turn, on a sweep four times as coarse, missed or misplaced them.
+CrossingFrequencies Misplaced(const Summary& summary, const CrossingSpots& spots) {
+  CrossingFrequencies crossings = CrossingsOf(summary);
+  const double step = summary.sweep.size() > 1
+                          ? summary.sweep[1].frequency_mhz - summary.sweep[0].frequency_mhz
+                          : 0;
+  for (auto [mhz, spot] : {std::pair{&crossings.resonance_mhz, &spots.resonance},
+                           std::pair{&crossings.swr_low_mhz, &spots.swr_low},
+                           std::pair{&crossings.swr_high_mhz, &spots.swr_high}}) {
+    if (*mhz && *spot && std::abs((*spot)->model.frequency_mhz - **mhz) <= step) mhz->reset();
   }
-  return feeds;
+  return crossings;
 }
 
-// Runs a model small enough to check tripled (ChecksTripled) as `check.run` says, up to the
+// Runs a model small enough to check tripled (TripledModel) as `check.run` says, up to the
 // crossings' rounds: sets `figures.run` and `figures.summary`, and `check` with what the tripled
 // runs gave so far. False when the engine did not finish or the runs made no summary.
 bool RunTripled(const nec::Model& model, const SummaryRequest& request,
                 const engine::EngineSettings& main, ModelFigures& figures, TripledCheck& check) {
   if (check.run != TripledRun::kInTurns) {
-    check.at_design = TripledAtDesign(model, CheckGrid(*model.pattern));
+    check.at_design = TripledAtDesign(check.tripled, CheckGrid(*model.pattern));
     figures.run = engine::RunModels({model, check.at_design}, main);
     if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
     check.at_design_output = std::move(figures.run.outputs.back());
@@ -242,7 +247,7 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
     check.gains = figures.run.outputs.front().gains;
     check.crossings =
         check.run == TripledRun::kAfterSweep ? CrossingsOf(check.first) : FarCrossings(check.first);
-    check.later = Spots(model, check.crossings);
+    check.later = Spots(model, check.tripled, check.crossings);
     return true;
   }
   const SweepTurns turns = SplitTurns(model);
@@ -254,11 +259,12 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
     figures.summary = rough;
     return false;
   }
-  check.at_design = TripledAtDesign(model, CheckCut(*model.pattern, rough.summary->maximum));
+  check.at_design =
+      TripledAtDesign(check.tripled, CheckCut(*model.pattern, rough.summary->maximum));
   check.crossings = RoughCrossings(*rough.summary, kFirstTurnStep);
   std::vector<nec::Model> runs = turns.rest;
   runs.push_back(check.at_design);
-  const std::vector<nec::Model> spots = Spots(model, check.crossings);
+  const std::vector<nec::Model> spots = Spots(model, check.tripled, check.crossings);
   runs.insert(runs.end(), spots.begin(), spots.end());
   figures.run = engine::RunModels(runs, main);
   if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
@@ -271,13 +277,21 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
     return false;
   }
   check.at_design_output = std::move(*rest_end);
-  TakeSpots(FirstFeeds(std::vector<nec::Output>(rest_end + 1, outputs.end())), check);
+  std::vector<std::vector<SweepPoint>> spot_points;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    spot_points.push_back(
+        SweepPoints(*spots[i].sweep, rest_end[static_cast<std::ptrdiff_t>(i) + 1]));
+  }
+  TakeSpots(spot_points, check.crossings, check.spots);
   outputs.clear();
   outputs.push_back(std::move(*whole));
   figures.summary = Summarize(model, outputs.front(), request);
   if (!figures.summary.summary) return false;
   check.first = *figures.summary.summary;
   check.gains = figures.run.outputs.front().gains;
+  // Those the first turn missed or misplaced get their spots with the crossings' first round.
+  check.crossings = Misplaced(check.first, check.spots);
+  check.later = Spots(model, check.tripled, check.crossings);
   return true;
 }
 
@@ -286,14 +300,16 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
 ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& request,
                              const FurtherRuns& further, const engine::EngineSettings& settings) {
   ModelFigures figures;
-  // A deck read from elsewhere is segmented by its own cards, which resegmenting its drawn-out
-  // wires does not change: it has no second solution to weigh the figures by.
-  const bool second_solution = !model.deck;
   engine::EngineSettings main = settings;
   main.stage = "main sweep";
   std::optional<TripledCheck> check;
-  if (second_solution && ChecksTripled(model)) {
+  // A deck read from elsewhere is segmented by its own cards, which a coarser cut of its
+  // drawn-out wires does not change: one too large to triple, or whose cards cannot be cut in
+  // three, has no second solution to weigh its figures by.
+  const bool second_solution = !model.deck;
+  if (std::optional<nec::Model> tripled = TripledModel(model)) {
     check.emplace();
+    check->tripled = std::move(*tripled);
     check->run = TripledRunOf(model);
     if (!RunTripled(model, request, main, figures, *check)) return figures;
   } else {
@@ -336,20 +352,12 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
     return figures;
   }
   if (check) {
-    std::vector<std::optional<nec::FeedPoint>> feeds;
-    for (std::size_t i = further.scaled.size(); i < figures.scaled_sweeps.size(); ++i) {
-      const std::vector<SweepPoint>& points = figures.scaled_sweeps[i];
-      if (points.empty()) {
-        feeds.emplace_back();
-        continue;
-      }
-      nec::FeedPoint feed;
-      feed.resistance_ohm = points.front().resistance_ohm;
-      feed.reactance_ohm = points.front().reactance_ohm;
-      feeds.emplace_back(feed);
+    if (!check->later.empty()) {
+      TakeSpots({figures.scaled_sweeps.begin() + static_cast<std::ptrdiff_t>(further.scaled.size()),
+                 figures.scaled_sweeps.end()},
+                check->crossings, check->spots);
     }
     figures.scaled_sweeps.resize(further.scaled.size());
-    if (!check->later.empty()) TakeSpots(feeds, *check);
     summary.uncertainty =
         UncertaintyFromTripled(check->first, check->gains, *check->at_design.pattern,
                                check->at_design_output, check->spots);

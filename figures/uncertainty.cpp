@@ -6,6 +6,7 @@
 
 #include "figures/impedance.h"
 #include "figures/pattern.h"
+#include "nec/deck_tripled.h"
 #include "nec/resegment.h"
 
 namespace figures {
@@ -81,16 +82,25 @@ Uncertainty UncertaintyOf(const Summary& fine, const Summary& coarse) {
   return uncertainty;
 }
 
-bool ChecksTripled(const nec::Model& model) {
+int ModelSegments(const nec::Model& model) {
+  if (model.deck) return model.deck->segments;
   int segments = 0;
   for (const nec::Wire& wire : model.wires) segments += wire.segments;
-  return segments <= kMostSegmentsTripled;
+  return segments;
+}
+
+std::optional<nec::Model> TripledModel(const nec::Model& model) {
+  if (ModelSegments(model) > kMostSegmentsTripled) return std::nullopt;
+  if (!model.deck) return nec::Tripled(model);
+  std::optional<nec::DeckCards> cards = nec::TripledDeck(*model.deck);
+  if (!cards) return std::nullopt;
+  nec::Model tripled = model;
+  tripled.deck = std::move(*cards);
+  return tripled;
 }
 
 TripledRun TripledRunOf(const nec::Model& model) {
-  int segments = 0;
-  for (const nec::Wire& wire : model.wires) segments += wire.segments;
-  if (3 * segments <= kSpotSegments) return TripledRun::kAfterSweep;
+  if (3 * ModelSegments(model) <= kSpotSegments) return TripledRun::kAfterSweep;
   return model.ground.kind == nec::GroundKind::kReal ? TripledRun::kInTurns : TripledRun::kAtDesign;
 }
 
@@ -110,8 +120,7 @@ nec::Pattern CheckGrid(const nec::Pattern& pattern) {
   return *ThinnedRun(ThinnedRun(std::move(run))).pattern;
 }
 
-nec::Model TripledAtDesign(const nec::Model& model, const nec::Pattern& pattern) {
-  nec::Model tripled = nec::Tripled(model);
+nec::Model TripledAtDesign(nec::Model tripled, const nec::Pattern& pattern) {
   tripled.sweep.reset();
   tripled.pattern = pattern;
   return tripled;
@@ -158,8 +167,9 @@ CrossingFrequencies FarCrossings(const Summary& summary) {
   return far;
 }
 
-nec::Model FeedSpot(nec::Model model, double frequency_mhz) {
-  model.sweep = nec::Sweep{frequency_mhz, 0, 1};
+nec::Model FeedSpot(nec::Model model, double frequency_mhz, bool above) {
+  model.sweep = above ? nec::Sweep{frequency_mhz, kSpotStep * frequency_mhz, 2}
+                      : nec::Sweep{frequency_mhz, 0, 1};
   model.pattern.reset();
   return model;
 }
@@ -183,7 +193,10 @@ std::optional<double> CrossingMoved(const std::vector<SweepPoint>& sweep, double
     const double xb = b.frequency_mhz;
     double slope = (figure(b) - figure(a)) / (xb - xa);
     const double xm = spot.model.frequency_mhz;
-    if (xm > xa && xm < xb) {
+    if (spot.model_above) {
+      slope =
+          (figure(*spot.model_above) - figure(spot.model)) / (spot.model_above->frequency_mhz - xm);
+    } else if (xm > xa && xm < xb) {
       // The derivative at xm of the parabola through the three points.
       const double ya = figure(a);
       const double ym = figure(spot.model);

@@ -17,8 +17,13 @@ namespace figures {
 // long rhombic) is checked against the model cut at kSecondSegmentation over the whole sweep.
 inline constexpr int kMostSegmentsTripled = 500;
 
-// Whether `model` is checked tripled (see kMostSegmentsTripled).
-bool ChecksTripled(const nec::Model& model);
+// The segments of a model: its wires', or a deck's as its cards make them.
+int ModelSegments(const nec::Model& model);
+
+// `model` with every segment cut in three, where it is checked so (see kMostSegmentsTripled): a
+// design by nec::Tripled, a deck read from elsewhere by its cards (nec::TripledDeck), none where
+// they cannot be cut soundly (surface patches, cards it does not know) or it is too large.
+std::optional<nec::Model> TripledModel(const nec::Model& model);
 
 // A figure of a model converges about in step with its segments' length (f = f0 + c h), so
 // tripling them moves it by about two thirds of how far it is from a converged one: the
@@ -47,7 +52,7 @@ nec::Output ThinnedOutput(const nec::Model& model, const nec::Output& output);
 // none.
 Uncertainty UncertaintyOf(const Summary& fine, const Summary& coarse);
 
-// How the tripled model is run beside the model (see ChecksTripled).
+// How the tripled model is run beside the model (see TripledModel).
 enum class TripledRun {
   // A model whose tripled solution is quick (kSpotSegments): at the design frequency, on every
   // fourth direction of the pattern each way (CheckGrid), beside the whole sweep, and at each
@@ -75,7 +80,7 @@ nec::Pattern CheckCut(const nec::Pattern& pattern, const Maximum& maximum);
 // Every fourth direction of `pattern` each way, from its first.
 nec::Pattern CheckGrid(const nec::Pattern& pattern);
 // The tripled model's run at the design frequency: its pattern alone, on `pattern`.
-nec::Model TripledAtDesign(const nec::Model& model, const nec::Pattern& pattern);
+nec::Model TripledAtDesign(nec::Model tripled, const nec::Pattern& pattern);
 
 // The crossings of `summary`'s sweep: its resonance, the low and the high edge of its SWR-2 band,
 // those it has (an edge at the sweep's end is none).
@@ -93,14 +98,18 @@ CrossingFrequencies RoughCrossings(const Summary& rough, int substeps);
 inline constexpr double kNearDesign = 0.05;
 // The crossings of `summary` that are not near its design frequency.
 CrossingFrequencies FarCrossings(const Summary& summary);
-// `model` run for its feed alone at `frequency_mhz`.
-nec::Model FeedSpot(nec::Model model, double frequency_mhz);
+// `model` run for its feed alone at `frequency_mhz`, and with `above`, kSpotStep above it too.
+nec::Model FeedSpot(nec::Model model, double frequency_mhz, bool above = false);
 
-// The feed of the model and of the tripled one at one frequency.
+// The feed of the model and of the tripled one at one frequency, and where it was run, the
+// model's a little above it (kSpotStep), for the slope of its curve there.
 struct SpotPair {
   SweepPoint model;
   SweepPoint tripled;
+  std::optional<SweepPoint> model_above = std::nullopt;
 };
+// How far above a spot's frequency, as a share of it, the model's slope is taken.
+inline constexpr double kSpotStep = 0.001;
 // The pairs at the crossings, where they were run.
 struct CrossingSpots {
   std::optional<SpotPair> resonance;
@@ -113,8 +122,9 @@ struct CrossingSpots {
 // at the design frequency (`at_design`, its run on `pattern`); the gain and front-to-back on
 // those directions, against the model's own `gains` in them; a crossing by how far its
 // frequency moves, the difference in reactance (resonance) or SWR (an edge) at it over that
-// figure's slope between the sweep's points about it, with its own spot where it has one and
-// the design frequency's otherwise. A crossing without a slope there has none.
+// figure's slope: with its own spot where it has one, the slope of the model's curve there (from
+// the spot's two frequencies, else from the sweep's points about it), and the design frequency's
+// otherwise. A crossing without a slope there has none.
 Uncertainty UncertaintyFromTripled(const Summary& summary, const std::vector<nec::GainPoint>& gains,
                                    const nec::Pattern& pattern, const nec::Output& at_design,
                                    const CrossingSpots& spots);

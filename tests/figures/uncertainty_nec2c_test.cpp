@@ -11,6 +11,7 @@
 #include "figures/further_runs.h"
 #include "figures/impedance.h"
 #include "figures/pattern.h"
+#include "figures/uncertainty.h"
 #include "nec/deck.h"
 #include "nec/resegment.h"
 #include "tests/support/design_model.h"
@@ -58,6 +59,9 @@ TEST(Uncertainty, IsAboutWhatTriplingTheSegmentsMovesEachFigureBy) {
       {"2", "10.11"},
       {"1", "10.12"},
       {"10", "21.3", "--ground", "perfect"},
+      // A deck written elsewhere, its cards cut in three: its sharp parallel resonance near 14.83
+      // MHz lies between two of its own sweep's points, half a megahertz apart.
+      {ZEFNA_NEC_FIXTURES "/xnec2c/10-80m_Inverted-L.nec"},
   };
   engine::EngineSettings settings;
   settings.program = testing_support::OwnEngine();
@@ -97,8 +101,11 @@ TEST(Uncertainty, IsAboutWhatTriplingTheSegmentsMovesEachFigureBy) {
     }
     // The decks: the model and the tripled one on the model's pattern at the design frequency,
     // then the tripled one about each crossing.
-    // Every segment cut in three (its geometry is checked where it is made).
-    const nec::Model tripled = nec::Tripled(design.model);
+    // Every segment cut in three (its geometry, and a deck's cards, are checked where they are
+    // made).
+    const std::optional<nec::Model> cut_in_three = figures::TripledModel(design.model);
+    ASSERT_TRUE(cut_in_three);
+    const nec::Model& tripled = *cut_in_three;
     std::vector<std::string> decks;
     for (const nec::Model& model : {design.model, tripled}) {
       nec::Model at_design = model;

@@ -48,8 +48,8 @@ TEST(DeckModel, GivesNec2csFiguresForDecksWrittenElsewhere) {
     const Ran ran = testing_support::RunToEnd(arguments, NewFolder("zefna-deck-figures"));
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_NE(ran.out.find("Feed impedance    : " + c.want), std::string::npos) << ran.out;
-    // Its cards fix its segments, so no second segmentation weighs its figures.
-    EXPECT_EQ(ran.out.find("(+- "), std::string::npos) << ran.out;
+    // Its cards cut in three weigh its figures.
+    EXPECT_NE(ran.out.find("(+- "), std::string::npos) << ran.out;
   }
 }
 
