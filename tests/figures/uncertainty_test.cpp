@@ -98,6 +98,17 @@ TEST(UncertaintyFromTripled, IsOneAndAHalfTimesWhatTriplingMovesEachFigure) {
   EXPECT_FALSE(u.swr_high_mhz);
 }
 
+// A spot run a little above its frequency too takes the model's slope from its own two points:
+// from -0.96 at 13.99 to 0.04 at 14.0, 100 ohm per MHz, so 1.5 x 0.46 / 100 = 0.0069 MHz.
+TEST(UncertaintyFromTripled, TakesASpotsSlopeFromItsOwnPointAboveIt) {
+  figures::CrossingSpots spots;
+  spots.resonance = figures::SpotPair{{13.99, 50, -0.96}, {13.99, 50, -0.5}, {{14.0, 50, 0.04}}};
+  const figures::Uncertainty u =
+      figures::UncertaintyFromTripled(Curved(), {}, {}, TripledAtDesign(), spots);
+  ASSERT_TRUE(u.resonance_mhz);
+  EXPECT_NEAR(*u.resonance_mhz, 0.0069, 1e-9);
+}
+
 // Without a spot of its own a crossing is weighed by the feed's move at the design frequency
 // over the straight slope between its points: 2 ohm over 60 ohm per MHz, times 1.5: 0.05 MHz. An
 // SWR-2 edge likewise by the SWR's: at the high edge, between 14.1 (SWR 1.32193) and 14.2
