@@ -168,21 +168,16 @@ std::optional<engine::EngineRun> Refine(const nec::Model& model, bool directiona
   return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 // The tripled model's runs beside the model's, and what they gave (see TripledRun).
 struct TripledCheck {
   nec::Model tripled;  // the model with every segment cut in three (TripledModel)
   TripledRun run = TripledRun::kAfterSweep;
-  nec::Model at_design;  // the tripled model at the design frequency, on the directions checked
+  nec::Pattern checked;  // the directions the tripled model's pattern is taken in
   nec::Output at_design_output;
   CrossingFrequencies crossings;  // where both models' feeds are compared
   CrossingSpots spots;
-  std::vector<nec::Model> later;      // the spots that go with the crossings' first round
-  Summary first;                      // the summary before any refinement
-  std::vector<nec::GainPoint> gains;  // the model's pattern
+  std::vector<nec::Model> later;  // the spots that go with the crossings' first round
+  Summary first;                  // the summary before any refinement
 };
 
 // Both models' feeds at each of `crossings`, in turn.
@@ -236,15 +231,14 @@ CrossingFrequencies Misplaced(const Summary& summary, const CrossingSpots& spots
 bool RunTripled(const nec::Model& model, const SummaryRequest& request,
                 const engine::EngineSettings& main, ModelFigures& figures, TripledCheck& check) {
   if (check.run != TripledRun::kInTurns) {
-    check.at_design = TripledAtDesign(check.tripled, CheckGrid(*model.pattern));
-    figures.run = engine::RunModels({model, check.at_design}, main);
+    check.checked = CheckGrid(*model.pattern);
+    figures.run = engine::RunModels({model, TripledAtDesign(check.tripled, check.checked)}, main);
     if (figures.run.kind != engine::EngineRun::Kind::kDone) return false;
     check.at_design_output = std::move(figures.run.outputs.back());
     figures.run.outputs.resize(1);
     figures.summary = Summarize(model, figures.run.outputs.front(), request);
     if (!figures.summary.summary) return false;
     check.first = *figures.summary.summary;
-    check.gains = figures.run.outputs.front().gains;
     check.crossings =
         check.run == TripledRun::kAfterSweep ? CrossingsOf(check.first) : FarCrossings(check.first);
     check.later = Spots(model, check.tripled, check.crossings);
@@ -259,11 +253,10 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
     figures.summary = rough;
     return false;
   }
-  check.at_design =
-      TripledAtDesign(check.tripled, CheckCut(*model.pattern, rough.summary->maximum));
+  check.checked = CheckCut(*model.pattern, rough.summary->maximum);
   check.crossings = RoughCrossings(*rough.summary, kFirstTurnStep);
   std::vector<nec::Model> runs = turns.rest;
-  runs.push_back(check.at_design);
+  runs.push_back(TripledAtDesign(check.tripled, check.checked));
   const std::vector<nec::Model> spots = Spots(model, check.tripled, check.crossings);
   runs.insert(runs.end(), spots.begin(), spots.end());
   figures.run = engine::RunModels(runs, main);
@@ -288,7 +281,6 @@ bool RunTripled(const nec::Model& model, const SummaryRequest& request,
   figures.summary = Summarize(model, outputs.front(), request);
   if (!figures.summary.summary) return false;
   check.first = *figures.summary.summary;
-  check.gains = figures.run.outputs.front().gains;
   // Those the first turn missed or misplaced get their spots with the crossings' first round.
   check.crossings = Misplaced(check.first, check.spots);
   check.later = Spots(model, check.tripled, check.crossings);
@@ -359,7 +351,7 @@ ModelFigures RunModelFigures(const nec::Model& model, const SummaryRequest& requ
     }
     figures.scaled_sweeps.resize(further.scaled.size());
     summary.uncertainty =
-        UncertaintyFromTripled(check->first, check->gains, *check->at_design.pattern,
+        UncertaintyFromTripled(check->first, figures.run.outputs.front().gains, check->checked,
                                check->at_design_output, check->spots);
   }
   for (std::size_t i = 0; i < band.size(); ++i) {

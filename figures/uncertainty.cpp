@@ -15,12 +15,27 @@ namespace {
 
 double Moved(double fine, double coarse) { return std::abs(fine - coarse); }
 
-// Whether `value` is `first` plus an even number of `step`s.
-bool OnEvenStep(double value, double first, double step) {
-  if (step == 0) return true;
+// Whether `value` is one of `count` angles from `first` every `step`.
+bool OnGrid(double value, double first, double step, int count) {
+  if (count <= 1 || step == 0) return std::abs(value - first) < 1e-6;
   const double steps = (value - first) / step;
   const double nearest = std::round(steps);
-  return std::abs(steps - nearest) < 1e-6 && std::fmod(nearest, 2.0) == 0;
+  return std::abs(steps - nearest) < 1e-6 && nearest >= 0 && nearest < count;
+}
+
+// The gains of `gains` in the directions of `pattern`.
+std::vector<nec::GainPoint> OnPattern(const std::vector<nec::GainPoint>& gains,
+                                      const nec::Pattern& pattern) {
+  std::vector<nec::GainPoint> on;
+  for (const nec::GainPoint& gain : gains) {
+    if (OnGrid(gain.theta_degrees, pattern.theta_first_degrees, pattern.theta_step_degrees,
+               pattern.theta_count) &&
+        OnGrid(gain.phi_degrees, pattern.phi_first_degrees, pattern.phi_step_degrees,
+               pattern.phi_count)) {
+      on.push_back(gain);
+    }
+  }
+  return on;
 }
 
 }  // namespace
@@ -50,14 +65,7 @@ nec::Output ThinnedOutput(const nec::Model& model, const nec::Output& output) {
   for (std::size_t i = 0; i < output.feeds.size(); ++i) {
     if (i >= sweep || i % 2 == 0) thinned.feeds.push_back(output.feeds[i]);
   }
-  if (!model.pattern) return thinned;
-  const nec::Pattern& pattern = *model.pattern;
-  for (const nec::GainPoint& gain : output.gains) {
-    if (OnEvenStep(gain.theta_degrees, pattern.theta_first_degrees, pattern.theta_step_degrees) &&
-        OnEvenStep(gain.phi_degrees, pattern.phi_first_degrees, pattern.phi_step_degrees)) {
-      thinned.gains.push_back(gain);
-    }
-  }
+  if (model.pattern) thinned.gains = OnPattern(output.gains, *ThinnedRun(model).pattern);
   return thinned;
 }
 
@@ -209,29 +217,6 @@ std::optional<double> CrossingMoved(const std::vector<SweepPoint>& sweep, double
     return std::abs((figure(spot.tripled) - figure(spot.model)) / slope);
   }
   return std::nullopt;
-}
-
-// Whether `value` is one of `count` angles from `first` every `step`.
-bool OnGrid(double value, double first, double step, int count) {
-  if (count <= 1 || step == 0) return std::abs(value - first) < 1e-6;
-  const double steps = (value - first) / step;
-  const double nearest = std::round(steps);
-  return std::abs(steps - nearest) < 1e-6 && nearest >= 0 && nearest < count;
-}
-
-// The gains of `gains` in the directions of `pattern`.
-std::vector<nec::GainPoint> OnPattern(const std::vector<nec::GainPoint>& gains,
-                                      const nec::Pattern& pattern) {
-  std::vector<nec::GainPoint> on;
-  for (const nec::GainPoint& gain : gains) {
-    if (OnGrid(gain.theta_degrees, pattern.theta_first_degrees, pattern.theta_step_degrees,
-               pattern.theta_count) &&
-        OnGrid(gain.phi_degrees, pattern.phi_first_degrees, pattern.phi_step_degrees,
-               pattern.phi_count)) {
-      on.push_back(gain);
-    }
-  }
-  return on;
 }
 
 }  // namespace
