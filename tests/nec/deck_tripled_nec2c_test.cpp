@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <complex>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,15 +10,11 @@
 #include "nec/deck_reader.h"
 #include "nec/deck_tripled.h"
 #include "tests/support/nec_engine.h"
+#include "tests/support/nec_fixture.h"
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZEFNA_NEC_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testing_support::NecFixture;
 
 // The deck `text` as the program gives it to the engine, run at `frequency_mhz` only, and the
 // same deck tripled (empty where it was refused).
@@ -63,10 +57,10 @@ TEST(TripledDeckRun, RunsWithThreeTimesTheSegmentsAndAboutTheSameFeed) {
     int source, tripled_source;
   };
   const std::vector<Case> kCases = {
-      {"moxon", Fixture("xnec2c/40m-moxon.nec"), 7.0, 78, 26, 77},
-      {"inverted L", Fixture("xnec2c/10-80m_Inverted-L.nec"), 16.5, 202, 1, 2},
-      {"dipole", Fixture("dipole_sweep.nec"), 14.2, 11, 6, 17},
-      {"beam", Fixture("beam_ground.nec"), 14.2, 22, 17, 50},
+      {"moxon", NecFixture("xnec2c/40m-moxon.nec"), 7.0, 78, 26, 77},
+      {"inverted L", NecFixture("xnec2c/10-80m_Inverted-L.nec"), 16.5, 202, 1, 2},
+      {"dipole", NecFixture("dipole_sweep.nec"), 14.2, 11, 6, 17},
+      {"beam", NecFixture("beam_ground.nec"), 14.2, 22, 17, 50},
       {"two dipoles, a network, a source by absolute number",
        "CE\nGW 1 11 0 -5 10 0 5 10 0.001\nGM 1 1 0 0 0 3 0 0 0\nGE 0\nEX 0 0 17 0 1 0\n"
        "NT 1 6 2 6 0 0.01 0 0 0 0.01\nPT -1 0 0 0\nXQ\nEN\n",
