@@ -68,8 +68,14 @@ Run RunProgram(const std::string& input, const RunOptions& options) {
   startup.hStdOutput = child_out;
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessA(ZEFNA_BINARY, command_line.data(), nullptr, nullptr, TRUE, 0,
-                                      block.data(), nullptr, &startup, &process);
+  // Under Wine a busy wineserver now and then fails a start that succeeds a moment later; a
+  // start is tried three times before the run counts as not started.
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessA(ZEFNA_BINARY, command_line.data(), nullptr, nullptr, TRUE, 0,
+                             block.data(), nullptr, &startup, &process);
+  }
   CloseHandle(child_in);
   CloseHandle(child_out);
   if (!started) {
